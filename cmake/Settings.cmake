@@ -1,0 +1,25 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# g++ 12 reports restrict and maybe-uninitialized faults inside std::string and std::variant that are not there.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
+# No fused multiply-add: single-precision results are the same on every processor.
+add_compile_options(-ffp-contract=off)
+add_compile_definitions(GLM_FORCE_CTOR_INIT _FILE_OFFSET_BITS=64)
+add_link_options(-fuse-ld=mold LINKER:--as-needed)
+include_directories(${PROJECT_SOURCE_DIR}/src)
+
+# Paths are hashed relative to the checkout, so that all checkouts share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# What nearly every header names.
+pkg_check_modules(common REQUIRED IMPORTED_TARGET fmt luajit)
+link_libraries(PkgConfig::common Threads::Threads)

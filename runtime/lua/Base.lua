@@ -1,0 +1,156 @@
+-- The base script: the beats, script routines and the small value types. It runs before every other script.
+-- The beat driver passes it a function that reports an error to the engine, and calls the three functions it returns.
+local report = ...
+
+local Time = Engine.Time
+
+local function guarded(fn, ...)
+    local ok, message = xpcall(fn, debug.traceback, ...)
+    if not ok then report(tostring(message)) end
+end
+
+-- Beats ---------------------------------------------------------------------------------------------------------------
+
+local Beat = {}
+Beat.__index = Beat
+
+-- Add and Remove replace the list, so a beat that is firing keeps the one it started with.
+local function without(listeners, fn)
+    local rest = {}
+    for _, listener in ipairs(listeners) do
+        if listener ~= fn then rest[#rest + 1] = listener end
+    end
+    return rest
+end
+
+function Beat:Add(fn)
+    if type(fn) ~= "function" then error(self.name .. ":Add: expected function, got " .. type(fn), 2) end
+    if self.added[fn] then return end
+    self.listeners = without(self.listeners)
+    table.insert(self.listeners, fn)
+    self.added[fn] = true
+end
+
+function Beat:Remove(fn)
+    if not self.added[fn] then return end
+    self.listeners = without(self.listeners, fn)
+    self.added[fn] = nil
+end
+
+local function fire(beat, ...)
+    for _, listener in ipairs(beat.listeners) do
+        if beat.added[listener] then guarded(listener, ...) end
+    end
+end
+
+local function new_beat(name)
+    _G[name] = setmetatable({ name = name, listeners = {}, added = {} }, Beat)
+    return _G[name]
+end
+
+local update, late_update, fixed_update = new_beat "UpdateBeat", new_beat "LateUpdateBeat", new_beat "FixedUpdateBeat"
+
+-- Routines ------------------------------------------------------------------------------------------------------------
+
+Routine = {}
+
+local waiting = {}                                   -- { thread, frame, time }, in the order they began to wait
+local is_routine = setmetatable({}, { __mode = "k" })
+
+local function resume(thread, ...)
+    local ok, message = coroutine.resume(thread, ...)
+    if not ok then report(debug.traceback(thread, tostring(message))) end
+end
+
+local function wait(name, amount, frames, seconds)
+    local thread = coroutine.running()
+    if not is_routine[thread] then error("Routine." .. name .. ": call it inside Routine.Start", 3) end
+    if type(amount) ~= "number" then error("Routine." .. name .. ": expected number, got " .. type(amount), 3) end
+    -- Sums of frame times fall a hair short of round numbers.
+    waiting[#waiting + 1] = { thread, Time.frameCount + math.max(frames, 1), Time.time + seconds - 1e-6 }
+    coroutine.yield()
+end
+
+-- Runs fn(...) at once, up to its first wait.
+function Routine.Start(fn, ...)
+    if type(fn) ~= "function" then error("Routine.Start: expected function, got " .. type(fn), 2) end
+    local thread = coroutine.create(fn)
+    is_routine[thread] = true
+    resume(thread, ...)
+end
+
+function Routine.WaitFrames(frames) wait("WaitFrames", frames, frames, 0) end
+
+function Routine.WaitSeconds(seconds) wait("WaitSeconds", seconds, 1, seconds) end
+
+local function advance_routines()
+    if #waiting == 0 then return end
+    local frame, now, earlier = Time.frameCount, Time.time, waiting
+    waiting = {}
+    for _, entry in ipairs(earlier) do
+        if frame >= entry[2] and now >= entry[3] then resume(entry[1]) else waiting[#waiting + 1] = entry end
+    end
+end
+
+-- Value types ---------------------------------------------------------------------------------------------------------
+-- Plain tables, copied at the border. Native code gives those it hands out these same metatables.
+
+local function value_type(name, keys, defaults)
+    local class = {}
+    class.__index = class
+
+    local function build(member)
+        local value = {}
+        for i, key in ipairs(keys) do value[key] = member(key, i) end
+        return setmetatable(value, class)
+    end
+
+    function class.New(...)
+        local given = { ... }
+        return build(function(_, i)
+            local number = given[i] or defaults[i] or 0
+            if type(number) ~= "number" then error(("Engine.%s.New: expected number, got %s"):format(name, type(number)), 4) end
+            return number
+        end)
+    end
+
+    function class.__add(a, b) return build(function(key) return a[key] + b[key] end) end
+    function class.__sub(a, b) return build(function(key) return a[key] - b[key] end) end
+    function class.__unm(a) return a * -1 end
+    function class.__div(a, divisor) return build(function(key) return a[key] / divisor end) end
+
+    function class.__mul(a, factor)
+        if type(a) == "number" then a, factor = factor, a end
+        return build(function(key) return a[key] * factor end)
+    end
+
+    function class.__eq(a, b)
+        for _, key in ipairs(keys) do
+            if a[key] ~= b[key] then return false end
+        end
+        return true
+    end
+
+    function class.__tostring(a)
+        local texts = {}
+        for i, key in ipairs(keys) do texts[i] = ("%g"):format(a[key]) end
+        return "(" .. table.concat(texts, ", ") .. ")"
+    end
+
+    rawset(Engine, name, class)
+end
+
+value_type("Vector2", { "x", "y" }, {})
+value_type("Vector3", { "x", "y", "z" }, {})
+value_type("Vector4", { "x", "y", "z", "w" }, {})
+value_type("Color", { "r", "g", "b", "a" }, { [4] = 1 })
+value_type("Rect", { "x", "y", "width", "height" }, {})
+
+return {
+    update = function(...)
+        fire(update, ...)
+        advance_routines()
+    end,
+    lateUpdate = function() fire(late_update) end,
+    fixedUpdate = function(step) fire(fixed_update, step) end,
+}

@@ -1,0 +1,3 @@
+-- Runs at start, before Main.lua. A copy of it in the patch folder mends a shipped build, for example:
+--
+--     HotFix.Set("qx.FileUtils", "MD5", 4, function(text) return qx.FileUtils.MD5(text or "") end)

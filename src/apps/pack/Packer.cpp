@@ -1,0 +1,237 @@
+#include "apps/pack/Packer.h"
+
+#include "engine/assets/Archive.h"
+#include "engine/assets/ZipWriter.h"
+#include "engine/core/ByteText.h"
+#include "engine/core/Digest.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Mapper.h"
+#include "engine/core/RuntimeFiles.h"
+
+#include <lua.hpp>
+#include <lz4.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace qx {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Files by their path below some root, in the order of the paths.
+using Tree = std::map<std::string, Bytes>;
+
+const std::string BUNDLES = "qx_bundles/";
+const std::string OPTIONAL_BUNDLES = "qx_optional/";
+const std::string SETTINGS = "qx_settings.json";
+
+Tree ReadTree(const fs::path& root) {
+    Tree tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink))
+        if (entry.is_regular_file())
+            tree[entry.path().lexically_relative(root)] = Files::Read(entry.path());
+    return tree;
+}
+
+/// Moves the files below `folder` out of the tree.
+Tree TakeFolder(Tree& tree, const std::string& folder) {
+    Tree taken;
+    for (auto file = tree.lower_bound(folder); file != tree.end() && file->first.starts_with(folder);
+         file = tree.erase(file))
+        taken[file->first.substr(folder.size())] = std::move(file->second);
+    return taken;
+}
+
+Value ParseJson(const std::string& path, ByteView content) {
+    try {
+        return Json::Parse(AsText(content));
+    } catch (const FormatError& error) {
+        throw FormatError("{}: {}", path, error.what());
+    }
+}
+
+/// Moves a file that holds a JSON object out of the tree; an empty object when it is not there.
+Value TakeJsonObject(Tree& tree, const std::string& path) {
+    const auto file = tree.extract(path);
+    Value object = file ? ParseJson(path, file.mapped()) : Value::Dict();
+    if (!object.IsDict())
+        throw FormatError("{}: expected a JSON object", path);
+    return object;
+}
+
+Bytes Zip(const Tree& files, const std::string& prefix = {}) {
+    std::vector<ZipEntry> entries;
+    for (const auto& [path, content] : files)
+        entries.push_back({prefix + path, content});
+    return WriteZip(entries);
+}
+
+// Scripts
+
+void CheckSyntax(const std::string& path, ByteView source) {
+    const std::unique_ptr<lua_State, void (*)(lua_State*)> L(luaL_newstate(), lua_close);
+    if (luaL_loadbuffer(L.get(), AsText(source).data(), source.size(), "=") != 0)
+        throw FormatError("lua/{}{}", path, lua_tostring(L.get(), -1));
+}
+
+/// The decoded and the stored length, then an LZ4 block when that is shorter than the source, else the source.
+Bytes WrapChunk(ByteView source) {
+    const int length = static_cast<int>(source.size());
+    std::string block(LZ4_compressBound(length), '\0');
+    block.resize(LZ4_compress_default(AsText(source).data(), block.data(), length, static_cast<int>(block.size())));
+    const ByteView stored = !block.empty() && block.size() < source.size() ? AsBytes(block) : source;
+
+    Bytes chunk;
+    for (const std::size_t field : {source.size(), stored.size()})
+        for (int shift = 0; shift < 32; shift += 8)
+            chunk.push_back(static_cast<std::uint8_t>(field >> shift));
+    chunk.insert(chunk.end(), stored.begin(), stored.end());
+    return chunk;
+}
+
+/// Both sets hold the source text, which suits every processor.
+void PackScripts(Tree scripts, Tree& output) {
+    if (!scripts.contains("Main.lua"))
+        throw Error("lua/Main.lua is missing: the game starts with it");
+    for (const std::string name : {"Base.lua", "HotFix.lua"})
+        scripts.try_emplace("Runtime/" + name, ToBytes(*RuntimeFiles::Find("lua/" + name)));
+
+    for (const auto& [path, source] : scripts) {
+        if (!path.ends_with(".lua")) {
+            output["lua/" + path] = source;
+            continue;
+        }
+        CheckSyntax(path, source);
+        const std::string widePath = path.substr(0, path.size() - 4) + "64.lua";
+        if (scripts.contains(widePath))
+            throw Error("lua/{} has the name of the 64-bit chunk of lua/{}: rename one of them", widePath, path);
+        output[BUNDLES + "lua/" + path] = output[BUNDLES + "lua/" + widePath] = WrapChunk(source);
+    }
+}
+
+// Archives
+
+struct ArchivePlan {
+    Tree assets; ///< By short path.
+    std::vector<std::string> needs;
+    bool isOptional = false;
+};
+using ArchivePlans = std::map<std::string, ArchivePlan>;
+
+ArchivePlans PlanArchives(Tree assets, const Value& rules) {
+    ArchivePlans plans;
+    for (auto& [path, content] : assets) {
+        for (const char* ending : {".template", ".scene", ".material", ".spriteatlas", ".asset"})
+            if (path.ends_with(ending))
+                ParseJson("assets/" + path, content);
+        const std::size_t slash = path.find('/');
+        plans[slash == std::string::npos ? "root" : path.substr(0, slash)].assets[path] = std::move(content);
+    }
+
+    const auto require = [&plans](const std::string& name) -> ArchivePlan& {
+        if (!plans.contains(name))
+            throw FormatError("there is no archive '{0}', since assets/{0}/ holds nothing", name);
+        return plans.at(name);
+    };
+    try {
+        for (const auto& [name, rule] : rules.AsDict())
+            for (ArchivePlan& plan = require(name); const auto& [key, value] : rule.AsDict()) {
+                if (key == "optional")
+                    plan.isOptional = value.AsBool();
+                else if (key == "needs")
+                    std::ranges::for_each(plan.needs = Mapper::Read<std::vector<std::string>>(value), require);
+                else
+                    throw FormatError("'{}' has a member '{}', which is neither \"needs\" nor \"optional\"", name, key);
+            }
+    } catch (const FormatError& error) {
+        throw FormatError("archives.json: {}", error.what());
+    }
+    return plans;
+}
+
+/// Everything `name` needs, directly or not, each after what it needs itself.
+void CollectNeeds(const ArchivePlans& plans, const std::string& name, std::set<std::string>& seen,
+                  Value::List& indices) {
+    for (const std::string& need : plans.at(name).needs)
+        if (seen.insert(need).second) {
+            CollectNeeds(plans, need, seen, indices);
+            indices.emplace_back(std::distance(plans.begin(), plans.find(need)));
+        }
+}
+
+void PackArchives(const ArchivePlans& plans, const std::string& platform, Tree& output) {
+    const std::string manifestName = platform + "_ext";
+    if (plans.contains(manifestName))
+        throw Error("assets/{}/ has the name of the manifest's archive: rename it", manifestName);
+
+    std::map<std::string, std::size_t> folderIndices;
+    Value::List folders, assets, bundles;
+    for (const auto& [name, plan] : plans) {
+        for (const auto& [shortPath, content] : plan.assets) {
+            const fs::path path = Archive::CONTENT_ROOT + shortPath;
+            const auto [folder, isNew] = folderIndices.emplace(path.parent_path(), folders.size());
+            if (isNew)
+                folders.emplace_back(folder->first);
+            assets.emplace_back(
+                Value::Dict{{"Name", path.filename().string()}, {"Dir", folder->second}, {"Bundle", bundles.size()}});
+        }
+
+        std::set<std::string> seen{name};
+        Value::List needs;
+        CollectNeeds(plans, name, seen, needs);
+        const Bytes& archive = output[(plan.isOptional ? OPTIONAL_BUNDLES : BUNDLES) + name + ".asb"] =
+            Zip(plan.assets, Archive::CONTENT_ROOT);
+        bundles.emplace_back(Value::Dict{{"Id", bundles.size()},
+                                         {"Name", name + ".asb"},
+                                         {"Deps", needs},
+                                         {"Length", archive.size()},
+                                         {"Type", plan.isOptional ? 1 : 0},
+                                         {"Hash", EncodeHex(Digest::Of(Digest::Kind::Md5, archive))}});
+    }
+
+    const Value manifest =
+        Value::Dict{{"class", "qx.ResManifest"}, {"Dirs", folders}, {"Assets", assets}, {"Bundles", bundles}};
+    output[BUNDLES + manifestName + ".asb"] = Zip({{"ResManifest.asset", ToBytes(Json::Write(manifest))}});
+}
+
+// The whole
+
+void RequireApart(const PackOptions& options) {
+    const std::string source = fs::weakly_canonical(options.source) / "",
+                      output = fs::weakly_canonical(options.output) / "";
+    if (output.starts_with(source))
+        throw Error("cannot pack into '{}', which lies in the source tree '{}'", options.output, options.source);
+}
+
+/// The two folders of archives are the packer's own, so what an earlier run left there goes.
+void WriteTree(const Tree& files, const fs::path& root) {
+    for (const std::string& folder : {BUNDLES, OPTIONAL_BUNDLES})
+        fs::remove_all(root / folder);
+    for (const auto& [path, content] : files)
+        Files::Write(root / path, content, Files::Flush::No);
+}
+
+} // namespace
+
+void Pack(const PackOptions& options) {
+    RequireApart(options);
+    Tree files = ReadTree(options.source);
+    Tree scripts = TakeFolder(files, "lua/");
+    const ArchivePlans plans = PlanArchives(TakeFolder(files, "assets/"), TakeJsonObject(files, "archives.json"));
+    Value settings = TakeJsonObject(files, SETTINGS);
+
+    // What is left is copied as it is.
+    if (auto config = files.extract("res_config.json"))
+        files[BUNDLES + config.key()] = std::move(config.mapped());
+    PackScripts(std::move(scripts), files);
+    PackArchives(plans, options.platform, files);
+
+    settings.Set("useObb", false);
+    settings.Set("obbSha256", "");
+    files[SETTINGS] = ToBytes(Json::Write(settings));
+    WriteTree(files, options.output);
+}
+
+} // namespace qx

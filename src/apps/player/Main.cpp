@@ -1,0 +1,52 @@
+#include "apps/CommandLine.h"
+#include "apps/player/Player.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/FrameLoop.h"
+
+#include <csignal>
+
+using namespace qx;
+
+namespace {
+
+void ParseSize(const std::string& text, LaunchOptions& options) {
+    constexpr int LARGEST = 8192;
+    const std::vector<std::string> sides = Split(text, 'x');
+    options.width = ParseInteger<int>(sides.front()).value_or(0);
+    options.height = ParseInteger<int>(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(options.width, options.height) < 1 ||
+        std::max(options.width, options.height) > LARGEST)
+        throw CLI::ValidationError("--size", fmt::format("'{}' is not WxH with sides from 1 to {}", text, LARGEST));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    CLI::App app("Plays content that qx-pack wrote.", "qx-player");
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--content", options.contentFolder, "The shipped content")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--data", options.dataFolder, "The persistent data folder, made when missing")->required();
+    app.add_option("--device", options.deviceFolder, "The simulated device's folder (default: <data>/device)");
+    app.add_flag("--headless", options.headless, "No window and no sound device; draw off screen");
+    app.add_flag("--fixed-step", options.fixedStep, "Run frames back to back, each 1 / frame rate long");
+    app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
+    app.add_option_function<std::string>(
+        "--size", [&](const std::string& text) { ParseSize(text, options); },
+        "The screen in pixels, as WxH (default: 540x960)");
+    app.add_option("--seed", options.seed, "Seed every random generator but the GUIDs'");
+    app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
+
+    return RunProgram(app, argc, argv, [&] {
+        for (const int signal : {SIGINT, SIGTERM})
+            std::signal(signal, [](int) { Application::Quit(); });
+        std::signal(SIGPIPE, SIG_IGN);
+
+        StartPlayer(options);
+        FrameLoop::Run();
+        FrameLoop::Shutdown();
+        return Application::ExitStatus();
+    });
+}

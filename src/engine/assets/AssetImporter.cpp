@@ -1,0 +1,57 @@
+#include "engine/assets/AssetImporter.h"
+
+#include "engine/assets/Archive.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Console.h"
+#include "engine/core/Json.h"
+
+#include <filesystem>
+#include <map>
+
+namespace qx {
+namespace {
+
+std::map<std::string, AssetImporter::Import>& Importers() {
+    static std::map<std::string, AssetImporter::Import> importers;
+    return importers;
+}
+
+Handle<EngineObject> FindAsset(const std::string& reference, Handle<Archive> preferred) {
+    const std::size_t mark = reference.find('#');
+    const std::string fullPath = Archive::CONTENT_ROOT + reference.substr(0, mark);
+    Archive* archive = preferred && preferred->Contains(fullPath) ? preferred.Get() : Archive::FindHolder(fullPath);
+    EngineObject* asset = archive ? archive->LoadAsset(fullPath) : nullptr;
+    if (asset && mark != std::string::npos)
+        asset = asset->FindPart(reference.substr(mark + 1));
+    if (!asset)
+        Console::Error("The reference to '{}' stays empty: {}.", reference,
+                       archive ? "it did not load, or has no such part"
+                               : "no open archive holds it (is its archive listed under \"needs\"?)");
+    return asset;
+}
+
+} // namespace
+
+Value AssetFile::ReadJson() const {
+    Value data = Json::Parse(AsText(content));
+    data.VisitAll([this](Value& value) {
+        if (const Value* reference = value.Find("$asset"))
+            value = FindAsset(reference->AsText(), archive);
+    });
+    return data;
+}
+
+AssetImporter::AssetImporter(std::string_view ending, Import import) {
+    Importers().emplace(ending, import);
+}
+
+EngineObject& AssetImporter::Run(AssetFile file) {
+    const std::filesystem::path path = file.path;
+    const auto importer = Importers().find(path.extension());
+    EngineObject& asset =
+        importer != Importers().end() ? importer->second(file) : Make<TextAsset>(std::move(file.content));
+    asset.SetName(path.stem());
+    return asset;
+}
+
+} // namespace qx

@@ -1,0 +1,61 @@
+#include "engine/assets/ZipReader.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+
+#include <zip.h>
+
+#include <algorithm>
+
+namespace qx {
+namespace {
+
+/// The index's word on an entry's size is trusted only this far ahead of the bytes that really come.
+constexpr zip_uint64_t READ_AHEAD = 16 << 20;
+
+} // namespace
+
+ZipReader::ZipReader(std::string path) : m_Path(std::move(path)), m_Zip(nullptr, zip_discard) {
+    int code = 0;
+    m_Zip.reset(zip_open(Files::Checked(m_Path).c_str(), ZIP_RDONLY, &code));
+    if (m_Zip)
+        return;
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw Error("cannot open the archive '{}': {}", m_Path, reason);
+}
+
+bool ZipReader::Contains(const std::string& name) const {
+    const std::lock_guard lock(m_Mutex);
+    return zip_name_locate(m_Zip.get(), name.c_str(), 0) >= 0;
+}
+
+Bytes ZipReader::Read(const std::string& name) const {
+    const std::lock_guard lock(m_Mutex);
+    const auto failure = [&](const char* reason) {
+        return Error("cannot read '{}' from '{}': {}", name, m_Path, reason);
+    };
+
+    zip_stat_t entry;
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(m_Zip.get(), name.c_str(), 0), zip_fclose);
+    if (!file || zip_stat(m_Zip.get(), name.c_str(), 0, &entry) != 0)
+        throw failure(zip_strerror(m_Zip.get()));
+
+    // Reads one byte past the end, which is what makes the library check the CRC.
+    Bytes content;
+    for (zip_int64_t count = 1; count > 0 && content.size() <= entry.size;) {
+        const std::size_t size = content.size();
+        content.resize(size + static_cast<std::size_t>(std::min(entry.size - size, READ_AHEAD)) + 1);
+        count = zip_fread(file.get(), content.data() + size, content.size() - size);
+        if (count < 0)
+            throw failure(zip_file_strerror(file.get()));
+        content.resize(size + static_cast<std::size_t>(count));
+    }
+    if (content.size() != entry.size)
+        throw failure("its length is not the one in the index");
+    return content;
+}
+
+} // namespace qx

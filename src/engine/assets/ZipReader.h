@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Bytes.h"
+
+#include <memory>
+#include <mutex>
+
+struct zip;
+
+namespace qx {
+
+/// An open zip file. Opening reads its index and no more. Any thread; failures are Errors that name the file.
+class ZipReader {
+public:
+    explicit ZipReader(std::string path);
+
+    const std::string& Path() const { return m_Path; }
+    bool Contains(const std::string& name) const;
+
+    /// The inflated entry, checked against its length and CRC.
+    Bytes Read(const std::string& name) const;
+
+private:
+    std::string m_Path;
+    mutable std::mutex m_Mutex;
+    std::unique_ptr<zip, void (*)(zip*)> m_Zip;
+};
+
+} // namespace qx

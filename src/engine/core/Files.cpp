@@ -1,0 +1,131 @@
+#include "engine/core/Files.h"
+
+#include "engine/core/Error.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+namespace qx {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path) {
+    throw Error("cannot {} '{}': {}", action, path, std::generic_category().message(errno));
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags)
+        : m_Path(path), m_Descriptor(open(Files::Checked(path).c_str(), flags | O_CLOEXEC, 0666)) {
+        if (m_Descriptor < 0)
+            Fail("open", path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(m_Descriptor); }
+
+    Bytes ReadAll() {
+        struct stat status {};
+        if (fstat(m_Descriptor, &status) != 0)
+            Fail("read", m_Path);
+        // One byte more than expected, so that the end shows without growing.
+        Bytes content(static_cast<std::size_t>(status.st_size) + 1);
+        std::size_t size = 0;
+        while (const ssize_t count = read(m_Descriptor, content.data() + size, content.size() - size)) {
+            if (count < 0 && errno != EINTR)
+                Fail("read", m_Path);
+            size += std::max<ssize_t>(count, 0);
+            if (size == content.size())
+                content.resize(size * 2);
+        }
+        content.resize(size);
+        return content;
+    }
+
+    void WriteAll(ByteView content) {
+        while (!content.empty()) {
+            const ssize_t count = write(m_Descriptor, content.data(), content.size());
+            if (count < 0 && errno != EINTR)
+                Fail("write", m_Path);
+            content = content.subspan(std::max<ssize_t>(count, 0));
+        }
+    }
+
+    void FlushToDisk() {
+        if (fsync(m_Descriptor) != 0)
+            Fail("flush", m_Path);
+    }
+
+private:
+    std::string m_Path;
+    int m_Descriptor;
+};
+
+void Replace(const std::string& temporaryPath, const std::string& path) {
+    if (rename(temporaryPath.c_str(), Files::Checked(path).c_str()) != 0)
+        Fail("replace", path);
+}
+
+} // namespace
+
+const std::string& Files::Checked(const std::string& path) {
+    if (path.find('\0') != std::string::npos)
+        throw ArgumentError("the path '{}' goes on after a NUL character", path.c_str());
+    return path;
+}
+
+bool Files::Exists(const std::string& path) {
+    struct stat status {};
+    return path.find('\0') == std::string::npos && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+Bytes Files::Read(const std::string& path) {
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+std::optional<Bytes> Files::ReadIfExists(const std::string& path) {
+    return Exists(path) ? std::optional(Read(path)) : std::nullopt;
+}
+
+void Files::Write(const std::string& path, ByteView content, Flush flush, const std::string& scratchFolder) {
+    static std::atomic<unsigned> serial;
+    const fs::path folder = scratchFolder.empty() ? fs::path(path).parent_path() : fs::path(scratchFolder);
+    const std::string temporaryPath = folder / fmt::format(".writing-{}-{}", getpid(), ++serial);
+    CreateParentFolder(path);
+    try {
+        {
+            OpenFile file(temporaryPath, O_WRONLY | O_CREAT | O_TRUNC);
+            file.WriteAll(content);
+            if (flush == Flush::ToDisk)
+                file.FlushToDisk();
+        }
+        Replace(temporaryPath, path);
+    } catch (const Error& error) {
+        unlink(temporaryPath.c_str());
+        throw Error("cannot write '{}': {}", path, error.what());
+    }
+}
+
+void Files::Commit(const std::string& temporaryPath, const std::string& path) {
+    OpenFile(temporaryPath, O_RDONLY).FlushToDisk();
+    Replace(temporaryPath, path);
+}
+
+void Files::Append(const std::string& path, ByteView content) {
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
+}
+
+void Files::CreateParentFolder(const std::string& path) {
+    const fs::path folder = fs::path(Checked(path)).parent_path();
+    std::error_code error;
+    if (!folder.empty())
+        fs::create_directories(folder, error);
+    if (error)
+        throw Error("cannot create the folder '{}': {}", folder.string(), error.message());
+}
+
+} // namespace qx

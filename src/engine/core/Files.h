@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Bytes.h"
+
+#include <optional>
+
+namespace qx {
+
+/// Whole files. A failure is an Error that names the file and the reason. Any thread.
+class Files {
+public:
+    enum class Flush { No, ToDisk };
+
+    /// Whether a file, not a folder, is there.
+    static bool Exists(const std::string& path);
+
+    static Bytes Read(const std::string& path);
+    static std::optional<Bytes> ReadIfExists(const std::string& path);
+
+    /// Replaces the file in one step, so that it is wholly old or wholly new whenever the process dies; with
+    /// Flush::ToDisk also when the power fails. Makes the folder when it is missing. The temporary file is made in
+    /// `scratchFolder` (same file system), by default beside the file.
+    static void Write(const std::string& path, ByteView content, Flush flush = Flush::ToDisk,
+                      const std::string& scratchFolder = {});
+
+    /// Flushes a finished temporary file to disk and renames it over `path`. On failure both stay as they were.
+    static void Commit(const std::string& temporaryPath, const std::string& path);
+
+    /// Creates the file, but not its folder.
+    static void Append(const std::string& path, ByteView content);
+
+    static void CreateParentFolder(const std::string& path);
+
+    /// Throws for a path that holds a NUL, which the system would silently cut short.
+    static const std::string& Checked(const std::string& path);
+};
+
+} // namespace qx

@@ -1,0 +1,57 @@
+#include "engine/device/Device.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/FrameStages.h"
+#include "engine/core/Input.h"
+#include "engine/core/Mapper.h"
+#include "engine/device/simulated/SimulatedDevice.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+
+namespace qx {
+namespace {
+
+RuntimePlatform ParsePlatform(const std::string& name) {
+    static constexpr std::pair<const char*, RuntimePlatform> PLATFORMS[] = {
+        {"android", RuntimePlatform::Android},       {"ios", RuntimePlatform::IPhonePlayer},
+        {"windows", RuntimePlatform::WindowsPlayer}, {"osx", RuntimePlatform::OSXPlayer},
+        {"editor", RuntimePlatform::Editor},
+    };
+    for (const auto& [known, platform] : PLATFORMS)
+        if (name == known)
+            return platform;
+    throw FormatError("device.json: the platform '{}' is none of android, ios, windows, osx and editor", name);
+}
+
+/// One entry of "events": what the phone's user does in some frame.
+void Play(const Value& event) {
+    for (const auto& [what, value] : event.AsDict()) {
+        if (what == "pause")
+            FrameLoop::SetPaused(value.AsBool());
+        else if (what == "focus")
+            FrameLoop::SetFocus(value.AsBool());
+        else if (what == "press" || what == "release")
+            Input::SetKey(value.AsText(), what == "press");
+        else if (what == "mouse")
+            Input::SetMousePosition(Mapper::Read<Vector2>(value));
+        else if (what == "message")
+            SceneObject::SendMessage(value["object"].AsText(), value["handler"].AsText(), value["text"].AsText());
+        else if (what != "frame")
+            throw FormatError("device.json: there is no event '{}'", what);
+    }
+}
+
+} // namespace
+
+void Device::Connect() {
+    const Value& config = SimulatedDevice::Config();
+    Application::SetPlatform(ParsePlatform(Mapper::ReadOr<std::string>(config["platform"], "android")));
+    if (const Value* events = config.Find("events"))
+        FrameStages::s_Events.Connect([&list = events->AsList()] {
+            for (const Value& event : list)
+                if (event["frame"] == Value(Time::FrameCount()))
+                    Play(event);
+        });
+}
+
+} // namespace qx

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <functional>
+
+namespace qx {
+
+/// What the parts of the simulated device share. Game code never includes this. Any thread.
+class SimulatedDevice {
+public:
+    static const std::string& Folder();
+
+    /// The external storage, made when missing.
+    static std::string StorageFolder();
+
+    /// device.json; an empty object without the file.
+    static const Value& Config();
+
+    /// The scripted answer to this call of `call`: the member of that name under "answers", or of a list the next
+    /// entry, the last one repeating. Null when nothing is scripted.
+    static Value NextAnswer(std::string_view call);
+
+    /// Runs the answer on the device's own thread, as a phone's services do. Answers due at the same time keep their
+    /// order; those still waiting at quit are dropped.
+    static void AnswerLater(std::function<void()> answer, double seconds = 0);
+
+    /// Appends {"sdk", "call", "args"} to calls.log as one line.
+    static void LogCall(std::string_view sdk, std::string_view call, Value::List args = {});
+};
+
+} // namespace qx

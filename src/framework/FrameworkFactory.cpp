@@ -1,0 +1,73 @@
+#include "framework/FrameworkFactory.h"
+
+#include "engine/script/HotFix.h"
+#include "engine/script/Registry.h"
+#include "framework/FrameworkException.h"
+
+#include <algorithm>
+
+namespace qx {
+namespace {
+
+/// Counts the shutdowns, so that a pass notices when a script has emptied the list under it.
+int s_Epoch = 0;
+
+} // namespace
+
+const Type& FrameworkFactory::FindImplementation(const Type& interface, bool isEditor) {
+    if (!interface.isInterface)
+        throw FrameworkException("You must get manager by interface, but '{0}' is not.", interface.Name());
+    if (!interface.Name().starts_with("qx"))
+        throw FrameworkException("You must get a framework manager, but '{0}' is not.", interface.Name());
+    const std::string name =
+        Compose(isEditor ? "{0}.{1}Editor" : "{0}.{1}", interface.Namespace(), interface.ShortName().substr(1));
+    const Type* implementation = Type::Find(name);
+    if (!implementation)
+        throw FrameworkException("Can not find framework manager type '{0}'.", name);
+    return *implementation;
+}
+
+std::shared_ptr<FrameworkManager> FrameworkFactory::GetManager(const Type& managerType) {
+    QX_HOOK_STATIC(FrameworkFactory, GetManager, managerType);
+    for (const auto& manager : *FrameworkManagers)
+        if (&manager->GetType() == &managerType)
+            return manager;
+    return CreateManager(managerType);
+}
+
+std::shared_ptr<FrameworkManager> FrameworkFactory::CreateManager(const Type& managerType) {
+    QX_HOOK_STATIC(FrameworkFactory, CreateManager, managerType);
+    const auto manager =
+        managerType.makeShared ? std::dynamic_pointer_cast<FrameworkManager>(managerType.makeShared()) : nullptr;
+    if (!manager)
+        throw FrameworkException("Can not create manager '{0}'.", managerType.Name());
+    const auto isLower = [&](const auto& other) { return other->Priority() < manager->Priority(); };
+    FrameworkManagers->insert(std::ranges::find_if(*FrameworkManagers, isLower), manager);
+    return manager;
+}
+
+void FrameworkFactory::Update(float elapseSeconds, float realElapseSeconds) {
+    QX_HOOK_STATIC(FrameworkFactory, Update, elapseSeconds, realElapseSeconds);
+    const int epoch = s_Epoch;
+    for (auto next = FrameworkManagers->begin(); epoch == s_Epoch && next != FrameworkManagers->end();) {
+        const auto manager = *next++;
+        manager->OnUpdate(elapseSeconds, realElapseSeconds);
+    }
+}
+
+void FrameworkFactory::Shutdown() {
+    QX_HOOK_STATIC(FrameworkFactory, Shutdown);
+    const auto managers = *FrameworkManagers;
+    for (auto manager = managers.rbegin(); manager != managers.rend(); ++manager)
+        (*manager)->Shutdown();
+    FrameworkManagers->clear();
+    ++s_Epoch;
+}
+
+QX_CLASS(FrameworkFactory, "qx.FrameworkFactory") {
+    c.Static<&FrameworkFactory::Update>("Update");
+    c.Static<&FrameworkFactory::Shutdown>("Shutdown");
+    c.ReadOnlyField<&FrameworkFactory::Version>("Version");
+}
+
+} // namespace qx

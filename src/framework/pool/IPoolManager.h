@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qx {
+
+class IPoolManager {
+public:
+    virtual ~IPoolManager() = default;
+};
+
+} // namespace qx

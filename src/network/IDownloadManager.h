@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qx {
+
+class IDownloadManager {
+public:
+    virtual ~IDownloadManager() = default;
+};
+
+} // namespace qx

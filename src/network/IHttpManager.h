@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qx {
+
+class IHttpManager {
+public:
+    virtual ~IHttpManager() = default;
+};
+
+} // namespace qx

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qx {
+
+class INetworkManager {
+public:
+    virtual ~INetworkManager() = default;
+};
+
+} // namespace qx

@@ -1,0 +1,9 @@
+#include "platform/NativeBrigeManager.h"
+
+#include "engine/script/Registry.h"
+
+namespace qx {
+
+QX_CLASS(NativeBrigeManager, "NativeBrigeManager", Component) {}
+
+} // namespace qx

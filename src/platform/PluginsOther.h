@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qx {
+
+class PluginsOther {
+public:
+    static void Init() {}
+};
+
+} // namespace qx

@@ -1,0 +1,235 @@
+#include "resources/ResLoader.h"
+
+#include "engine/core/Files.h"
+#include "engine/script/HotFix.h"
+#include "engine/script/Registry.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/FrameworkException.h"
+#include "resources/ResUtility.h"
+
+#include <algorithm>
+
+namespace qx {
+namespace {
+
+void Answer(const IResManager::Callback& callback, EngineObject* asset) {
+    if (callback)
+        callback(asset);
+}
+
+Routine Holding([[maybe_unused]] std::shared_ptr<Object> owner, Routine routine) {
+    co_await std::move(routine);
+}
+
+} // namespace
+
+ResLoader::ResLoader(IResManager& resManager) : m_ResManager(resManager) {
+    InitManifast();
+}
+
+void ResLoader::InitManifast() {
+    QX_HOOK(ResLoader, InitManifast);
+    const std::string path = ResUtility::GetResManifest();
+    if (path.empty())
+        throw FrameworkException("Manifest file path null.");
+    if (m_Manifest)
+        Console::Info("ManifestBundle reload");
+    if (m_ManifestAssetBundle)
+        m_ManifestAssetBundle->DestroyNow();
+
+    m_ManifestAssetBundle = Archive::Open(path);
+    if (!m_ManifestAssetBundle)
+        throw FrameworkException("Load res manifest bundle failure.");
+    auto* manifest = static_cast<ResManifest*>(m_ManifestAssetBundle->LoadAsset("ResManifest", &TypeOf<ResManifest>()));
+    try {
+        if (!manifest)
+            throw FrameworkException("Load res manifest failure.");
+        manifest->Init();
+    } catch (const FrameworkException&) {
+        Console::Error("The archive '{}' holds no usable manifest.", path);
+        throw;
+    }
+    m_Manifest = manifest;
+}
+
+ResLoader::Record ResLoader::Find(const Records& records, const std::string& name) {
+    const auto found = records.find(name);
+    return found != records.end() ? found->second : nullptr;
+}
+
+ResLoader::Location ResLoader::Resolve(const std::string& assetPath) const {
+    const ResManifest* manifest = Manifest();
+    Text fullPath = manifest && !assetPath.empty() ? manifest->GetRealAssetPath(assetPath) : Text();
+    const ResBundleInfo* bundle = fullPath ? manifest->GetBundleInfo(*fullPath) : nullptr;
+    return {std::move(fullPath).value_or(""), bundle};
+}
+
+ResManifest::Dependencies ResLoader::DependenciesToTake(const ResBundleInfo& bundle) const {
+    return bundle.IsOptional() ? ResManifest::Dependencies() : *m_Manifest->GetAllDependencies(bundle.Name);
+}
+
+bool ResLoader::HasAsset(const std::string& assetPath, const Text& optionalMd5) {
+    QX_HOOK(ResLoader, HasAsset, assetPath, optionalMd5);
+    const Location location = Resolve(assetPath);
+    if (!location || !location.bundle->IsOptional())
+        return static_cast<bool>(location);
+    const std::string& name = location.bundle->Name;
+    return CanLoadOptionalBundle(name) &&
+           ResUtility::CanLoadOptionalBundle(name, optionalMd5.value_or("").empty() ? GetOptionalBundleMD5(name)
+                                                                                    : optionalMd5);
+}
+
+bool ResLoader::HasLoaded(const std::string& assetPath) {
+    QX_HOOK(ResLoader, HasLoaded, assetPath);
+    return GetLoadedBundleInfo(assetPath) != nullptr;
+}
+
+ResLoader::Record ResLoader::GetLoadedBundleInfo(const std::string& assetPath) {
+    QX_HOOK(ResLoader, GetLoadedBundleInfo, assetPath);
+    const Location location = Resolve(assetPath);
+    if (!location)
+        return nullptr;
+    for (const ResBundleInfo* dependency : *m_Manifest->GetAllDependencies(location.bundle->Name))
+        if (!m_BundlesLoaded.contains(dependency->Name))
+            return nullptr;
+    return Find(m_BundlesLoaded, location.bundle->Name);
+}
+
+std::optional<Bytes> ResLoader::LoadBytes(const std::string& assetPath) {
+    QX_HOOK(ResLoader, LoadBytes, assetPath);
+    return Files::ReadIfExists(assetPath);
+}
+
+ResLoader::Record ResLoader::Acquire(const ResBundleInfo& bundleInfo, bool isDependency) {
+    if (const Record record = Find(m_BundlesLoaded, bundleInfo.Name)) {
+        record->Retain();
+        return record;
+    }
+
+    const std::string path = ResUtility::GetBundlePath(bundleInfo.Type, bundleInfo.Name);
+    Archive* bundle = Archive::Open(path);
+    if (!bundle && isDependency) {
+        Console::Warning("Asset bundle path: {0} load failure.", path);
+        return nullptr;
+    }
+
+    // A queued record is overtaken and keeps its count; the worker then finds nothing left to do.
+    Record record = Find(m_BundlesLoading, bundleInfo.Name);
+    if (record)
+        record->Retain();
+    else
+        record = ResBundleRef::Create(bundleInfo.Name, bundleInfo.Type, nullptr);
+    MoveToLoaded(record, bundle);
+    return record;
+}
+
+void ResLoader::MoveToLoaded(Record record, Archive* bundle) {
+    record->SetBundle(bundle);
+    m_BundlesLoading.erase(record->Name());
+    m_BundlesLoaded[record->Name()] = record;
+}
+
+EngineObject* ResLoader::LoadAsset(const std::string& assetPath, const Type* type, const Text& optionalMd5) {
+    QX_HOOK(ResLoader, LoadAsset, assetPath, type, optionalMd5);
+    const Location location = Resolve(assetPath);
+    if (!location || (!m_BundlesLoaded.contains(location.bundle->Name) && !HasAsset(assetPath, optionalMd5)))
+        return nullptr;
+
+    Hold hold;
+    for (const ResBundleInfo* dependency : DependenciesToTake(*location.bundle))
+        if (Acquire(*dependency, true))
+            hold.push_back(dependency->Name);
+    const Record record = Acquire(*location.bundle, false);
+    hold.push_back(location.bundle->Name);
+    m_Holds[assetPath].push_back(std::move(hold));
+    return record->LoadAsset(location.fullPath, type);
+}
+
+void ResLoader::LoadAssetAsync(const std::string& assetPath, const Type* type, const IResManager::Callback& callback,
+                               const Text& optionalMd5) {
+    QX_HOOK(ResLoader, LoadAssetAsync, assetPath, type, callback, optionalMd5);
+    const Location location = Resolve(assetPath);
+    if (!location)
+        return Answer(callback, nullptr);
+    const std::string& name = location.bundle->Name;
+    if (!m_BundlesLoaded.contains(name) && !m_BundlesLoading.contains(name) && !HasAsset(assetPath, optionalMd5))
+        return Answer(callback, nullptr);
+
+    ResManifest::Dependencies bundles = DependenciesToTake(*location.bundle);
+    bundles.push_back(location.bundle);
+    Hold hold;
+    for (const ResBundleInfo* bundle : bundles) {
+        DoLoadAssetAsync(*bundle);
+        hold.push_back(bundle->Name);
+    }
+    m_Holds[assetPath].push_back(hold);
+
+    const Record record = Find(m_BundlesLoaded, name);
+    if (EngineObject* cached = record ? record->GetAsset(location.fullPath) : nullptr)
+        return Answer(callback, cached);
+    StartRoutine(DoLoadMainAssetAsync(location.fullPath, std::move(hold), callback));
+}
+
+void ResLoader::DoLoadAssetAsync(const ResBundleInfo& bundleInfo) {
+    QX_HOOK(ResLoader, DoLoadAssetAsync, bundleInfo);
+    for (const Records* records : {&m_BundlesLoaded, &m_BundlesLoading})
+        if (const Record record = Find(*records, bundleInfo.Name))
+            return record->Retain();
+
+    m_BundlesLoading[bundleInfo.Name] = ResBundleRef::Create(bundleInfo.Name, bundleInfo.Type, nullptr);
+    m_LoadingQueue.push_back(bundleInfo.Name);
+    if (!IsLoading())
+        m_Worker = StartRoutine(ProcessLoadAssetAsync());
+}
+
+Routine ResLoader::ProcessLoadAssetAsync() {
+    QX_HOOK_ROUTINE(ResLoader, ProcessLoadAssetAsync, this);
+    while (!m_LoadingQueue.empty()) {
+        const std::string name = std::move(m_LoadingQueue.front());
+        m_LoadingQueue.pop_front();
+        if (!m_BundlesLoading.contains(name))
+            continue;
+
+        Archive::OpenRequest request =
+            Archive::OpenAsync(ResUtility::GetBundlePath(m_BundlesLoading[name]->BundleType(), name));
+        co_await request;
+        // Unloaded or overtaken meanwhile: the request goes unfinished, which closes its file.
+        if (const Record record = Find(m_BundlesLoading, name))
+            MoveToLoaded(record, request.Finish());
+    }
+}
+
+Routine ResLoader::DoLoadMainAssetAsync(std::string assetPath, Hold archives, IResManager::Callback callback) {
+    QX_HOOK_ROUTINE(ResLoader, DoLoadMainAssetAsync, this, assetPath, archives, callback);
+    // Records may be freed or replaced during any wait, so they are looked up afresh after each.
+    std::optional<Archive::AssetRequest> request;
+    while (true) {
+        if (std::ranges::any_of(archives,
+                                [this](const std::string& name) { return m_BundlesLoading.contains(name); })) {
+            co_await NextFrame();
+            continue;
+        }
+        const Record record = Find(m_BundlesLoaded, archives.back());
+        if (!record || !record->IsLoaded())
+            co_return Answer(callback, nullptr);
+        if (EngineObject* cached = record->GetAsset(assetPath))
+            co_return Answer(callback, cached);
+
+        if (request && request->archive.Get() == record->Bundle()) {
+            EngineObject* asset = request->Finish();
+            if (asset)
+                record->SetAsset(assetPath, asset);
+            co_return Answer(callback, asset);
+        }
+        request = record->Bundle()->LoadAssetAsync(assetPath);
+        co_await *request;
+    }
+}
+
+RoutineId ResLoader::StartRoutine(Routine routine) {
+    return FrameworkEntry::Instance().StartRoutine(Holding(shared_from_this(), std::move(routine)));
+}
+
+QX_CLASS(ResLoader, "qx.ResLoader") {}
+
+} // namespace qx

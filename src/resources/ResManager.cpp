@@ -1,0 +1,150 @@
+#include "resources/ResManager.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Unicode.h"
+#include "engine/script/HotFix.h"
+#include "resources/ResLoader.h"
+#include "resources/ResManagerBindings.h"
+
+namespace qx {
+
+using Text = IResManager::Text;
+
+ResManager::ResManager() : m_Loader(std::make_shared<ResLoader>(*this)) {}
+
+void ResManager::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    QX_HOOK(ResManager, OnUpdate, elapseSeconds, realElapseSeconds);
+}
+
+void ResManager::Shutdown() {
+    QX_HOOK(ResManager, Shutdown);
+}
+
+void ResManager::Init() {
+    QX_HOOK(ResManager, Init);
+    m_Loader->InitManifast();
+}
+
+bool ResManager::HasAsset(const std::string& assetPath, const Text& optionalMd5) {
+    QX_HOOK(ResManager, HasAsset, assetPath, optionalMd5);
+    return m_Loader->HasAsset(assetPath, optionalMd5);
+}
+
+bool ResManager::HasAssetLoaded(const std::string& assetPath) {
+    QX_HOOK(ResManager, HasAssetLoaded, assetPath);
+    return m_Loader->HasLoaded(assetPath);
+}
+
+void ResManager::AddAssetDontUnload(const std::string& assetPath) {
+    QX_HOOK(ResManager, AddAssetDontUnload, assetPath);
+    m_Loader->AddAssetDontUnload(assetPath);
+}
+
+void ResManager::RemoveAssetDontUnload(const std::string& assetPath) {
+    QX_HOOK(ResManager, RemoveAssetDontUnload, assetPath);
+    m_Loader->RemoveAssetDontUnload(assetPath);
+}
+
+void ResManager::ClearAssetDontUnload(const std::optional<Value>& filter) {
+    QX_HOOK(ResManager, ClearAssetDontUnload, filter);
+    m_Loader->ClearAssetDontUnload(filter);
+}
+
+bool ResManager::CanUnloadAsset(const std::string& assetPath) {
+    QX_HOOK(ResManager, CanUnloadAsset, assetPath);
+    return m_Loader->CanUnloadAsset(assetPath);
+}
+
+void ResManager::AddOptionalAssetDontLoad(const std::string& assetPath) {
+    QX_HOOK(ResManager, AddOptionalAssetDontLoad, assetPath);
+    m_Loader->AddOptionalAssetDontLoad(assetPath);
+}
+
+void ResManager::RemoveOptionalAssetDontLoad(const std::string& assetPath) {
+    QX_HOOK(ResManager, RemoveOptionalAssetDontLoad, assetPath);
+    m_Loader->RemoveOptionalAssetDontLoad(assetPath);
+}
+
+void ResManager::ClearOptionalAssetDontLoad(const std::optional<Value>& filter) {
+    QX_HOOK(ResManager, ClearOptionalAssetDontLoad, filter);
+    m_Loader->ClearOptionalAssetDontLoad(filter);
+}
+
+bool ResManager::CanLoadOptionalAsset(const std::string& assetPath) {
+    QX_HOOK(ResManager, CanLoadOptionalAsset, assetPath);
+    return m_Loader->CanLoadOptionalAsset(assetPath);
+}
+
+void ResManager::AddOptionalAssetMD5(const std::string& assetPath, const Text& md5) {
+    QX_HOOK(ResManager, AddOptionalAssetMD5, assetPath, md5);
+    m_Loader->AddOptionalAssetMD5(assetPath, md5);
+}
+
+Text ResManager::GetOptionalAssetMD5(const std::string& assetPath) {
+    QX_HOOK(ResManager, GetOptionalAssetMD5, assetPath);
+    return m_Loader->GetOptionalAssetMD5(assetPath);
+}
+
+void ResManager::RemoveOptionalAssetMD5(const std::string& assetPath) {
+    QX_HOOK(ResManager, RemoveOptionalAssetMD5, assetPath);
+    m_Loader->RemoveOptionalAssetMD5(assetPath);
+}
+
+void ResManager::ClearOptionalAssetMD5() {
+    QX_HOOK(ResManager, ClearOptionalAssetMD5);
+    m_Loader->ClearOptionalAssetMD5();
+}
+
+std::optional<Bytes> ResManager::LoadBytes(const std::string& assetPath) {
+    QX_HOOK(ResManager, LoadBytes, assetPath);
+    return m_Loader->LoadBytes(assetPath);
+}
+
+Text ResManager::LoadBytesString(const std::string& assetPath) {
+    QX_HOOK(ResManager, LoadBytesString, assetPath);
+    const std::optional<Bytes> bytes = LoadBytes(assetPath);
+    return bytes ? Unicode::DecodeUtf8(*bytes) : Text();
+}
+
+Value ResManager::LoadBytesJson(const std::string& assetPath) {
+    QX_HOOK(ResManager, LoadBytesJson, assetPath);
+    const Text text = LoadBytesString(assetPath);
+    return text ? Json::TryParse(*text).value_or(Value()) : Value();
+}
+
+EngineObject* ResManager::LoadAsset(const std::string& assetPath, const Type* type, const Text& optionalMd5) {
+    QX_HOOK(ResManager, LoadAsset, assetPath, type, optionalMd5);
+    return m_Loader->LoadAsset(assetPath, type, optionalMd5);
+}
+
+void ResManager::LoadAssetAsync(const std::string& assetPath, const Type* type, const Callback& callback,
+                                const Text& optionalMd5) {
+    QX_HOOK(ResManager, LoadAssetAsync, assetPath, type, callback, optionalMd5);
+    m_Loader->LoadAssetAsync(assetPath, type, callback, optionalMd5);
+}
+
+void ResManager::UnloadAsset(const std::string& assetPath) {
+    QX_HOOK(ResManager, UnloadAsset, assetPath);
+    m_Loader->UnloadAsset(assetPath);
+}
+
+void ResManager::UnloadAllUnused(bool isGcCollect) {
+    QX_HOOK(ResManager, UnloadAllUnused, isGcCollect);
+    m_Loader->UnloadAllUnused(isGcCollect);
+}
+
+void ResManager::DestroyObject(EngineObject* obj) {
+    QX_HOOK(ResManager, DestroyObject, obj);
+    if (obj)
+        obj->Destroy();
+}
+
+QX_CLASS(IResManager, "qx.IResManager") {
+    c.Interface();
+}
+
+QX_CLASS(ResManager, "qx.ResManager", FrameworkManager) {
+    DescribeResManager(c);
+}
+
+} // namespace qx

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qx {
+
+class ISoundManager {
+public:
+    virtual ~ISoundManager() = default;
+};
+
+} // namespace qx
