@@ -1,5 +1,6 @@
 #include "apps/CommandLine.h"
 #include "apps/player/Player.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
 
         StartPlayer(options);
         FrameLoop::Run();
+        if (!options.screenshot.empty())
+            Console::Guard([&] { Files::Write(options.screenshot, Graphics::Screenshot().EncodePng()); });
         FrameLoop::Shutdown();
         return Application::ExitStatus();
     });

@@ -3,6 +3,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/device/Device.h"
+#include "engine/graphics/Graphics.h"
 
 namespace qx {
 
@@ -10,6 +11,8 @@ namespace qx {
 inline void StartPlayer(LaunchOptions options) {
     Application::Configure(std::move(options));
     Device::Connect();
+    if (!Application::Options().headless)
+        Graphics::Start();
     Scenes::LoadStartScene();
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace qx {
+
+/// The scene layers' names, from runtime/layers.json.
+class Layers {
+public:
+    /// Throws for a name that no layer has.
+    static int FromName(std::string_view name);
+};
+
+} // namespace qx

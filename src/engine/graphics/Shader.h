@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/graphics/ShaderSource.h"
+
+namespace qx {
+
+class Shader final : public GraphicsAsset {
+public:
+    /// A compiled pass, with the driver's locations of its uniforms.
+    struct Program {
+        unsigned name = 0;
+        int viewProjection = -1, time = -1;
+        std::vector<int> properties; ///< In the order of the source's.
+    };
+
+    explicit Shader(ShaderSource source);
+
+    /// By the name after @shader: the one loaded last, else a built-in one, else null.
+    static Shader* Find(std::string_view name);
+
+    const ShaderSource& Source() const { return m_Source; }
+
+    /// Whether the driver compiles it. The first call tries, and reports a failure with the driver's log.
+    bool IsSupported();
+
+    /// Of a supported shader.
+    const Program& GetProgram(std::size_t pass) const { return m_Programs[pass]; }
+
+private:
+    void OnRelease() override;
+    void Compile(const ShaderSource::Pass& pass);
+
+    ShaderSource m_Source;
+    std::vector<Program> m_Programs;
+    std::optional<bool> m_IsSupported;
+};
+
+} // namespace qx

@@ -1,0 +1,22 @@
+#include "engine/graphics/SpriteMask.h"
+
+#include "engine/script/Registry.h"
+
+namespace qx {
+
+SpriteMask::SpriteMask() : Renderer("Engine/SpriteMask", RenderQueue::Masks()) {
+    SetAlphaCutoff(0.2f);
+}
+
+void SpriteMask::SetAlphaCutoff(float cutoff) {
+    static const PropertyId CUTOFF("_Cutoff");
+    Change(m_AlphaCutoff, cutoff);
+    m_Block.SetFloat(CUTOFF, cutoff);
+}
+
+QX_CLASS(SpriteMask, "Engine.SpriteMask", Renderer) {
+    c.StoredProperty<&SpriteMask::GetSprite, &SpriteMask::SetSprite>("sprite");
+    c.StoredProperty<&SpriteMask::AlphaCutoff, &SpriteMask::SetAlphaCutoff>("alphaCutoff");
+}
+
+} // namespace qx
