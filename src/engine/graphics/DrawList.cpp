@@ -1,5 +1,6 @@
 #include "engine/graphics/DrawList.h"
 
+#include "engine/core/Console.h"
 #include "engine/graphics/View.h"
 #include "engine/scene/Transform.h"
 
