@@ -66,6 +66,19 @@ TEST_P(EveryStoreThreadedTest, AProductIsOwnedUntilItIsFinished) {
         EXPECT_THAT(Log() + folder.Read("device/calls.log"), Not(HasSubstr(Eval(secret).AsText())));
 }
 
+TEST_P(EveryStoreThreadedTest, WhatIsBoughtAtConnectIsNotDeliveredAgainByTheScan) {
+    StartOn(GetParam());
+    Lua(R"(
+        U.RegisterProduct("gems", 1)
+        U.RegisterProduct("gold", 1)
+        observe()
+        U.Connect(function() U.PurchaseProduct("gems", "") end)
+    )");
+    StepUntil("#updates > 0");
+    Buy("gold"); // Answered after the scan.
+    Lua(R"(equal({#updates, updates[2].ProductId}, {2, "gold"}))");
+}
+
 TEST_P(EveryStoreThreadedTest, NothingPaidForIsLostWhenThePlayerIsKilled) {
     Source("lua/Main.lua", R"(
         local U, stage = qx.UltimateUtil, os.getenv("STAGE")
