@@ -96,6 +96,7 @@ void ChannelSdkClient::ObserveTransactions() {
 
 void ChannelSdkClient::GetPurchaseRecords(const RecordsCallback& callback) {
     QX_HOOK(ChannelSdkClient, GetPurchaseRecords, callback);
+    BeginScan();
     ChannelBilling::GetPurchases([self = SharedFrom(this), callback](const auto& result) {
         if (result->IsFailed())
             return;
@@ -119,7 +120,7 @@ ChannelSdkClient::Records ChannelSdkClient::Recover(const std::vector<std::share
             Console::Info("[Store] The transaction for {} was finished; completing it on the native side.",
                           purchase->m_Sku);
             FinishNativeTransaction(purchase);
-        } else {
+        } else if (!WasBoughtDuringScan(*purchase)) {
             Console::Info("[Store] Found an unprocessed transaction for {}; restarting it.", purchase->m_Sku);
             UpdateTransaction(std::make_shared<AndroidTransaction>(purchase));
         }

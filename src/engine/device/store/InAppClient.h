@@ -5,6 +5,8 @@
 #include "engine/device/store/StoreProduct.h"
 #include "engine/device/store/StoreTransaction.h"
 
+#include <set>
+
 namespace qx {
 
 /// What the clients of all stores share: one connect queue, the products, and one observer. Main thread only.
@@ -48,8 +50,17 @@ protected:
     void UpdateTransactions(const std::string& productId, const ChannelPurchasesResult& reply) {
         if (reply.IsFailed())
             UpdateTransaction(std::make_shared<Transaction>(productId, reply));
-        for (const auto& purchase : reply.Purchases())
+        for (const auto& purchase : reply.Purchases()) {
+            if (purchase->m_PurchaseState == ChannelPurchase::PURCHASED && !purchase->m_PurchaseToken.empty())
+                m_BoughtDuringScan.insert(purchase->m_PurchaseToken);
             UpdateTransaction(std::make_shared<Transaction>(purchase));
+        }
+    }
+
+    /// A scan of what is owned also lists what is bought while it is under way, which must not be delivered twice.
+    void BeginScan() { m_BoughtDuringScan.clear(); }
+    bool WasBoughtDuringScan(const ChannelPurchase& purchase) const {
+        return m_BoughtDuringScan.contains(purchase.m_PurchaseToken);
     }
 
     /// The first entry of an id wins; later ones are reported.
@@ -63,6 +74,7 @@ private:
     bool m_IsConnected = false, m_IsObserverRegistered = false;
     WaitingList<> m_Connecting;
     ProductMap m_ProductMap;
+    std::set<std::string> m_BoughtDuringScan; ///< Purchase tokens.
     std::shared_ptr<ITransactionObserver> m_Observer;
 };
 

@@ -45,8 +45,11 @@ std::shared_ptr<ChannelSkuDetails> PlatformStoreClient::FindProduct(const std::s
 }
 
 void PlatformStoreClient::ObserveTransactions() {
+    BeginScan();
     PlatformStore::QueryOwned([self = SharedFrom(this)](const auto& result) {
         for (const auto& purchase : result->Purchases()) {
+            if (self->WasBoughtDuringScan(*purchase))
+                continue;
             if (!IsFinished(*purchase))
                 self->UpdateTransaction(std::make_shared<StoreTransaction>(purchase));
             else if (!purchase->m_IsAcknowledged)
