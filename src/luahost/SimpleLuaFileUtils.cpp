@@ -1,5 +1,6 @@
 #include "luahost/SimpleLuaFileUtils.h"
 
+#include "engine/core/LittleEndian.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "resources/ResUtility.h"
@@ -17,7 +18,7 @@ constexpr std::int64_t LARGEST_RATIO = 255;
 constexpr std::string_view TABLES_FOLDER = "lua/Tables/";
 
 std::int32_t ReadLength(ByteView bytes) {
-    return static_cast<std::int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24);
+    return static_cast<std::int32_t>(ReadLittleEndian32(bytes));
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "engine/assets/Archive.h"
 #include "engine/assets/ZipWriter.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/ByteText.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/core/LittleEndian.h"
 #include "engine/core/Mapper.h"
 #include "engine/core/RuntimeFiles.h"
 
@@ -84,9 +86,8 @@ Bytes WrapChunk(ByteView source) {
     const ByteView stored = !block.empty() && block.size() < source.size() ? AsBytes(block) : source;
 
     Bytes chunk;
-    for (const std::size_t field : {source.size(), stored.size()})
-        for (int shift = 0; shift < 32; shift += 8)
-            chunk.push_back(static_cast<std::uint8_t>(field >> shift));
+    AppendLittleEndian32(chunk, static_cast<std::uint32_t>(source.size()));
+    AppendLittleEndian32(chunk, static_cast<std::uint32_t>(stored.size()));
     chunk.insert(chunk.end(), stored.begin(), stored.end());
     return chunk;
 }
@@ -111,6 +112,35 @@ void PackScripts(Tree scripts, Tree& output) {
     }
 }
 
+// Sound
+
+/// Each X.bank becomes X.bytes, and takes in the WAV files that it names.
+void BuildBanks(Tree& assets) {
+    Tree banks;
+    std::set<std::string> consumed;
+    for (const auto& [path, content] : assets) {
+        if (!path.ends_with(".bank"))
+            continue;
+        const auto readSample = [&, folder = fs::path(path).parent_path()](const std::string& name) {
+            const std::string sample = (folder / name).lexically_normal();
+            if (!assets.contains(sample))
+                throw FormatError("there is no sample assets/{}", sample);
+            return assets.at(*consumed.insert(sample).first);
+        };
+        try {
+            banks[fs::path(path).replace_extension(".bytes")] =
+                SoundBank::Build(Json::Parse(AsText(content)), readSample);
+        } catch (const FormatError& error) {
+            throw FormatError("assets/{}: {}", path, error.what());
+        }
+        consumed.insert(path);
+    }
+    std::erase_if(assets, [&](const auto& file) { return consumed.contains(file.first); });
+    assets.merge(banks);
+    if (!banks.empty())
+        throw Error("assets/{} is there already, so its .bank file cannot be built", banks.begin()->first);
+}
+
 // Archives
 
 struct ArchivePlan {
@@ -121,6 +151,7 @@ struct ArchivePlan {
 using ArchivePlans = std::map<std::string, ArchivePlan>;
 
 ArchivePlans PlanArchives(Tree assets, const Value& rules) {
+    BuildBanks(assets);
     ArchivePlans plans;
     for (auto& [path, content] : assets) {
         for (const char* ending : {".template", ".scene", ".material", ".spriteatlas", ".asset"})
