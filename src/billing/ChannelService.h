@@ -1,12 +1,22 @@
 #pragma once
 
+#include "billing/ChannelType.h"
+#include "billing/IChannelGeneral.h"
+
+#include <memory>
+
 namespace qx {
 
-enum class ChannelType { Invalid = -1 };
-
+/// Knows the build's store channel and owns its in-app client, which the first use of either makes.
 class ChannelService {
 public:
-    static ChannelType GetChannelType() { return ChannelType::Invalid; }
+    static ChannelType GetChannelType();
+
+    /// Always an InAppClient too, and installed as the current one.
+    static IChannelGeneral& Client();
+
+private:
+    static inline std::shared_ptr<IChannelGeneral> s_Client;
 };
 
 } // namespace qx

@@ -1,3 +1,4 @@
+#include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkManager.h"
 #include "network/IDownloadManager.h"
@@ -6,9 +7,41 @@ namespace qx {
 
 class DownloadManager final : public FrameworkManager, public IDownloadManager {
 public:
-    void OnUpdate(float, float) override {}
-    void Shutdown() override {}
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void Shutdown() override;
+
+    int AddDownload(const std::string& downloadPath, const std::string& downloadUri, int priority,
+                    const Value& userData) override;
+    bool RemoveDownload(int id) override;
+    void RemoveAllDownload() override;
+
+private:
+    [[noreturn]] static void Refuse() { throw Error("the operation is not implemented: download with qx.HttpTask"); }
 };
+
+void DownloadManager::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    QX_HOOK(DownloadManager, OnUpdate, elapseSeconds, realElapseSeconds);
+}
+
+void DownloadManager::Shutdown() {
+    QX_HOOK(DownloadManager, Shutdown);
+}
+
+int DownloadManager::AddDownload(const std::string& downloadPath, const std::string& downloadUri, int priority,
+                                 const Value& userData) {
+    QX_HOOK(DownloadManager, AddDownload, downloadPath, downloadUri, priority, userData);
+    Refuse();
+}
+
+bool DownloadManager::RemoveDownload(int id) {
+    QX_HOOK(DownloadManager, RemoveDownload, id);
+    Refuse();
+}
+
+void DownloadManager::RemoveAllDownload() {
+    QX_HOOK(DownloadManager, RemoveAllDownload);
+    Refuse();
+}
 
 QX_CLASS(IDownloadManager, "qx.IDownloadManager") {
     c.Interface();
@@ -16,6 +49,21 @@ QX_CLASS(IDownloadManager, "qx.IDownloadManager") {
 
 QX_CLASS(DownloadManager, "qx.DownloadManager", FrameworkManager) {
     c.Implements<IDownloadManager>();
+    c.New<>();
+    c.Method<&DownloadManager::AddDownload>("AddDownload");
+    c.Method("AddDownload",
+             [](DownloadManager& self, const std::string& path, const std::string& uri, std::optional<Value> userData) {
+                 return self.AddDownload(path, uri, 0, userData.value_or(nullptr));
+             });
+    c.Method<&DownloadManager::RemoveDownload>("RemoveDownload");
+    c.Method<&DownloadManager::RemoveAllDownload>("RemoveAllDownload");
+    c.Field<&DownloadManager::IsPaused>("IsPaused");
+    c.Field<&DownloadManager::FlushSize>("FlushSize");
+    c.Field<&DownloadManager::TimeOut>("TimeOut");
+    c.ReadOnlyField<&DownloadManager::TotalAgentCount>("TotalAgentCount");
+    c.ReadOnlyField<&DownloadManager::FreeAgentCount>("FreeAgentCount");
+    c.ReadOnlyField<&DownloadManager::WorkingAgentCount>("WorkingAgentCount");
+    c.ReadOnlyField<&DownloadManager::CurrentSpeed>("CurrentSpeed");
 }
 
 } // namespace qx

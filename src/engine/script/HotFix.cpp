@@ -14,6 +14,12 @@ std::vector<HookSite*>& AllSites() {
     return *sites;
 }
 
+/// Where to look next for a method that a class inherits; empty at the root.
+std::string BaseName(const std::string& className) {
+    const Type* type = Type::Find(className);
+    return type && type->Base() ? type->Base()->Name() : "";
+}
+
 } // namespace
 
 bool HookSite::Register(Info info) {
@@ -46,9 +52,10 @@ void HotFix::Set(const std::string& className, const std::string& method, int fl
 
     const std::vector<std::string> pieces = Split(method, '#');
     std::vector<HookSite*> sites;
-    for (HookSite* site : AllSites())
-        if (site->m_Info.method == pieces[0] && FullName(*site->m_Info.owner) == className)
-            sites.push_back(site);
+    for (std::string owner = className; sites.empty() && !owner.empty(); owner = BaseName(owner))
+        for (HookSite* site : AllSites())
+            if (site->m_Info.method == pieces[0] && FullName(*site->m_Info.owner) == owner)
+                sites.push_back(site);
     if (sites.empty())
         throw ArgumentError("there is no class '{}' with a method '{}' that can be patched", className, pieces[0]);
 

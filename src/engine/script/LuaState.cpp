@@ -11,6 +11,10 @@
 
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace qx {
 namespace {
 
@@ -67,7 +71,10 @@ lua_State* NewState() {
     // The leak checker cannot see the pointers that LuaJIT's own heap holds.
     return lua_newstate(
         [](void*, void* block, std::size_t, std::size_t size) -> void* {
-            return size == 0 ? (std::free(block), nullptr) : std::realloc(block, size);
+            if (size == 0)
+                return std::free(block), nullptr;
+            const __lsan::ScopedDisabler neverClosed; // The state's own blocks are no leaks.
+            return std::realloc(block, size);
         },
         nullptr);
 #else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include "engine/device/AndroidBridge.h"
 
 #include <functional>
 #include <map>
@@ -12,7 +12,11 @@ class SimulatedJavaClass {
 public:
     using Methods = std::map<std::string, std::function<Value(const Value::List& args)>, std::less<>>;
 
-    SimulatedJavaClass(const std::string& name, Methods staticMethods);
+    /// Only a class with instance methods can be constructed.
+    SimulatedJavaClass(const std::string& name, Methods staticMethods, Methods instanceMethods = {});
+
+    /// The argument as an implementation of that interface; an Error when it is none.
+    static std::shared_ptr<JavaProxy> AsProxy(const Value& argument, std::string_view interfaceName);
 };
 
 } // namespace qx

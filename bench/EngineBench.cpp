@@ -1,0 +1,229 @@
+#include "Ratio.h"
+#include "engine/assets/ZipWriter.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/script/HotFix.h"
+#include "engine/script/Registry.h"
+#include "resources/ResManager.h"
+#include "support/GameTest.h"
+
+#include <benchmark/benchmark.h>
+
+namespace qx {
+
+class Counter final : public Object {
+public:
+    static double Add(double a, double b) {
+        QX_HOOK_STATIC(Counter, Add, a, b);
+        return a + b;
+    }
+
+    double Grow(double amount) {
+        QX_HOOK(Counter, Grow, amount);
+        return total += amount;
+    }
+
+    [[gnu::noinline]] static int Hooked(int value) {
+        QX_HOOK_STATIC(Counter, Hooked, value);
+        return value + 1;
+    }
+
+    double total = 0;
+};
+
+class Idler final : public Component {};
+
+QX_CLASS(Counter, "bench.Counter") {
+    c.New<>();
+    c.Static<&Counter::Add>("Add");
+    c.Method<&Counter::Grow>("Grow");
+    c.Field<&Counter::total>("total");
+}
+
+QX_CLASS(Idler, "bench.Idler", Component) {}
+
+namespace test {
+namespace {
+
+/// The same class bound by hand: the same checks of count, kinds and self, and nothing else.
+struct ByHand {
+    static constexpr std::uint64_t TAG = 0x1234567812345678;
+
+    std::uint64_t tag = TAG;
+    double total = 0;
+
+    static ByHand& Self(lua_State* L) {
+        auto* self = static_cast<ByHand*>(lua_touserdata(L, 1));
+        if (!self || lua_objlen(L, 1) != sizeof(ByHand) || self->tag != TAG)
+            luaL_error(L, "wrong self");
+        return *self;
+    }
+
+    static double Number(lua_State* L, int index) {
+        if (lua_type(L, index) != LUA_TNUMBER)
+            luaL_error(L, "wrong kind");
+        return lua_tonumber(L, index);
+    }
+
+    static int Add(lua_State* L) {
+        if (lua_gettop(L) != 2)
+            luaL_error(L, "wrong count");
+        lua_pushnumber(L, Number(L, 1) + Number(L, 2));
+        return 1;
+    }
+
+    static int Grow(lua_State* L) {
+        if (lua_gettop(L) != 2)
+            luaL_error(L, "wrong count");
+        lua_pushnumber(L, Self(L).total += Number(L, 2));
+        return 1;
+    }
+
+    /// The upvalue maps a method's name to its function and the property's to a light userdata.
+    static int Index(lua_State* L) {
+        lua_pushvalue(L, 2);
+        lua_rawget(L, lua_upvalueindex(1));
+        if (lua_touserdata(L, -1))
+            lua_pushnumber(L, Self(L).total);
+        else if (lua_isnil(L, -1))
+            luaL_error(L, "no such member");
+        return 1;
+    }
+
+    static void Publish(lua_State* L) {
+        lua_register(L, "hand_add", Add);
+        new (lua_newuserdata(L, sizeof(ByHand))) ByHand;
+        lua_newtable(L);
+        lua_newtable(L);
+        lua_pushcfunction(L, Grow);
+        lua_setfield(L, -2, "Grow");
+        lua_pushlightuserdata(L, L);
+        lua_setfield(L, -2, "total");
+        lua_pushcclosure(L, Index, 1);
+        lua_setfield(L, -2, "__index");
+        lua_setmetatable(L, -2);
+        lua_setglobal(L, "hand_counter");
+    }
+};
+
+[[gnu::noinline]] int Unhooked(int value) {
+    return value + 1;
+}
+
+template <int (*FUNCTION)(int)>
+void CallOften() {
+    for (int i = 0; i < 20'000'000; ++i)
+        benchmark::DoNotOptimize(FUNCTION(i));
+}
+
+std::function<void()> Looping(const std::string& setUp, const std::string& statement) {
+    const LuaFunction loop = LuaState::LoadText(fmt::format("{}; for i = 1, 1e6 do {} end", setUp, statement), "=loop");
+    return [loop] { loop.Call(); };
+}
+
+} // namespace
+
+using EngineBench = GameTest;
+
+TEST_F(EngineBench, Bindings) {
+    Lua("counter = bench.Counter.New()");
+    ByHand::Publish(LuaState::Main());
+    std::int64_t allocations = 0;
+    for (const auto& [what, statement] :
+         {std::pair{"static call", "f(i, 1)"}, {"method call", "o:Grow(1)"}, {"property read", "local x = o.total"}}) {
+        const auto bound = Looping("local f, o = bench.Counter.Add, counter", statement);
+        Report(fmt::format("bound {} / by hand", what),
+               TimeRatio(bound, Looping("local f, o = hand_add, hand_counter", statement), 15), AtMost(1.15));
+        allocations += AllocationsIn(bound);
+    }
+    Report("allocations in 3,000,000 bound calls", static_cast<double>(allocations), AtMost(0));
+}
+
+TEST_F(EngineBench, Hooks) {
+    Start();
+    const double unarmed = TimeRatio(CallOften<Counter::Hooked>, CallOften<Unhooked>);
+    Lua(R"(HotFix.Set("bench.Counter", "Add", 4, print))");
+    Report("one-instruction method with an unarmed hook / without", unarmed, AtMost(1.5));
+    Report("the same while another method is patched / while none is",
+           TimeRatio(CallOften<Counter::Hooked>, CallOften<Unhooked>) / unarmed, AtMost(1.1));
+}
+
+TEST_F(EngineBench, SceneObjects) {
+    const auto populate = [](int count) -> SceneObject& {
+        auto& root = Make<SceneObject>();
+        for (int i = 0; i < count; ++i)
+            Make<SceneObject>().Attach<Idler>().GetTransform().SetParent(&root.GetTransform());
+        return root;
+    };
+    const auto bestFrames = [this] {
+        double best = 1e9;
+        for (int round = 0; round < 40; ++round)
+            best = std::min(best, SecondsFor([this] { Step(2000); }));
+        return best;
+    };
+    const double empty = bestFrames();
+    SceneObject& crowd = populate(100'000);
+    Report("frame with 100,000 idle scene objects / empty frame", bestFrames() / empty, AtMost(1.05));
+    crowd.DestroyNow();
+
+    const auto cycle = [&](int count, int times) {
+        return [&, count, times] {
+            for (int i = 0; i < times; ++i) {
+                for (Transform* child : populate(count).GetTransform().Children())
+                    child->GetSceneObject().Destroy();
+                Step();
+            }
+        };
+    };
+    Report("creating and destroying 100,000 objects / 10 times 10,000",
+           TimeRatio(cycle(100'000, 1), cycle(10'000, 10), 3), AtMost(2));
+}
+
+TEST_F(EngineBench, ColdStart) {
+    Source("lua/Main.lua", "Engine.Quit()");
+    Pack();
+    Report("headless start to Main.lua and out / qx-player --help",
+           TimeRatio([this] { Launch()->Wait(); },
+                     [] {
+                         Process::Run({ProgramPath("qx-player"), "--help"});
+                     },
+                     25),
+           AtMost(1.25));
+}
+
+TEST_F(EngineBench, Manifest) {
+    Source("assets/ui/0", "");
+    Start();
+    const auto install = [this](int count) {
+        std::string manifest =
+            R"({"class": "qx.ResManifest", "Dirs": ["content/ui"], "Bundles": [{"Name": "ui.asb"}], "Assets": [)";
+        for (int i = 0; i < count; ++i)
+            manifest += fmt::format(R"({}{{"Name": "{}", "Dir": 0, "Bundle": 0}})", i > 0 ? "," : "", i);
+        const ZipEntry entries[] = {{"ResManifest.asset", AsBytes(manifest += "]}")}};
+        folder.Write("content/qx_bundles/android_ext.asb", AsText(WriteZip(entries)));
+    };
+    const auto cachedLoads = [&](int count) {
+        install(count);
+        const std::shared_ptr<IResManager> manager = std::make_shared<ResManager>();
+        EXPECT_TRUE(manager->LoadAsset("ui/0"));
+        return [manager] {
+            for (int i = 0; i < 100'000; ++i) {
+                manager->LoadAsset("ui/0");
+                manager->UnloadAsset("ui/0");
+            }
+        };
+    };
+    Report("cached LoadAsset and UnloadAsset, 50,000 assets / 500", TimeRatio(cachedLoads(50'000), cachedLoads(500)),
+           AtMost(1.5));
+
+    const auto secondsEach = [&](int count) {
+        install(count);
+        double best = 1e9;
+        for (int round = 0; round < 5; ++round)
+            best = std::min(best, SecondsFor([] { ResManager(); }));
+        return best / count;
+    };
+    Report("manifest load for each asset, 50,000 assets / 5,000", secondsEach(50'000) / secondsEach(5'000), AtMost(2));
+}
+
+} // namespace test
+} // namespace qx

@@ -1,0 +1,105 @@
+#include "Ratio.h"
+#include "engine/core/Files.h"
+#include "engine/script/LuaRef.h"
+#include "peers/Nginx.h"
+#include "peers/NodePeer.h"
+#include "support/GameTest.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace qx::test {
+
+class NetworkBench : public GameTest {
+protected:
+    /// How many times as fast as node's client the scripts' `work()` is, which counts `done` up to COUNT.
+    double SpeedOverNode(const std::string& nodeWork, const std::string& url, int count) {
+        Global("COUNT", static_cast<double>(count));
+        StepUntil("connected");
+        const LuaFunction isDone = LuaState::LoadText("return done == COUNT", "=condition");
+        double ours = 1e9, theirs = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            ours = std::min(ours, SecondsFor([&] {
+                                for (Lua("done = 0 work()"); !isDone.Call<bool>();)
+                                    Step();
+                            }));
+            Process node({"node", RepositoryPath("tests/peers/clients.js"), nodeWork, url, std::to_string(count)});
+            theirs = std::min(theirs, std::stod(node.WaitForLine("seconds ")));
+        }
+        return theirs / ours;
+    }
+};
+
+TEST_F(NetworkBench, Channel) {
+    const NodePeer server("game.js");
+    Global("URL", server.Url());
+    Lua(R"(
+        channel = qx.NetworkChannel.New("bench")
+        channel:Open(URL, function() connected = true end)
+        function work()
+            channel:EmitMessage("echo", '{"id":1}', function() done = done + 1 if done < COUNT then work() end end)
+        end
+    )");
+    Report("channel requests one after another: rate over socket.io-client's",
+           SpeedOverNode("in-turn", server.Url(), 2000), AtLeast(10));
+    Lua(R"(
+        local function count() done = done + 1 end
+        function work() for _ = 1, COUNT do channel:EmitMessage("echo", '{"id":1}', count) end end
+    )");
+    Report("10,000 channel requests at once: rate over socket.io-client's",
+           SpeedOverNode("at-once", server.Url(), 10000), AtLeast(1));
+}
+
+TEST_F(NetworkBench, WebSocket) {
+    const NodePeer server("websocket.js");
+    Global("URL", server.Url("ws"));
+    Lua(R"(
+        local socket = qx.WebSocket.New()
+        socket.onMessage = function(message) done = message.Data and done + 1 end
+        socket:Open(URL, 0, function() connected = true end)
+        function work() socket:Send("flood " .. COUNT) end
+    )");
+    Report("100,000 WebSocket messages to a script: rate over ws's", SpeedOverNode("flood", server.Url("ws"), 100000),
+           AtLeast(0.9));
+}
+
+TEST_F(NetworkBench, Download) {
+    const Nginx nginx;
+    nginx.Serve("large", "");
+    ASSERT_EQ(truncate(nginx.PathOf("large").c_str(), 512 << 20), 0);
+    const std::string url = nginx.Url() + "/large", target = folder.Path("large");
+    Source("lua/Main.lua", fmt::format(R"(
+        local task, frames = qx.HttpTask.New("{}", "{}"), 0
+        UpdateBeat:Add(function() frames = frames + 1 end)
+        task:SetCallback(function() print("frames " .. frames) Engine.Quit(task.error and 1 or 0) end)
+        print("started")
+        task:Start()
+    )",
+                                       url, target));
+    Pack();
+
+    double ours = 1e9, curl = 1e9, flushedCurl = 1e9, punctuality = 0;
+    for (int round = 0; round < 3; ++round) {
+        const auto player = Launch({});
+        player->WaitForLine("started");
+        int frames = 0;
+        const double seconds = SecondsFor([&] { frames = std::stoi(player->WaitForLine("frames ")); });
+        ASSERT_EQ(player->Wait().status, 0);
+        ours = std::min(ours, seconds);
+        punctuality = std::max(punctuality, frames / (seconds * 30));
+        folder.Remove("large");
+
+        const double fetching = SecondsFor([&] { Process::Run({"curl", "-s", "-o", target + ".tmp", url}); });
+        curl = std::min(curl, fetching);
+        flushedCurl = std::min(flushedCurl, fetching + SecondsFor([&] { Files::Commit(target + ".tmp", target); }));
+        folder.Remove("large");
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    Report("512 MB download at 30 frames a second: speed over curl's", curl / ours, AtLeast(0.9));
+    Report("  the same, when curl's file is flushed to disk as ours is", flushedCurl / ours, AtLeast(0.9));
+    Report("  frames run over frames due", punctuality, AtLeast(0.95));
+    Report("  peak memory over the file's size", static_cast<double>(children.ru_maxrss) / (512 << 10), AtMost(0.2));
+}
+
+} // namespace qx::test

@@ -1,0 +1,49 @@
+#include "engine/net/OutputFile.h"
+
+#include "engine/core/Files.h"
+#include "engine/script/Registry.h"
+
+#include <filesystem>
+
+namespace qx {
+
+OutputFile::OutputFile(std::string path, Mode mode) : m_Path(std::move(path)) {
+    Files::CreateParentFolder(m_Path);
+    m_File = std::fopen(m_Path.c_str(), mode == Mode::Append ? "abe" : "wbe");
+    if (!m_File)
+        Fail("open");
+    std::setvbuf(m_File, nullptr, _IONBF, 0);
+}
+
+OutputFile::~OutputFile() {
+    if (m_File)
+        std::fclose(m_File);
+}
+
+std::int64_t OutputFile::LengthOf(const std::string& path) {
+    std::error_code missing;
+    const std::uintmax_t length = std::filesystem::file_size(Files::Checked(path), missing);
+    return missing ? 0 : static_cast<std::int64_t>(length);
+}
+
+void OutputFile::Write(ByteView bytes) {
+    if (!m_File)
+        throw Error("cannot write '{}': it has been closed", m_Path);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_File) != bytes.size())
+        Fail("write");
+}
+
+void OutputFile::Close() {
+    if (m_File && std::fclose(std::exchange(m_File, nullptr)) != 0)
+        Fail("close");
+}
+
+void OutputFile::Fail(std::string_view action) const {
+    throw Error("cannot {} '{}': {}", action, m_Path, std::generic_category().message(errno));
+}
+
+QX_CLASS(OutputFile, "Engine.OutputFile") {
+    c.Publish();
+}
+
+} // namespace qx

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Bytes.h"
+#include "engine/core/Object.h"
+
+#include <cstdio>
+
+namespace qx {
+
+/// A file being written, without buffering. A failure is an Error that names the file and the reason.
+class OutputFile final : public Object {
+public:
+    enum class Mode { Replace, Append };
+
+    /// Makes the file and its folder when they are missing.
+    OutputFile(std::string path, Mode mode);
+    OutputFile(const OutputFile&) = delete;
+    ~OutputFile() override;
+
+    /// The length of the file at `path`; 0 when there is none.
+    static std::int64_t LengthOf(const std::string& path);
+
+    void Write(ByteView bytes);
+    void Close();
+
+private:
+    [[noreturn]] void Fail(std::string_view action) const;
+
+    std::string m_Path;
+    std::FILE* m_File = nullptr;
+};
+
+} // namespace qx

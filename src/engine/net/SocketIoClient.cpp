@@ -1,0 +1,298 @@
+#include "engine/net/SocketIoClient.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/FrameStages.h"
+#include "engine/core/Json.h"
+#include "engine/net/WebSocketClient.h"
+
+#include <mutex>
+#include <random>
+#include <unordered_map>
+#include <utility>
+
+namespace qx {
+namespace {
+
+/// The first character of a text message: Engine.IO, the layer below Socket.IO.
+constexpr char HANDSHAKE = '0', CLOSE = '1', PING = '2', PONG = '3', MESSAGE = '4', UPGRADE = '5', NOOP = '6';
+constexpr char BINARY_MESSAGE = 4;
+
+/// What the network thread has received and the main thread has not yet seen.
+struct Inbox {
+    std::mutex lock;
+    std::vector<std::shared_ptr<WebSocketMessage>> messages;
+    std::shared_ptr<WebSocketClosure> closure;
+};
+
+WebSocketEvents Filling(const std::shared_ptr<Inbox>& inbox) {
+    WebSocketEvents events;
+    events.onMessage = [inbox](std::shared_ptr<WebSocketMessage> message) {
+        const std::lock_guard guard(inbox->lock);
+        inbox->messages.push_back(std::move(message));
+    };
+    events.onClose = [inbox](std::shared_ptr<WebSocketClosure> closure) {
+        const std::lock_guard guard(inbox->lock);
+        inbox->closure = std::move(closure);
+    };
+    return events;
+}
+
+SocketIoClient::Duration ReadPeriod(const Value& handshake, std::string_view name) {
+    const Value& period = handshake[name];
+    if (!period.IsNumber() || period.AsNumber() < 1 || period.AsNumber() > INT32_MAX)
+        throw FormatError("the handshake has no usable {}", name);
+    return SocketIoClient::Duration(static_cast<int>(period.AsNumber()));
+}
+
+SocketIoClient::Duration DelayBefore(int attempt, const SocketIoClient::Options& options) {
+    // Not the engine's generator: draws at the network's whim would spoil a seeded run.
+    static std::minstd_rand generator(std::random_device{}());
+    std::uniform_real_distribution<double> jitter(1 - options.randomizationFactor, 1 + options.randomizationFactor);
+    const auto delay = options.reconnectionDelay * (attempt * jitter(generator));
+    return std::min(std::chrono::ceil<SocketIoClient::Duration>(delay), options.reconnectionDelayMax);
+}
+
+} // namespace
+
+/// All that lasts as long as one WebSocket connection.
+struct SocketIoClient::Link {
+    explicit Link(const WebSocketAddress& address) : socket(address, Filling(inbox)) {}
+
+    std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
+    WebSocketClient socket;
+
+    Duration pingInterval{}, pingTimeout{}; ///< Zero until the handshake.
+    Clock::time_point heartbeatDue;         ///< Of the next ping, or of the answer to the last.
+    bool awaitsPong = false;
+
+    std::optional<SocketIoPacket> incomplete;
+    std::unordered_map<std::uint64_t, Acknowledgement> owed;
+};
+
+SocketIoClient::SocketIoClient(const std::string& url, Options options)
+    : m_Address(WebSocketAddress::Parse(url)), m_Options(options) {
+    if (m_Address.path == "/")
+        m_Address.path = "/socket.io";
+    if (!m_Address.path.ends_with('/'))
+        m_Address.path += '/';
+    m_Address.query = "EIO=4&transport=websocket" + (m_Address.query.empty() ? "" : "&" + m_Address.query);
+}
+
+SocketIoClient::~SocketIoClient() {
+    Close();
+}
+
+void SocketIoClient::Open() {
+    if (!IsClosed())
+        return;
+    m_Polling = FrameStages::s_Events.Connect([this] { SharedFrom(this)->Poll(); });
+    m_Attempt = 0;
+    Connect();
+}
+
+void SocketIoClient::Close() {
+    if (IsClosed())
+        return;
+    if (m_State == State::Connected)
+        m_Link->socket.Send("41");
+    m_State = State::Closed;
+    m_Link = nullptr;
+    m_Waiting.clear();
+    FrameStages::s_Events.Disconnect(m_Polling);
+}
+
+void SocketIoClient::Emit(const std::string& eventName, const Value::List& arguments, Acknowledgement acknowledgement) {
+    if (IsClosed())
+        throw Error("cannot emit '{}': the connection to {} is closed", eventName, m_Address.authority);
+    Request request{m_NextId++, {}, std::move(acknowledgement)};
+    request.text = fmt::format("42{}[{}", request.id, Json::Write(eventName));
+    for (const Value& argument : arguments)
+        request.text.append(",").append(Json::Write(argument));
+    request.text += ']';
+
+    if (m_State == State::Connected)
+        Transmit(std::move(request));
+    else
+        m_Waiting.push_back(std::move(request));
+}
+
+void SocketIoClient::Transmit(Request request) {
+    m_Link->owed.emplace(request.id, std::move(request.acknowledgement));
+    m_Link->socket.Send(std::move(request.text));
+}
+
+void SocketIoClient::Connect() {
+    m_State = State::Connecting;
+    m_Due = Clock::now() + m_Options.timeout;
+    m_Link = std::make_shared<Link>(m_Address);
+}
+
+void SocketIoClient::Poll() {
+    if (m_State == State::Resting) {
+        if (Clock::now() >= m_Due)
+            Reconnect();
+        return;
+    }
+
+    const std::shared_ptr<Link> link = m_Link;
+    const Clock::time_point seenUpTo = Clock::now();
+    std::unique_lock guard(link->inbox->lock);
+    const auto messages = std::exchange(link->inbox->messages, {});
+    const auto closure = link->inbox->closure;
+    guard.unlock();
+
+    for (const auto& message : messages) {
+        try {
+            if (message->isText)
+                ReceiveText(message->payload);
+            else
+                ReceiveAttachment(std::move(message->payload));
+        } catch (const FormatError& error) {
+            Lose(Failure{"Protocol", error.what()});
+        }
+        if (m_Link != link)
+            return;
+    }
+
+    if (closure && m_State == State::Connected)
+        Lose(std::nullopt);
+    else if (closure)
+        Lose(Failure{"Transport", fmt::format("cannot connect to {}: {}", m_Address.authority, closure->reason)});
+    else
+        KeepTime(seenUpTo);
+}
+
+void SocketIoClient::KeepTime(Clock::time_point seenUpTo) {
+    if (m_State == State::Connecting) {
+        if (seenUpTo >= m_Due)
+            Lose(Failure{"Timeout", fmt::format("{} did not open the connection in time", m_Address.authority)});
+    } else if (seenUpTo >= m_Link->heartbeatDue) {
+        if (std::exchange(m_Link->awaitsPong, true))
+            return Lose(Failure{"Timeout", fmt::format("{} did not answer a ping in time", m_Address.authority)});
+        m_Link->socket.Send({PING});
+        m_Link->heartbeatDue = Clock::now() + m_Link->pingTimeout;
+    }
+}
+
+void SocketIoClient::Reconnect() {
+    Connect();
+    if (++m_Attempt == 1)
+        Raise("reconnecting");
+    if (!IsClosed())
+        Raise("reconnect_attempt");
+}
+
+void SocketIoClient::ReceiveText(std::string_view text) {
+    const char kind = text.empty() ? '\0' : text.front();
+    if (kind != HANDSHAKE && m_Link->pingInterval == Duration())
+        throw FormatError("the server did not begin with a handshake");
+
+    switch (kind) {
+    case HANDSHAKE: {
+        const Value handshake = Json::Parse(text.substr(1));
+        m_Link->pingInterval = ReadPeriod(handshake, "pingInterval");
+        m_Link->pingTimeout = ReadPeriod(handshake, "pingTimeout");
+        [[fallthrough]];
+    }
+    case PONG:
+        m_Link->awaitsPong = false;
+        m_Link->heartbeatDue = Clock::now() + m_Link->pingInterval;
+        break;
+    case PING:
+        m_Link->socket.Send(std::string{PONG}.append(text.substr(1)));
+        break;
+    case CLOSE:
+        Lose(std::nullopt);
+        break;
+    case MESSAGE:
+        if (m_Link->incomplete)
+            throw FormatError("a packet came in place of an attachment");
+        m_Link->incomplete = SocketIoPacket::Parse(text.substr(1));
+        DispatchIfComplete();
+        break;
+    case UPGRADE:
+    case NOOP:
+        break;
+    default:
+        throw FormatError("a message is of no known kind");
+    }
+}
+
+void SocketIoClient::ReceiveAttachment(std::string bytes) {
+    if (!m_Link->incomplete || !bytes.starts_with(BINARY_MESSAGE))
+        throw FormatError("a binary message is no packet's attachment");
+    m_Link->incomplete->attachments.push_back(std::move(bytes.erase(0, 1)));
+    DispatchIfComplete();
+}
+
+void SocketIoClient::DispatchIfComplete() {
+    using Kind = SocketIoPacket::Kind;
+    if (!m_Link->incomplete->IsComplete())
+        return;
+    const SocketIoPacket packet = *std::exchange(m_Link->incomplete, std::nullopt);
+    if (!packet.isDefaultNamespace)
+        return;
+
+    switch (packet.kind) {
+    case Kind::Connect:
+        if (m_State == State::Connecting)
+            OnConnected();
+        break;
+    case Kind::Disconnect:
+        Close();
+        Raise("disconnect");
+        break;
+    case Kind::Error: {
+        const Failure failure{"User", packet.json};
+        Raise("error", {&packet, &failure});
+        break;
+    }
+    case Kind::Event: // Of the names that handlers listen for, this is the only one a server may raise.
+        if (packet.eventName == "error")
+            Raise("error", {&packet});
+        break;
+    case Kind::BinaryEvent:
+        Raise("binaryevent", {&packet});
+        break;
+    case Kind::Ack:
+    case Kind::BinaryAck:
+        if (packet.id)
+            if (const auto owed = m_Link->owed.extract(*packet.id); owed && owed.mapped())
+                Console::Guard([&] { owed.mapped()(packet); });
+        break;
+    }
+}
+
+void SocketIoClient::OnConnected() {
+    m_State = State::Connected;
+    for (Request& request : std::exchange(m_Waiting, {}))
+        Transmit(std::move(request));
+    if (std::exchange(m_Attempt, 0) > 0)
+        Raise("reconnect");
+    if (!IsClosed())
+        Raise("connect");
+}
+
+void SocketIoClient::Lose(const std::optional<Failure>& failure) {
+    const bool wasConnected = std::exchange(m_State, State::Resting) == State::Connected;
+    const bool givesUp = m_Attempt >= m_Options.reconnectionAttempts;
+    m_Link = nullptr;
+    if (!givesUp)
+        m_Due = Clock::now() + DelayBefore(m_Attempt + 1, m_Options);
+
+    if (failure)
+        Raise("error", {.failure = &*failure});
+    if (wasConnected && m_State == State::Resting)
+        Raise("disconnect");
+    if (givesUp && m_State == State::Resting) {
+        Close();
+        Raise("reconnect_failed");
+    }
+}
+
+void SocketIoClient::Raise(const std::string& eventName, const Event& event) {
+    if (const auto found = m_Handlers.find(eventName); found != m_Handlers.end())
+        Console::Guard([&, handler = found->second] { handler(event); });
+}
+
+} // namespace qx

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qx {
+
+/// One Socket.IO packet. Its arguments stay JSON text: nothing decodes them.
+struct SocketIoPacket {
+    enum class Kind { Connect, Disconnect, Event, Ack, Error, BinaryEvent, BinaryAck };
+
+    static constexpr std::size_t MOST_ATTACHMENTS = 1000;
+
+    /// Reads `kind[attachments-][/namespace,][id][json]`; throws a FormatError.
+    static SocketIoPacket Parse(std::string_view text);
+
+    bool IsComplete() const { return attachments.size() == attachmentCount; }
+
+    Kind kind = Kind::Event;
+    bool isDefaultNamespace = true;
+    std::optional<std::uint64_t> id;
+    std::string eventName;
+    std::string json;
+    std::size_t attachmentCount = 0;
+    std::vector<std::string> attachments; ///< They follow the text, one binary message each.
+};
+
+} // namespace qx

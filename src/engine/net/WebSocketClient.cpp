@@ -1,0 +1,319 @@
+// The only file that includes Beast, which is slow to compile.
+#include "engine/net/WebSocketClient.h"
+
+#include "engine/core/FrameStages.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Unicode.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include <deque>
+#include <future>
+#include <thread>
+
+namespace qx {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using namespace std::chrono_literals;
+
+/// What plain and secure connections share. But for `isOver`, it is touched on the network thread only.
+class WebSocketClient::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    virtual ~Connection() = default;
+
+    virtual void Open() = 0;
+    virtual void Send(std::string text) = 0;
+    virtual void Close() = 0;
+
+    std::atomic<bool> isOver = false;
+};
+
+namespace {
+
+using Connection = WebSocketClient::Connection;
+using Tcp = asio::ip::tcp;
+using Endpoints = Tcp::resolver::results_type;
+using Socket = asio::basic_stream_socket<Tcp, asio::io_context::executor_type>;
+using SecureSocket = asio::ssl::stream<Socket>;
+using Failure = boost::system::error_code;
+
+constexpr auto OPENING_TIME = 30s, CLOSING_TIME = 5s;
+constexpr auto QUITTING_TIME = 250ms; ///< For last messages and close frames to get out.
+constexpr std::size_t LARGEST_MESSAGE = 64 << 20;
+
+/// Runs every connection, from the first one until the engine quits.
+class NetworkThread {
+public:
+    static NetworkThread& Instance() {
+        static NetworkThread instance;
+        return instance;
+    }
+
+    /// Never destroyed: that would wait for a name look-up, which cannot be interrupted.
+    static asio::io_context& Context() {
+        static Immortal<asio::io_context> context;
+        return *context;
+    }
+
+    void Open(const std::shared_ptr<Connection>& connection) {
+        std::erase_if(m_Connections, [](const auto& known) { return known.expired(); });
+        m_Connections.push_back(connection);
+        asio::post(Context(), [connection] { connection->Open(); });
+    }
+
+private:
+    NetworkThread() {
+        FrameStages::s_Shutdown.Connect([this] { Stop(); });
+    }
+    ~NetworkThread() { Stop(); }
+
+    void Stop() {
+        if (!m_Run.valid())
+            return;
+        for (const auto& known : m_Connections)
+            if (const auto connection = known.lock())
+                asio::post(Context(), [connection] { connection->Close(); });
+        m_Work.reset();
+        m_Run.wait_for(QUITTING_TIME);
+        Context().stop();
+        m_Run.get();
+    }
+
+    static void Run() {
+        while (!Context().stopped())
+            Console::Guard([] { Context().run(); });
+    }
+
+    std::vector<std::weak_ptr<Connection>> m_Connections;
+    asio::executor_work_guard<asio::io_context::executor_type> m_Work{Context().get_executor()};
+    std::future<void> m_Run = std::async(std::launch::async, Run);
+};
+
+template <class Transport>
+class ConnectionOver final : public Connection {
+public:
+    ConnectionOver(WebSocketAddress address, WebSocketEvents events)
+        : m_Address(std::move(address)), m_Events(std::move(events)) {}
+
+    void Open() override {
+        if constexpr (IS_SECURE) {
+            asio::ssl::context tls(asio::ssl::context::tls_client);
+            tls.set_default_verify_paths();
+            tls.set_verify_mode(asio::ssl::verify_peer);
+            m_Stream.emplace(NetworkThread::Context().get_executor(), tls);
+        } else {
+            m_Stream.emplace(NetworkThread::Context().get_executor());
+        }
+        m_Stream->read_message_max(LARGEST_MESSAGE);
+        m_Stream->auto_fragment(false);
+        EndAfter(OPENING_TIME);
+        m_Resolver.async_resolve(m_Address.host, m_Address.port,
+                                 Then<Endpoints>([this](const Endpoints& found) { OnResolved(found); }));
+    }
+
+    void Send(std::string text) override {
+        if (m_State == State::Ended || m_State == State::Closing)
+            return;
+        m_Outbox.push_back(std::move(text));
+        if (m_State == State::Open && m_Outbox.size() == 1)
+            WriteNext();
+    }
+
+    void Close() override {
+        if (m_State == State::Opening)
+            End("closed before the connection was open");
+        if (m_State != State::Open)
+            return;
+        m_State = State::Closing;
+        EndAfter(CLOSING_TIME);
+        if (m_Outbox.empty())
+            WriteNext();
+    }
+
+private:
+    enum class State { Opening, Open, Closing, Ended };
+    static constexpr bool IS_SECURE = std::is_same_v<Transport, SecureSocket>;
+
+    /// The handler of one operation: it keeps the connection alive, and ends it when the operation has failed.
+    template <class... Results>
+    auto Then(auto next) {
+        return [this, self = shared_from_this(), next](const Failure& failure, const Results&... results) {
+            if (m_State == State::Ended)
+                return;
+            if (failure)
+                Fail(failure);
+            else
+                next(results...);
+        };
+    }
+
+    void EndAfter(std::chrono::seconds time) {
+        m_Deadline.expires_after(time);
+        m_Deadline.async_wait([this, self = shared_from_this()](const Failure& cancelled) {
+            if (!cancelled && m_State != State::Open)
+                End("the server did not answer in time");
+        });
+    }
+
+    void OnResolved(const Endpoints& found) {
+        asio::async_connect(beast::get_lowest_layer(*m_Stream), found,
+                            Then<Tcp::endpoint>([this](const Tcp::endpoint&) { OnConnected(); }));
+    }
+
+    void OnConnected() {
+        Failure ignored;
+        beast::get_lowest_layer(*m_Stream).set_option(Tcp::no_delay(true), ignored);
+        if constexpr (IS_SECURE) {
+            SSL* session = m_Stream->next_layer().native_handle();
+            char* host = m_Address.host.data();
+            const bool isNumeric = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(session), host) == 1;
+            if (!isNumeric && (SSL_set1_host(session, host) != 1 || SSL_set_tlsext_host_name(session, host) != 1))
+                return End("no certificate can be checked against this host name");
+            m_Stream->next_layer().async_handshake(SecureSocket::client, Then([this] { Upgrade(); }));
+        } else {
+            Upgrade();
+        }
+    }
+
+    void Upgrade() {
+        const std::string target = m_Address.query.empty() ? m_Address.path : m_Address.path + "?" + m_Address.query;
+        m_Stream->async_handshake(m_Address.authority, target, Then([this] { OnOpen(); }));
+    }
+
+    void OnOpen() {
+        m_State = State::Open;
+        m_Deadline.cancel();
+        Raise(m_Events.onOpen);
+        ReadNext();
+        WriteNext();
+    }
+
+    void ReadNext() {
+        m_Stream->async_read(m_Incoming, Then<std::size_t>([this](std::size_t) { OnRead(); }));
+    }
+
+    void OnRead() {
+        auto message = std::make_shared<WebSocketMessage>();
+        message->isText = m_Stream->got_text();
+        message->payload = beast::buffers_to_string(m_Incoming.data());
+        m_Incoming.clear();
+        Raise(m_Events.onMessage, std::move(message));
+        if (!m_HasSentClose)
+            ReadNext();
+    }
+
+    void WriteNext() {
+        if (!m_Outbox.empty()) {
+            m_Stream->async_write(
+                asio::buffer(m_Outbox.front()),
+                [this, self = shared_from_this()](const Failure& failure, std::size_t) { OnWritten(failure); });
+        } else if (m_State == State::Closing) {
+            m_HasSentClose = true;
+            m_Stream->async_close(beast::websocket::close_code::normal, Then([this] { EndCleanly(); }));
+        }
+    }
+
+    /// After a failure nothing more is written; the read that is under way ends the connection.
+    void OnWritten(const Failure& failure) {
+        if (m_State == State::Ended)
+            return;
+        if (failure)
+            return RaiseError("a message could not be sent", failure.message());
+        m_Outbox.pop_front();
+        WriteNext();
+    }
+
+    void Fail(const Failure& failure) {
+        if (failure == beast::websocket::error::closed)
+            return EndCleanly();
+        if (failure == asio::error::operation_aborted && m_HasSentClose)
+            return; // The closing handshake has taken the reading over.
+        if constexpr (IS_SECURE)
+            if (const long verdict = SSL_get_verify_result(m_Stream->next_layer().native_handle()))
+                return End(std::string("the certificate was refused: ") + X509_verify_cert_error_string(verdict));
+        End(failure.message());
+    }
+
+    void EndCleanly() {
+        const beast::websocket::close_reason& frame = m_Stream->reason();
+        End({frame.reason.data(), frame.reason.size()}, frame.code ? frame.code : WebSocketClosure::NO_STATUS);
+    }
+
+    void End(std::string reason, std::uint16_t code = WebSocketClosure::ABNORMAL) {
+        if (std::exchange(m_State, State::Ended) == State::Ended)
+            return;
+        isOver = true;
+        Failure ignored;
+        m_Resolver.cancel();
+        m_Deadline.cancel();
+        beast::get_lowest_layer(*m_Stream).close(ignored);
+
+        auto closure = std::make_shared<WebSocketClosure>();
+        closure->code = code;
+        closure->reason = std::move(reason);
+        closure->wasClean = code != WebSocketClosure::ABNORMAL;
+        Raise(m_Events.onClose, std::move(closure));
+        m_Events = {};
+    }
+
+    template <class... Record>
+    void Raise(const std::function<void(Record...)>& listener, Record... record) {
+        try {
+            if (listener)
+                listener(std::move(record)...);
+        } catch (const std::exception& error) {
+            RaiseError("a listener failed", error.what());
+        }
+    }
+
+    void RaiseError(std::string_view what, const std::string& cause) {
+        auto error = std::make_shared<WebSocketError>();
+        error->message = fmt::format("{}: {}", what, cause);
+        error->cause = cause;
+        if (m_Events.onError)
+            Console::Guard([&] { m_Events.onError(std::move(error)); });
+    }
+
+    WebSocketAddress m_Address;
+    WebSocketEvents m_Events;
+    State m_State = State::Opening;
+    bool m_HasSentClose = false;
+    Tcp::resolver m_Resolver{NetworkThread::Context()};
+    asio::steady_timer m_Deadline{NetworkThread::Context()};
+    std::optional<beast::websocket::stream<Transport, false>> m_Stream;
+    beast::flat_buffer m_Incoming;
+    std::deque<std::string> m_Outbox; ///< Once the connection is open, its head is being written.
+};
+
+} // namespace
+
+WebSocketClient::WebSocketClient(WebSocketAddress address, WebSocketEvents events) {
+    if (address.isSecure)
+        m_Connection = std::make_shared<ConnectionOver<SecureSocket>>(std::move(address), std::move(events));
+    else
+        m_Connection = std::make_shared<ConnectionOver<Socket>>(std::move(address), std::move(events));
+    NetworkThread::Instance().Open(m_Connection);
+}
+
+bool WebSocketClient::Send(std::string text) {
+    if (m_Connection->isOver)
+        return false;
+    if (!Unicode::IsValidUtf8(text)) // A server would end the connection over it.
+        text = Unicode::DecodeUtf8(AsBytes(text));
+    asio::post(NetworkThread::Context(),
+               [connection = m_Connection, text = std::move(text)]() mutable { connection->Send(std::move(text)); });
+    return true;
+}
+
+void WebSocketClient::Close() {
+    if (!m_Connection->isOver.exchange(true))
+        asio::post(NetworkThread::Context(), [connection = m_Connection] { connection->Close(); });
+}
+
+} // namespace qx

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/net/WebRequest.h"
+
+#include <curl/curl.h>
+
+namespace qx {
+
+/// The libcurl side of one running WebRequest.
+class WebTransfer {
+public:
+    WebTransfer(std::shared_ptr<WebRequest> request, WebRequest::Completion onDone);
+    WebTransfer(const WebTransfer&) = delete;
+
+    CURL* Handle() const { return m_Handle.get(); }
+    WebRequest& Request() const { return *m_Request; }
+
+    /// Empty while the transfer has still to run.
+    std::optional<CURLcode> result;
+
+    /// Gives the request its outcome and calls its completion.
+    void Finish();
+
+private:
+    template <auto FREE>
+    struct Free {
+        void operator()(auto* resource) const { FREE(resource); }
+    };
+
+    template <class T>
+    void Set(CURLoption option, T value);
+    void AddHeader(const std::string& line);
+    void Configure();
+    void AttachBody();
+    void AttachStream(std::FILE* stream, curl_off_t length);
+    void AttachForm(const WebRequest::Form& form);
+
+    /// Makes a libcurl callback of a method: an exception fails the transfer.
+    template <void (WebTransfer::*RECEIVE)(std::string_view)>
+    static std::size_t Callback(char* data, std::size_t, std::size_t length, void* transfer);
+    void ReceiveHeader(std::string_view line);
+    void ReceiveBody(std::string_view chunk);
+
+    bool HasContent() const { return m_Request->m_ResponseCode / 100 == 2; }
+    DownloadHandler& BegunHandler();
+
+    std::shared_ptr<WebRequest> m_Request;
+    WebRequest::Completion m_OnDone;
+    std::string m_StatusLine;
+    std::optional<std::string> m_Failure; ///< One of our own, which says more than libcurl's.
+    char m_CurlError[CURL_ERROR_SIZE] = {};
+    bool m_HasBegun = false;
+
+    std::unique_ptr<curl_slist, Free<curl_slist_free_all>> m_Headers;
+    std::unique_ptr<curl_mime, Free<curl_mime_free>> m_Form;
+    std::unique_ptr<std::FILE, Free<std::fclose>> m_Upload;
+    std::unique_ptr<CURL, Free<curl_easy_cleanup>> m_Handle{curl_easy_init()}; ///< Last, so that it goes first.
+};
+
+} // namespace qx

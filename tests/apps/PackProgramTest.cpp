@@ -1,0 +1,55 @@
+#include "support/PlayerTest.h"
+
+namespace qx::test {
+
+class PackProgramTest : public PlayerTest {
+protected:
+    Process::Result PackInto(const std::string& output) {
+        return Process::Run({ProgramPath("qx-pack"), folder.Path("src"), folder.Path(output)});
+    }
+};
+
+TEST_F(PackProgramTest, WritesTheLayoutAndTheSameBytesEachTime) {
+    for (const char* path : {"lua/Main.lua", "lua/UI/Login.lua", "assets/loose.txt", "assets/ui/deep/a.txt",
+                             "assets/extra/b.txt", "qx_assets/raw"})
+        Source(path, "-- " + std::string(200, 'x'));
+    Source("res_config.json", "{}");
+    Source("qx_settings.json", R"({"cdnUrl": "u"})");
+    Source("archives.json", R"({"extra": {"optional": true}})");
+    folder.Write("one/qx_bundles/stale.asb", "");
+    ASSERT_EQ(PackInto("one").status, 0);
+    Process({"env", "TZ=Asia/Tokyo", ProgramPath("qx-pack"), folder.Path("src"), folder.Path("two")}).Wait();
+    EXPECT_EQ(Process::Run({"diff", "-r", folder.Path("one"), folder.Path("two")}).output, "");
+
+    for (const char* path : {"qx_bundles/lua/UI/Login.lua", "qx_bundles/lua/UI/Login64.lua",
+                             "qx_bundles/lua/Runtime/HotFix.lua", "qx_bundles/root.asb", "qx_bundles/android_ext.asb",
+                             "qx_bundles/res_config.json", "qx_optional/extra.asb", "qx_assets/raw"})
+        EXPECT_TRUE(folder.Exists(std::string("one/") + path)) << path;
+    EXPECT_EQ(folder.Read("one/qx_settings.json"), R"({"cdnUrl":"u","useObb":false,"obbSha256":""})");
+    EXPECT_EQ(
+        Process::Run({"unzip", "-p", folder.Path("one/qx_bundles/ui.asb"), "content/ui/deep/a.txt"}).output.size(),
+        203u);
+}
+
+TEST_F(PackProgramTest, RefusesABrokenTreeAndWritesNothing) {
+    const std::array<const char*, 3> cases[] = {
+        {"lua/A.lua", "\nif then", "lua/A.lua:2:"},
+        {"lua/Main64.lua", "", "64-bit chunk of lua/Main.lua"},
+        {"archives.json", R"({"ui": {"needs": ["gone"]}})", "archives.json: there is no archive 'gone'"},
+        {"assets/ui/a.template", "{", "assets/ui/a.template: not valid JSON"},
+        {"assets/ui/a.bank", R"([{"path": "e", "sample": "a.txt"}])",
+         "assets/ui/a.bank: event 'e': its sample is no WAV"},
+    };
+    for (const auto& [path, content, message] : cases) {
+        folder.Remove("src");
+        Source("lua/Main.lua", "");
+        Source("assets/ui/a.txt", "");
+        Source(path, content);
+        const auto [status, output] = PackInto("out");
+        EXPECT_EQ(status, 1);
+        EXPECT_THAT(output, HasSubstr(message));
+        EXPECT_FALSE(folder.Exists("out"));
+    }
+}
+
+} // namespace qx::test

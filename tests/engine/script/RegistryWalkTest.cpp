@@ -1,0 +1,106 @@
+#include "engine/core/Console.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/script/ClassTables.h"
+#include "engine/script/LuaRef.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+
+namespace qx::test {
+namespace {
+
+/// A living instance, where one can be made without arguments.
+LuaRef InstanceOf(const Type& type) {
+    try {
+        if (type.IsA(TypeOf<Component>()) && type.makeEngineObject)
+            return LuaRef::From(&Make<SceneObject>().Attach(type));
+        if (type.makeEngineObject)
+            return LuaRef::From(&type.makeEngineObject());
+        return type.makeShared ? LuaRef::From(type.makeShared()) : LuaRef();
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+/// The type's functions and accessors, each as a Lua function that takes `self` first unless it is static.
+std::vector<std::pair<LuaRef, bool>> MembersOf(const Type& type) {
+    static const LuaFunction accessors = LuaState::LoadText(R"(
+        local metatable, name, class = ...
+        local function call(event, self, ...)
+            local handler = metatable[event]
+            if class then return event == "__index" and class[name] or (function(value) class[name] = value end)(self) end
+            return handler(self, name, ...)
+        end
+        return function(...) pcall(call, "__index", ...); return call("__newindex", ...) end)",
+                                                            "=accessors");
+
+    lua_State* L = LuaState::Main();
+    const LuaStackGuard guard(L);
+    std::vector<std::pair<LuaRef, bool>> members;
+    for (const Type::Function& function : type.functions) {
+        ClassTables::PushFunction(L, type, function);
+        members.emplace_back(LuaRef(L, -1), function.isStatic);
+    }
+    ClassTables::PushMetatable(L, type);
+    for (const Type::Property& property : type.properties)
+        members.emplace_back(accessors.Call<LuaRef>(LuaRef(L, -1), property.name, property.isStatic ? &type : nullptr),
+                             property.isStatic);
+    return members;
+}
+
+} // namespace
+
+using RegistryWalkTest = GameTest;
+
+TEST_F(RegistryWalkTest, NoCallOfAnyBoundMemberCrashes) {
+    Start();
+    // Junk that happens to be a good relative path lands here. None of it is an address.
+    std::filesystem::current_path(folder.Path());
+    const LuaFunction abuse = LuaState::LoadText(R"(
+        local member, is_static, instance, destroyed = ...
+        local gone = Engine.SceneObject.New("gone")
+        Engine.DestroyNow(gone)
+        local junk = {n = 14, nil, true, 0, -1, 2.5, 0 / 0, "", "junk", {}, {{}, 1}, function() end, gone, ByteArray.New(3), io.stdout}
+
+        local function call_with_junk(...)
+            for i = 1, junk.n do
+                local x, y = junk[i], junk[i % junk.n + 1]
+                for count = 0, 7 do
+                    local same, mixed = {...}, {...}
+                    local first = select("#", ...)
+                    for k = 1, count do same[first + k], mixed[first + k] = x, k % 2 == 0 and y or x end
+                    pcall(member, unpack(same, 1, first + count))
+                    pcall(member, unpack(mixed, 1, first + count))
+                end
+            end
+        end
+        call_with_junk()
+        if not is_static then
+            call_with_junk(destroyed)
+            call_with_junk(instance)
+        end)",
+                                                 "=abuse");
+
+    int walked = 0;
+    for (const Type* type : Type::All()) {
+        if (!type->isScriptVisible)
+            continue;
+        SCOPED_TRACE(type->Name());
+        std::fprintf(stderr, "walking %s\n", type->Name().c_str());
+        const LuaRef instance = InstanceOf(*type);
+        const LuaRef destroyed = type->makeEngineObject ? InstanceOf(*type) : LuaRef();
+        if (auto* object = destroyed.As<EngineObject*>())
+            object->DestroyNow();
+        for (const auto& [member, isStatic] : MembersOf(*type)) {
+            abuse.Call(member, isStatic, instance, destroyed);
+            ++walked;
+        }
+        Step(2);
+        ClearLog();
+    }
+    EXPECT_GT(walked, 150);
+    Quit();
+    ExpectEscaped(Console::EscapedCount()); // Errors are fine here: only a crash or a hang fails.
+}
+
+} // namespace qx::test

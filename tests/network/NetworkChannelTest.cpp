@@ -1,0 +1,113 @@
+#include "peers/Certificates.h"
+#include "peers/NodePeer.h"
+#include "support/GameTest.h"
+
+namespace qx::test {
+
+class NetworkChannelThreadedTest : public GameTest {
+protected:
+    /// Gives the scripts `channel`, whose callbacks write into the text `heard`, as does the function `hear(word)`.
+    void Prepare(const std::string& url) {
+        Global("URL", url);
+        Lua(R"(
+            heard = ""
+            function hear(word) return function(...) heard = heard .. table.concat({word, ...}, ":") .. " " end end
+            channel = ManagerFacade.NetworkManager:CreateChannel("game")
+            for _, name in ipairs {"onDisconnect", "onReconnect", "onReconnecting", "onBinaryEvent",
+                                   "onReconnect_attempt", "onReconnect_failed", "onError"} do
+                channel[name] = hear(name)
+            end
+        )");
+    }
+
+    std::string HeardUntil(const std::string& word) {
+        StepUntil("heard:find('" + word + "', 1, true)");
+        const std::string heard = Eval("heard").AsText();
+        Lua("heard = ''");
+        return heard;
+    }
+};
+
+TEST_F(NetworkChannelThreadedTest, TheManagerKeepsChannelsInOrder) {
+    Lua(R"(
+        local manager = ManagerFacade.NetworkManager
+        local b, a = manager:CreateChannel("b"), manager:CreateChannel("a")
+        fails("Socket channel :a is already.", manager.CreateChannel, manager, "a")
+        equal({manager.Count, manager:HasChannel("A"), manager:GetChannel("a").Name}, {2, false, "a"})
+        equal(manager:GetAllChannel(), {b, a})
+        equal({manager:DeleteChannel("b"), manager:DeleteChannel("b"), manager:GetChannel("b")}, {true, false})
+        manager:DeleteAllChannel()
+        equal(manager:GetAllChannel(), {})
+
+        fails("has no connection", a.EmitMessage, a, "echo", "{}", nil)
+        fails("'nonsense'", a.Open, a, "nonsense", nil)
+        fails("has never been opened", a.Reopen, a, nil)
+    )");
+}
+
+TEST_F(NetworkChannelThreadedTest, RequestsAndPushesCarryBytesOverTls) {
+    Certificates certificates;
+    NodePeer server("game.js", certificates.PeerOptions());
+    Prepare(server.Url("https") + "/socket.io/?token=t");
+    Lua(R"(
+        channel:Open(URL, function() hear "connect" () channel:EmitMessage("echo", "last", hear "echo") end)
+        channel:EmitMessage("arguments", '{"a":"é"}', hear "arguments")
+        channel:EmitMessage("bytes", "", function(reply) bytes = reply end)
+        channel:EmitMessage("echo", "unheard", nil)
+        channel:EmitMessage("echo", "", function() error("a faulty reply handler") end)
+        channel:EmitMessage("plain", "", hear "plain")
+        channel:EmitMessage("push", 'say "hi", [all]', nil)
+    )");
+    EXPECT_EQ(HeardUntil("last"), R"(connect arguments:["arguments","{\"a\":\"é\"}",0] plain: )"
+                                  R"(onBinaryEvent:say "hi", [all]:first echo:last )");
+    Lua(R"(equal(bytes, "\0\4\255"))");
+    ExpectEscaped(1);
+    EXPECT_EQ(server.WaitForLine("connected "), "/socket.io/?EIO=4&transport=websocket&token=t");
+
+    Quit();
+    EXPECT_EQ(server.WaitForLine("disconnected 1: "), "client namespace disconnect");
+}
+
+TEST_F(NetworkChannelThreadedTest, ComesBackAfterAServerRestart) {
+    std::optional<NodePeer> server(std::in_place, "game.js");
+    const std::string port = std::to_string(server->Port());
+    Prepare(server->Url());
+    Lua(R"(channel:Open(URL, function() hear "connect" () error("a faulty callback") end))");
+    HeardUntil("connect");
+    EXPECT_THAT(Log(), HasSubstr("a faulty callback"));
+
+    server.reset();
+    EXPECT_EQ(HeardUntil("onError"), "onDisconnect onReconnecting onReconnect_attempt onError ");
+    EXPECT_THAT(Log(), HasSubstr("[Warning] error code: Transport, msg: cannot connect to 127.0.0.1:" + port));
+    Lua(R"(channel:EmitMessage("echo", "1", hear "echo") channel:EmitMessage("echo", "2", hear "echo"))");
+    server.emplace("game.js", std::vector<std::string>{"--port", port});
+    EXPECT_EQ(HeardUntil("echo:2"), "onReconnect_attempt onReconnect echo:1 echo:2 ");
+
+    Lua(R"(channel:EmitMessage("kick", "", nil))");
+    EXPECT_EQ(HeardUntil("onDisconnect"), "onDisconnect ");
+    Lua(R"(fails("has no connection", channel.EmitMessage, channel, "echo", "", nil))");
+}
+
+TEST_F(NetworkChannelThreadedTest, OpeningAgainEndsThePreviousConnection) {
+    NodePeer server("game.js");
+    Prepare(server.Url("ws"));
+    Lua(R"(channel:Open(URL, function() channel:Reopen(hear "second") end))");
+    EXPECT_EQ(HeardUntil("second"), "second ");
+    server.WaitForLine("disconnected 1");
+    Lua(R"(
+        equal({channel._onConnect, channel.onDisconnect, channel.onReconnect, channel.onReconnecting}, {})
+        assert(channel.onBinaryEvent and channel.onReconnect_attempt and channel.onReconnect_failed and channel.onError)
+
+        channel.onDisconnect = function() channel:Reopen(hear "third") end
+        channel:EmitMessage("drop", "", nil)
+    )");
+    EXPECT_EQ(HeardUntil("third"), "third ");
+
+    // The dropped client would have been back within a second and a half.
+    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(1700);
+    StepUntil([&] { return std::chrono::steady_clock::now() > later; });
+    Lua(R"(assert(channel.onDisconnect) channel:Reopen(nil) channel:EmitMessage("number", "", hear "number"))");
+    EXPECT_EQ(HeardUntil("number"), "number:4 ");
+}
+
+} // namespace qx::test

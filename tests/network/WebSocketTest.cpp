@@ -1,0 +1,111 @@
+#include "peers/Certificates.h"
+#include "peers/NodePeer.h"
+#include "support/GameTest.h"
+
+#include <fmt/core.h>
+
+namespace qx::test {
+
+class WebSocketThreadedTest : public GameTest {
+protected:
+    /// Gives the scripts `socket`, whose events gather in the list `heard`.
+    void SetUp() override {
+        Lua(R"(
+            heard, socket = {}, qx.WebSocket.New()
+            function hear(what) heard[#heard + 1] = what end
+            function onConnect() hear "open" end
+            socket.onMessage = function(message) last = message hear(message.Data or "binary") end
+            socket.onError = function(problem) hear(problem.Message) end
+            socket.onClose = function(record) closure = record hear(record.Code) end
+        )");
+    }
+};
+
+TEST_F(WebSocketThreadedTest, TalksOverTlsAndHearsTheServerClose) {
+    Certificates certificates;
+    const NodePeer server("websocket.js", certificates.PeerOptions());
+    Global("PORT", static_cast<double>(server.Port()));
+    Lua(R"(
+        socket:Open("localhost", PORT, onConnect)
+        equal(socket._state, qx.WebSocket.State.Connecting)
+        long = ("x"):rep(3000000)
+        for _, text in ipairs {"héllo", "", "bad\255", long, "binary"} do socket:Send(text) end
+    )");
+    StepUntil("#heard == 6");
+    Lua(R"(
+        equal(heard, {"open", "héllo", "", "bad\239\191\189", long, "binary"})
+        equal({last.IsText, last.IsBinary, last.IsPing, tostring(last.RawData)}, {false, true, false, "\0\255\7"})
+        heard = {}
+        socket:Send("bye")
+    )");
+    StepUntil("closure");
+    Lua(R"(
+        equal({closure.Reason, closure.WasClean, socket._state}, {"enough", true, qx.WebSocket.State.Connect})
+        socket:Send("too late")
+        socket:Update()
+        equal(heard, {"last", 4001, "a message could not be sent: the connection has ended"})
+        socket:Close()
+        fails("not open", socket.Send, socket, "closed")
+    )");
+}
+
+TEST_F(WebSocketThreadedTest, BadCertificatesFailTheConnection) {
+    using enum Certificates::Kind;
+    Certificates certificates;
+    const std::tuple<Certificates::Kind, const char*, const char*> cases[] = {
+        {WrongHost, "localhost", "hostname mismatch"},
+        {WrongHost, "127.0.0.1", "IP address mismatch"},
+        {Expired, "127.0.0.1", "expired"},
+        {Untrusted, "127.0.0.1", "self-signed"}};
+    for (const auto& [kind, host, reason] : cases) {
+        const NodePeer server("websocket.js", certificates.PeerOptions(kind));
+        Lua(fmt::format("heard = {{}} socket:Open('{}', {}, onConnect)", host, server.Port()));
+        StepUntil("#heard > 0");
+        Lua("equal({heard, closure.WasClean, socket._state}, {{1006}, false, qx.WebSocket.State.Connecting})");
+        EXPECT_THAT(Eval("closure.Reason").AsText(), HasSubstr(reason));
+    }
+}
+
+TEST_F(WebSocketThreadedTest, CallbacksMayFailCloseAndReopen) {
+    NodePeer server("websocket.js");
+    Global("URL", server.Url("ws") + "/path?query");
+    Lua(R"(
+        socket.onMessage = function(message)
+            hear(message.Data)
+            if message.Data == "message 1" then error("a faulty callback") end
+            socket:Open(URL, 0, function() socket:Send("drop") end)
+        end
+        socket:Open(URL, 0, onConnect)
+        socket:Send("flood 1000")
+        fails("'ftp://host'", socket.Open, socket, "ftp://host", 0, nil)
+    )");
+    StepUntil("closure");
+    Lua(R"(equal(heard, {"open", "message 1", "message 2", 1006}))");
+    EXPECT_THAT(Log(), HasSubstr("a faulty callback"));
+    EXPECT_EQ(server.WaitForLine("closed 100"), "0");
+}
+
+TEST_F(WebSocketThreadedTest, QuittingSendsWhatWaitsButDoesNotWaitForADeafServer) {
+    NodePeer server("websocket.js");
+    const NodePeer web("http.js");
+    Global("URL", server.Url("ws"));
+    Global("STALLS", web.Url() + "/stall");
+    Lua(R"(
+        socket:Open(URL, 0, nil)
+        socket:Send("deaf")
+        other = qx.WebSocket.New()
+        other:Open(URL, 0, onConnect)
+        task = qx.HttpTask.New(STALLS, TEMP .. "/file")
+        task:Start()
+    )");
+    StepUntil("#heard == 2 and task.bytesDownloaded == 1000");
+    Lua(R"(other:Send("farewell"))");
+    const auto start = std::chrono::steady_clock::now();
+    Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
+        << "it waited for the closing handshake";
+    server.WaitForLine("got farewell");
+    EXPECT_EQ(folder.Read("file.tmp").size(), 1000u);
+}
+
+} // namespace qx::test

@@ -1,0 +1,35 @@
+// A game server on socket.io 2.x. The first argument of a request says what to do.
+const {listen, option} = require('./listen');
+
+const io = require('socket.io')(listen(), {
+  pingInterval: Number(option('ping-interval') ?? 25000),
+  pingTimeout: Number(option('ping-timeout') ?? 60000),
+});
+let connections = 0;
+
+io.on('connection', (socket) => {
+  const number = ++connections;
+  console.log(`connected ${socket.request.url}`);
+  socket.conn.on('heartbeat', () => option('ping-interval') && console.log('heartbeat'));
+  socket.on('disconnect', (reason) => console.log(`disconnected ${number}: ${reason}`));
+  socket.on('message', (mq, json, zero, reply) => ({
+    echo: () => reply(Buffer.from(json)),
+    arguments: () => reply(Buffer.from(JSON.stringify([mq, json, zero]))),
+    bytes: () => reply(Buffer.from([0, 4, 255]), Buffer.from('second')),
+    plain: () => reply('no attachment'),
+    number: () => reply(Buffer.from(String(number))),
+    push: () => {
+      socket.emit('text only', 'dropped');
+      socket.emit(json, {nested: Buffer.from('first')}, Buffer.from('second'));
+      reply();
+    },
+    kick: () => socket.disconnect(),
+    drop: () => socket.conn.transport.socket.terminate(),
+    // Sends the frames of a JSON list as they are; a list of numbers is a binary frame.
+    raw: () => {
+      for (const frame of JSON.parse(json))
+        socket.conn.transport.socket.send(Array.isArray(frame) ? Buffer.from(frame) : frame);
+      reply();
+    },
+  })[mq]());
+});

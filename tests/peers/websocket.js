@@ -1,0 +1,26 @@
+// A WebSocket server that echoes, apart from a few commands.
+const {WebSocketServer} = require('ws');
+const {listen} = require('./listen');
+
+const commands = {
+  binary: (socket) => socket.send(Buffer.from([0, 255, 7])),
+  flood: (socket, count) => {
+    for (let i = 1; i <= count; ++i) socket.send(`message ${i}`);
+  },
+  bye: (socket) => {
+    socket.send('last');
+    socket.close(4001, 'enough');
+  },
+  drop: (socket) => socket.terminate(),
+  deaf: (socket) => socket.send('deaf', () => socket.pause()),
+};
+
+new WebSocketServer({server: listen()}).on('connection', (socket) => {
+  socket.on('message', (data) => {
+    const [command, argument] = data.toString().split(' ');
+    console.log(`got ${command.slice(0, 20)}`);
+    if (Object.hasOwn(commands, command)) commands[command](socket, Number(argument));
+    else socket.send(data.toString());
+  });
+  socket.on('close', (code) => console.log(`closed ${code}`));
+});
