@@ -141,6 +141,20 @@ void BuildBanks(Tree& assets) {
         throw Error("assets/{} is there already, so its .bank file cannot be built", banks.begin()->first);
 }
 
+// Shaders
+
+/// The troop shaders are loaded as assets. A tree that has troops gets the built-in ones, unless it has its own.
+void AddTroopShaders(Tree& tree) {
+    const auto namesTroops = [](const Tree::value_type& file) {
+        return (file.first.ends_with(".lua") || file.first.ends_with(".template")) &&
+               AsText(file.second).find("GPUAnimationPackage") != std::string_view::npos;
+    };
+    if (std::ranges::any_of(tree, namesTroops))
+        for (const RuntimeFiles::File& file : RuntimeFiles::All())
+            if (file.name.starts_with("assets/shader/"))
+                tree.try_emplace(std::string(file.name), ToBytes(file.content));
+}
+
 // Archives
 
 struct ArchivePlan {
@@ -154,7 +168,7 @@ ArchivePlans PlanArchives(Tree assets, const Value& rules) {
     BuildBanks(assets);
     ArchivePlans plans;
     for (auto& [path, content] : assets) {
-        for (const char* ending : {".template", ".scene", ".material", ".spriteatlas", ".asset"})
+        for (const char* ending : {".template", ".scene", ".material", ".spriteatlas", ".sprite", ".mesh", ".asset"})
             if (path.ends_with(ending))
                 ParseJson("assets/" + path, content);
         const std::size_t slash = path.find('/');
@@ -249,6 +263,7 @@ void WriteTree(const Tree& files, const fs::path& root) {
 void Pack(const PackOptions& options) {
     RequireApart(options);
     Tree files = ReadTree(options.source);
+    AddTroopShaders(files);
     Tree scripts = TakeFolder(files, "lua/");
     const ArchivePlans plans = PlanArchives(TakeFolder(files, "assets/"), TakeJsonObject(files, "archives.json"));
     Value settings = TakeJsonObject(files, SETTINGS);

@@ -9,6 +9,9 @@ class Layers {
 public:
     /// Throws for a name that no layer has.
     static int FromName(std::string_view name);
+
+    /// Throws for a number that is no layer.
+    static int Checked(int layer);
 };
 
 } // namespace qx

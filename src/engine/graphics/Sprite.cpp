@@ -29,6 +29,8 @@ Sprite::Sprite(Texture& texture, Rect pixels, Vector2 pivot, float pixelsPerUnit
     const Vector2 units = size / pixelsPerUnit;
     m_Shape.AddQuad({-pivot.x * units.x, -pivot.y * units.y, units.x, units.y},
                     {corner.x / whole.x, corner.y / whole.y, size.x / whole.x, size.y / whole.y});
+    for (Vertex& vertex : m_Shape.vertices) // For shaders that ask where in the sprite a point lies.
+        vertex.uv2 = Vector2(vertex.position) / units + pivot;
 }
 
 Sprite::Sprite(std::string atlasName, std::string spriteName)

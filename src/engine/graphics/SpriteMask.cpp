@@ -14,9 +14,16 @@ void SpriteMask::SetAlphaCutoff(float cutoff) {
     m_Block.SetFloat(CUTOFF, cutoff);
 }
 
-QX_CLASS(SpriteMask, "Engine.SpriteMask", Renderer) {
+Type& SpriteMask::Registered() {
+    static Type& type = RegisterType<SpriteMask, Renderer>("Engine.SpriteMask");
+    return type;
+}
+
+[[maybe_unused]] static const bool s_IsDescribed = [] {
+    ClassBuilder<SpriteMask> c(SpriteMask::Registered());
     c.StoredProperty<&SpriteMask::GetSprite, &SpriteMask::SetSprite>("sprite");
     c.StoredProperty<&SpriteMask::AlphaCutoff, &SpriteMask::SetAlphaCutoff>("alphaCutoff");
-}
+    return true;
+}();
 
 } // namespace qx

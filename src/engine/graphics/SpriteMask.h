@@ -10,6 +10,9 @@ class SpriteMask final : public Renderer {
 public:
     SpriteMask();
 
+    /// Its entry in the registry, so that later layers can add methods whatever the order in which files register.
+    static Type& Registered();
+
     Handle<Sprite> GetSprite() const { return m_Sprite; }
     void SetSprite(Handle<Sprite> sprite) { Change(m_Sprite, sprite); }
     float AlphaCutoff() const { return m_AlphaCutoff; }
