@@ -32,7 +32,8 @@ Texture* GaussianBlur::GaussianStart(Camera& cam1, Camera& cam2, int downSample,
 RenderTexture* GaussianBlur::RendTex(RenderTexture& src, int downSample, int iterations, float blurRadius) {
     QX_HOOK_STATIC(GaussianBlur, RendTex, src, downSample, iterations, blurRadius);
     if (downSample < 1 || downSample > std::min(src.Width(), src.Height()))
-        throw ArgumentError("cannot blur {} x {} pixels with a downSample of {}", src.Width(), src.Height(), downSample);
+        throw ArgumentError("cannot blur {} x {} pixels with a downSample of {}", src.Width(), src.Height(),
+                            downSample);
     Material* material = GaussianBlurMat();
     material->SetFloat(PropertyId("_BlurSize"), blurRadius);
 

@@ -92,7 +92,8 @@ private:
 
 /// Indexes clips by name. Of several with one name the first counts, and each other is reported after `complaint`.
 template <class Clip>
-auto IndexClips(const std::vector<std::shared_ptr<Clip>>& clips, std::string Clip::*name, const std::string& complaint) {
+auto IndexClips(const std::vector<std::shared_ptr<Clip>>& clips, std::string Clip::*name,
+                const std::string& complaint) {
     std::map<std::string, std::shared_ptr<Clip>, std::less<>> index;
     for (const std::shared_ptr<Clip>& clip : clips)
         if (clip && !index.emplace((*clip).*name, clip).second)

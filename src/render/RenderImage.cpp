@@ -45,7 +45,8 @@ void RenderImage::SetBackground(UIPlaceholder& holder, UIObject& bgImage1, UIObj
         throw ArgumentError("there is no render texture format {}", renderTextureFormat);
 
     Dispose(); // The image may have gone with its placeholder, and left the texture.
-    _renderTexture = Make<RenderTexture>(static_cast<int>(area.width), static_cast<int>(area.height), depth, antiAliasing);
+    _renderTexture =
+        Make<RenderTexture>(static_cast<int>(area.width), static_cast<int>(area.height), depth, antiAliasing);
     _renderTexture->SetFilter(filterMode);
     _image = UIObject::Create<UIImage>("RenderImage");
     _image->SetTexture(UITexture::Whole(*_renderTexture));

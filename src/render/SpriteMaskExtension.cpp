@@ -10,8 +10,9 @@ namespace qx {
 std::shared_ptr<Tween> SpriteMaskExtension::DOAlphaCutoff(SpriteMask& target, float endValue, float duration) {
     QX_HOOK_STATIC(SpriteMaskExtension, DOAlphaCutoff, target, endValue, duration);
     const Handle<SpriteMask> mask = target;
-    auto tween = Tween::To(std::bind_front(&SpriteMask::AlphaCutoff, mask),
-                           std::bind_front(&SpriteMask::SetAlphaCutoff, mask), std::clamp(endValue, 0.f, 1.f), duration);
+    auto tween =
+        Tween::To(std::bind_front(&SpriteMask::AlphaCutoff, mask), std::bind_front(&SpriteMask::SetAlphaCutoff, mask),
+                  std::clamp(endValue, 0.f, 1.f), duration);
     tween->SetTarget(target);
     return tween;
 }

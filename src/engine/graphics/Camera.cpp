@@ -38,8 +38,9 @@ int Camera::PixelHeight() const {
 
 Matrix Camera::ViewProjection() const {
     const float aspect = PixelSize().x / PixelSize().y, top = orthographicSize, right = top * aspect;
-    const Matrix projection = orthographic ? glm::orthoLH_NO(-right, right, -top, top, nearClip, farClip)
-                                           : glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    const Matrix projection = orthographic
+                                  ? glm::orthoLH_NO(-right, right, -top, top, nearClip, farClip)
+                                  : glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
     const Transform& transform = GetTransform();
     return projection * glm::translate(glm::mat4_cast(glm::inverse(transform.Rotation())), -transform.Position());
 }

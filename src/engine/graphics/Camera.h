@@ -26,7 +26,7 @@ public:
     int PixelHeight() const;
 
     // Screen points are in pixels from the bottom left corner.
-    Ray ScreenPointToRay(Vector2 point) const; ///< From the near plane.
+    Ray ScreenPointToRay(Vector2 point) const;       ///< From the near plane.
     Vector3 ScreenToWorldPoint(Vector3 point) const; ///< z is the distance in front of the camera.
     Vector2 WorldToScreenPoint(Vector3 point) const;
 

@@ -36,7 +36,8 @@ struct DrawCall {
     std::size_t instanceOffset = 0;
     int instanceCount = 1;
 
-    /// Draws with that pass of the material's shader, which must be supported. With a destroyed texture it draws nothing.
+    /// Draws with that pass of the material's shader, which must be supported. With a destroyed texture it draws
+    /// nothing.
     void Run(const GeometryBuffer& geometry, const Matrix& viewProjection, std::size_t pass) const;
 
     static inline int s_Count = 0; ///< Since the last frame ended.

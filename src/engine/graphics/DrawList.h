@@ -7,8 +7,8 @@ namespace qx {
 
 class View;
 
-/// What one view shows of one render queue, sorted, merged and uploaded. It is made anew only when the queue has changed
-/// or the view has turned, and then reuses its memory.
+/// What one view shows of one render queue, sorted, merged and uploaded. It is made anew only when the queue has
+/// changed or the view has turned, and then reuses its memory.
 ///
 /// A shader with per-instance properties gets each shape once, and a matrix and those values for every renderer. Any
 /// other gets all the vertices, moved into the world.

@@ -114,11 +114,6 @@ TemporaryTexture::~TemporaryTexture() {
         texture->DestroyNow();
 }
 
-TemporaryTexture& TemporaryTexture::operator=(TemporaryTexture&& other) noexcept {
-    std::swap(m_Texture, other.m_Texture);
-    return *this;
-}
-
 QX_CLASS(RenderTexture, "Engine.RenderTexture", Texture) {
     c.New<int, int, int>();
     c.Property<&RenderTexture::DepthBits>("depth");

@@ -37,10 +37,8 @@ class TemporaryTexture {
 public:
     TemporaryTexture(std::string name, int width, int height, int depthBits = 0);
     TemporaryTexture(const TemporaryTexture&) = delete;
+    TemporaryTexture& operator=(const TemporaryTexture&) = delete;
     ~TemporaryTexture();
-
-    /// Swaps, so the texture held before goes with `other`.
-    TemporaryTexture& operator=(TemporaryTexture&& other) noexcept;
 
     RenderTexture& operator*() const { return *m_Texture; }
     RenderTexture* operator->() const { return &*m_Texture; }

@@ -116,7 +116,7 @@ ShaderSource ShaderSource::Parse(std::string_view text) {
             continue;
         }
         try {
-            std::istringstream words(line);
+            std::istringstream words(line.substr(0, line.find("//")));
             const std::string directive = NextWord(words);
             if (directive == "@shader")
                 source.name = NextWord(words);

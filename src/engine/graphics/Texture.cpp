@@ -37,7 +37,8 @@ Color GetPixel(Texture& texture, int x, int y) {
 
 } // namespace
 
-Texture::Texture(Picture picture) : m_Width(picture.Width()), m_Height(picture.Height()), m_Picture(std::move(picture)) {}
+Texture::Texture(Picture picture)
+    : m_Width(picture.Width()), m_Height(picture.Height()), m_Picture(std::move(picture)) {}
 
 Texture::Texture(int width, int height) : m_Width(width), m_Height(height) {
     Picture::CheckSize(width, height);

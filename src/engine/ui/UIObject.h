@@ -6,7 +6,8 @@
 
 namespace qx {
 
-/// A rectangle of the interface, on a scene object of its own. Its own space starts at its top left corner, with y down.
+/// A rectangle of the interface, on a scene object of its own. Its own space starts at its top left corner, with y
+/// down.
 class UIObject : public Renderer {
 public:
     /// A new one under the root.

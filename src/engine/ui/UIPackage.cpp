@@ -18,7 +18,8 @@ UITexture ReadImage(const Value& data, Texture& texture) {
     if (!(rect.x >= 0 && rect.y >= 0 && rect.width > 0 && rect.height > 0 && rect.x + rect.width <= whole.x &&
           rect.y + rect.height <= whole.y))
         throw FormatError("an image does not lie inside the texture '{}'", texture.Name());
-    image.uvRect = {rect.x / whole.x, 1 - (rect.y + rect.height) / whole.y, rect.width / whole.x, rect.height / whole.y};
+    image.uvRect = {rect.x / whole.x, 1 - (rect.y + rect.height) / whole.y, rect.width / whole.x,
+                    rect.height / whole.y};
     image.isRotated = Mapper::ReadOr(data["rotated"], false);
     image.size = image.isRotated ? Vector2(rect.height, rect.width) : Vector2(rect.width, rect.height);
     Mapper::Read(data["grid"], image.grid);

@@ -10,7 +10,8 @@ namespace qx {
 class UIPackage final : public Object {
 public:
     /// Gives the asset of a file, named without its extension, or null. The asset stays the loader's.
-    using Loader = std::function<EngineObject*(const std::string& name, const std::string& extension, const Type& type)>;
+    using Loader =
+        std::function<EngineObject*(const std::string& name, const std::string& extension, const Type& type)>;
 
     /// Builds the package of that description and registers it under its own name. Null when there is no description;
     /// a damaged one throws.
