@@ -62,7 +62,7 @@ TEST_F(ChatClientThreadedTest, LogsInTalksAndFetchesHistories) {
         text = '"é😀\\/\n\1\127'
         chat:reqEnterChatServerWithToken("s3cret", "1001", "安", hears "login", nil)
         fails("element 2", chat.reqSayInPlayList, chat, {"a", 7}, "refused")
-        chat:reqSayInPlayList({"a", nil, "c"}, text)
+        chat:reqSayInPlayList({"a", nil, "c", "d"}, text)
         chat:reqSayInPlayList({}, "")
         chat:reqGetPlayerOffLineMsgList()
         chat:GetRecentPlayerMsgList("p", 20)
@@ -73,7 +73,7 @@ TEST_F(ChatClientThreadedTest, LogsInTalksAndFetchesHistories) {
     for (
         const std::string request : {
             R"({"type":"login","usr_name":"\u5B89","accid":"1001","token":"s3cret","proj_name":null,"version":"0.1.12"})",
-            R"({"type":"say_playerlist","player_list":["a",null,"c"],"chat_info":"\"\u00E9\uD83D\uDE00\\/\n\u0001\u007F","srv_cmdid":"12"})",
+            R"({"type":"say_playerlist","player_list":["a",null,"c","d"],"chat_info":"\"\u00E9\uD83D\uDE00\\/\n\u0001\u007F","srv_cmdid":"12"})",
             R"({"type":"say_playerlist","player_list":[],"chat_info":"","srv_cmdid":"12"})",
             R"({"type":"get_player_offline_msglist"})",
             R"({"type":"get_player_recent_msglist","tar_accid":"p","cnt":20})",

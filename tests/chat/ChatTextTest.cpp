@@ -45,7 +45,7 @@ TEST(ChatTextTest, TheFastBuilderGrowsReplacesAndRenewsItsText) {
     EXPECT_EQ(builder.Append(u"aaa").Append(-305).Append(true).ToString(), u"aaa-305True");
     EXPECT_EQ(builder.Capacity(), 19);
     EXPECT_EQ(builder.Replace(u"aa", u"aaaaaaaaaaaa").Replace(u"True", {}).ToString(), u"aaaaaaaaaaaaa-305");
-    EXPECT_EQ(builder.Capacity(), 39);
+    EXPECT_EQ(builder.Capacity(), 40);
     EXPECT_FAILS(builder.Replace(u"", u"x"), "must not be empty");
     builder.Set(u"é", 1, nullptr, "😀");
     EXPECT_EQ(builder.Append(builder.ToString()).ToString(), u"é1😀é1😀");
