@@ -177,8 +177,9 @@ TEST_F(ChatClientThreadedTest, DeletedClientsAreShutDownEvenFromTheirOwnHandler)
         command("someone", "hello")
     )");
     StepUntil("#heard == 2");
-    Lua(R"(equal(heard, {"open", "again"}))");
+    Lua(R"(equal(heard, {"open", "again"}) chat:DisConnectChatServer())");
     server.WaitForLine("farewell");
+    server.WaitForLine("closed 1000");
     server.WaitForLine("closed 1000");
     const std::string output = server.Stop().output;
     EXPECT_EQ(output.find("opened", output.find("opened") + 1), output.rfind("opened")) << output;
