@@ -4,6 +4,8 @@
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 
+#include <ctime>
+
 namespace qx {
 
 QCloudCredentials DefaultQCloudCredentialProvider::GetQCloudCredentials() {
