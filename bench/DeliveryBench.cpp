@@ -30,7 +30,7 @@ protected:
     }
 
     static constexpr const char* MD5 = "\"0123456789abcdef0123456789abcdef\"";
-    Nginx cdn{"keepalive_requests 100000;"};
+    Nginx cdn{"keepalive_requests 100000; location /connection { return 200 $connection; }"};
 };
 
 TEST_F(DeliveryBench, UpToDatePass) {
@@ -62,20 +62,25 @@ TEST_F(DeliveryBench, SmallFiles) {
     std::string transfers;
     for (int i = 0; i < COUNT; ++i) {
         cdn.Serve(fmt::format("f/{}.asb", i), std::string(4096, 'x'));
-        transfers += fmt::format("{0}head\nurl={1}/f/{2}.asb\noutput=/dev/null\nnext\nurl={1}/f/{2}.asb\noutput={3}/{2}.asb\n",
-                                 i > 0 ? "next\n" : "", cdn.Url(), i, memory.Path("local"));
+        transfers +=
+            fmt::format("{0}head\nurl={1}/f/{2}.asb\noutput=/dev/null\nnext\nurl={1}/f/{2}.asb\noutput={3}/{2}.asb\n",
+                        i > 0 ? "next\n" : "", cdn.Url(), i, memory.Path("local"));
     }
     folder.Write("transfers", transfers);
     Configure(COUNT);
     Global("LOCAL", memory.Path("local"));
     Lua(R"(resync.SetConfig(LOCAL, {"f", "last"}) resync.StartAsync())");
     const LuaFunction isOver = LuaState::LoadText("return checks == 2", "=condition");
+    const auto connections = [&] { return std::stoi(Process::Run({"curl", "-s", cdn.Url() + "/connection"}).output); };
     double ours = 1e9, curl = 1e9;
+    int opened = 0;
     for (int round = 0; round < 5; ++round) {
+        const int before = connections();
         ours = std::min(ours, SecondsFor([&] {
                             for (Lua("checks = 0"); !isOver.Call<bool>();)
                                 Step();
                         }));
+        opened += connections() - before - 1;
         ASSERT_TRUE(memory.Exists("local/f/0.asb.etag"));
         memory.Remove("local/f");
         curl = std::min(curl, SecondsFor([&] { Process::Run({"curl", "-s", "-K", folder.Path("transfers")}); }));
@@ -83,6 +88,7 @@ TEST_F(DeliveryBench, SmallFiles) {
         memory.Remove("local");
     }
     Report("fetching 1,000 small files: time over one curl command's", ours / curl, AtMost(2));
+    Report("  connections opened in five passes", opened, AtMost(1));
 }
 
 } // namespace qx::test

@@ -95,7 +95,8 @@ void COS::ListPage(const std::shared_ptr<Listing>& listing, const std::string& m
 COS::Text COS::ReadPage(Listing& listing, ByteView page) {
     QX_HOOK_STATIC(COS, ReadPage, listing, page);
     pugi::xml_document document;
-    const auto parsed = document.load_buffer(page.data(), page.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const auto parsed =
+        document.load_buffer(page.data(), page.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed)
         throw FormatError("the reply is not XML: {}", parsed.description());
     const pugi::xml_node root = document.child("ListBucketResult");

@@ -23,8 +23,8 @@ public:
     static inline std::string OPTIONAL_INFO_PATH = "optional_info.json";
     static inline int ERROR_REPEAT_COUNT = 10; ///< Retries of a HEAD or a download after a network failure.
     static inline int ERROR_WAIT_TIME = 5;
-    static inline int DOWNLOAD_WAIT_TIME = 1; ///< For the scripts' own use.
-    static inline int REPEAT_WAIT_TIME = 60;  ///< Between passes.
+    static inline int DOWNLOAD_WAIT_TIME = 1;             ///< For the scripts' own use.
+    static inline int REPEAT_WAIT_TIME = 60;              ///< Between passes.
     static inline int REQUEST_MIN_DOWNLOAD_SPEED = 20480; ///< Bytes a second; it sets a download's time-out.
     static inline int REQUEST_MIN_TIMEOUT = 8;
     static inline int REQUEST_HEAD_TIMEOUT = 8;

@@ -25,7 +25,8 @@ std::string COS::Sign(const Pairs& header, const Pairs& param, const std::string
     const std::string signature = DigestUtils::GetHamcSha1ToHexString(source, credentials.SignKey);
     return fmt::format("q-sign-algorithm=sha1&q-ak={0}&q-sign-time={1}&q-key-time={1}&q-header-list={2}"
                        "&q-url-param-list={3}&q-signature={4}",
-                       RequireKey(COSUtil::SecretId, "SecretId"), credentials.KeyTime, headerList, paramList, signature);
+                       RequireKey(COSUtil::SecretId, "SecretId"), credentials.KeyTime, headerList, paramList,
+                       signature);
 }
 
 DefaultQCloudCredentialProvider& COS::GetProvider() {
@@ -41,8 +42,8 @@ std::string COS::GenerateSource(const Pairs& header, const Pairs& param, const s
                                 const std::string& method, const std::string& signTime, std::string& headerList,
                                 std::string& paramList) {
     QX_HOOK_STATIC(COS, GenerateSource, header, param, path, method, signTime, headerList, paramList);
-    const std::string request = fmt::format("{}\n{}\n{}\n{}\n", ToLower(method), path, Calculate(param, true, paramList),
-                                            Calculate(header, true, headerList));
+    const std::string request = fmt::format("{}\n{}\n{}\n{}\n", ToLower(method), path,
+                                            Calculate(param, true, paramList), Calculate(header, true, headerList));
     return fmt::format("sha1\n{}\n{}\n", signTime, DigestUtils::GetSha1ToHexString(request));
 }
 

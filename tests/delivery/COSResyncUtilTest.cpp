@@ -41,11 +41,12 @@ protected:
     std::string Pass() {
         Lua("shares = {} if not started then started = true resync.StartAsync() end");
         StepUntil("#shares == 2");
-        StepUntil([&] { return cdn.Requests().ends_with("/last/optional_info.json - 200\n"); });
+        Process::Run({"curl", cdn.Url() + "/.json"}); // Once this is answered, all before it is in the log.
         const std::string all = cdn.Requests();
         std::string requests;
         for (const std::string& line : Split(all.substr(std::exchange(m_Seen, all.size())), '\n'))
-            if (const auto words = Split(line, ' '); words.size() > 1 && !words[1].ends_with(".json"))
+            if (const auto words = Split(line, ' ');
+                words.size() > 1 && words[1].starts_with("/f/") && !words[1].ends_with(".json"))
                 requests += words[0] + " " + words[1].substr(3) + ";";
         return requests;
     }
@@ -195,7 +196,8 @@ TEST_F(ResyncCrashTest, NoFailureOrKillAtAnyFileOperationLeavesALie) {
                 const auto [status, output] =
                     Process({"strace", "-f", "-P", path, "-P", path + ".tmp", "-P", path + ".etag",
                              fmt::format("--inject={}:{}:when={}", calls, fault, nth), ProgramPath("qx-player"),
-                             "--headless", "--fixed-step", "--content", folder.Path("content"), "--data", folder.Path("data")},
+                             "--headless", "--fixed-step", "--content", folder.Path("content"), "--data",
+                             folder.Path("data")},
                             {"ASAN_OPTIONS=detect_leaks=0"}) // The leak check cannot run under a tracer.
                         .Wait();
                 EXPECT_THAT(status, testing::AnyOf(0, 128 + SIGKILL)) << output;

@@ -9,9 +9,11 @@ namespace qx::test {
 class COSTest : public GameTest {
 protected:
     COSTest() {
-        Source("qx_settings.json",
-               fmt::format(R"({{"cdnUrl": "{0}/cdn", "storageHost": "127.0.0.1:{1}", "storageHostAccelerate": "127.0.0.1:{1}"}})",
-                           store.Url(), store.Port()));
+        Source(
+            "qx_settings.json",
+            fmt::format(
+                R"({{"cdnUrl": "{0}/cdn", "storageHost": "127.0.0.1:{1}", "storageHostAccelerate": "127.0.0.1:{1}"}})",
+                store.Url(), store.Port()));
         Source("lua/Main.lua", R"(
             cos = qx.COSUtil
             cos.Protocol, cos.SecretId, cos.SecretKey = "http", "the-id", "the-secret-key"

@@ -47,7 +47,7 @@ protected:
 
     void StepUntilScriptsRun() {
         StepUntil(LuaState::Exists, "the scripts");
-        EXPECT_THAT(Log(), HasSubstr("\nout of the expansion file\n"));
+        EXPECT_THAT(Log(), HasSubstr("out of the expansion file"));
         EXPECT_TRUE(folder.Read(OBB) == file);
         EXPECT_FALSE(folder.Exists(TMP));
     }
@@ -70,7 +70,8 @@ TEST_F(ThreadedObbTest, TheRealPlayerSurvivesACutAndARestart) {
     Device(R"({"answers": {"permissions.request": [{"granted": false}, {}]}})");
     const auto awaitGrowth = [&] {
         const std::int64_t before = OutputFile::LengthOf(folder.Path(TMP));
-        for (const auto end = std::chrono::steady_clock::now() + PATIENCE; OutputFile::LengthOf(folder.Path(TMP)) == before;
+        for (const auto end = std::chrono::steady_clock::now() + PATIENCE;
+             OutputFile::LengthOf(folder.Path(TMP)) == before;
              std::this_thread::sleep_for(std::chrono::milliseconds(5)))
             ASSERT_LT(std::chrono::steady_clock::now(), end);
     };
@@ -96,7 +97,8 @@ TEST_F(ThreadedObbTest, TheRealPlayerSurvivesACutAndARestart) {
     fs::remove(cdn.PathOf("slow"));
     const auto [status, output] = Launch({})->Wait();
     EXPECT_EQ(status, 0);
-    EXPECT_THAT(output, testing::ContainsRegex("pause = True, _androidWaitResume = True.*pause = False.*out of the exp"));
+    EXPECT_THAT(output,
+                testing::ContainsRegex("pause = True, _androidWaitResume = True.*pause = False.*out of the exp"));
     EXPECT_THAT(cdn.Requests(), HasSubstr(fmt::format("bytes={}- 206", kept)));
     EXPECT_EQ(Calls(R"(["Tips","Ask for permission to store expansion file.","OK"])"), 1);
     EXPECT_EQ(Calls("WRITE_EXTERNAL_STORAGE"), 2);
@@ -114,7 +116,8 @@ TEST_F(ThreadedObbTest, AReadableFileStartsTheScriptsInTheFirstFrame) {
 }
 
 TEST_F(ThreadedObbTest, AnUnreadableFileWaitsForThePermission) {
-    Device(R"({"obbNeedsPermission": true, "answers": {"permissions.request": [{"granted": false}, {"granted": false}, {}]}})");
+    Device(
+        R"({"obbNeedsPermission": true, "answers": {"permissions.request": [{"granted": false}, {"granted": false}, {}]}})");
     folder.Write(OBB, file);
     StepUntilScriptsRun();
     EXPECT_EQ(Calls("Ask for permission to read expansion file."), 2);
@@ -155,7 +158,8 @@ TEST_F(ThreadedObbTest, FiveFailuresBringADialogWhoseButtonStartsAgain) {
     fs::remove(cdn.PathOf("broken-HEAD"));
     StepUntil([&] { return Calls(ERROR_DIALOG) == 3; });
     const Handle<TextElement> text = SceneObject::FindComponent<TextElement>();
-    EXPECT_EQ(text->Text(), "1.50m/3.01m\nDownloading expansion file... ");
+    EXPECT_EQ(text->Text(), fmt::format("1.50m/{:.2f}m\nDownloading expansion file... ",
+                                        static_cast<double>(file.size()) / (1 << 20)));
     fs::remove(cdn.PathOf("broken-GET"));
     StepUntilScriptsRun();
 

@@ -260,7 +260,9 @@ Bytes TakeExpansion(Tree& files, const std::string& platform) {
 // The whole
 
 void RequireApart(const std::string& source, const std::string& output) {
-    const auto asFolder = [](const std::string& path) -> std::string { return fs::weakly_canonical(fs::absolute(path)) / ""; };
+    const auto asFolder = [](const std::string& path) -> std::string {
+        return fs::weakly_canonical(fs::absolute(path)) / "";
+    };
     if (!output.empty() && asFolder(output).starts_with(asFolder(source)))
         throw Error("cannot pack into '{}', which lies in the source tree '{}'", output, source);
 }

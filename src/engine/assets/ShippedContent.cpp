@@ -59,7 +59,8 @@ std::optional<Bytes> ShippedContent::Read(const std::string& path) {
 
 std::shared_ptr<ZipReader> ShippedContent::OpenZip(const std::string& path) {
     const auto mounted = FindMounted(path);
-    return mounted ? std::make_shared<ZipReader>(mounted->zip->Path(), mounted->name) : std::make_shared<ZipReader>(path);
+    return mounted ? std::make_shared<ZipReader>(mounted->zip->Path(), mounted->name)
+                   : std::make_shared<ZipReader>(path);
 }
 
 EngineObject* ShippedContent::LoadResource(const std::string& name) {
