@@ -1,6 +1,7 @@
 #include "engine/device/simulated/SimulatedDevice.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/FrameStages.h"
 #include "engine/core/Json.h"
@@ -107,6 +108,14 @@ void SimulatedDevice::LogCall(std::string_view sdk, std::string_view call, Value
     const std::lock_guard lock(s_Mutex);
     Files::CreateParentFolder(path);
     Files::Append(path, AsBytes(line));
+}
+
+Value SimulatedDevice::Call(std::string_view sdk, std::string_view call, Value::List args) {
+    LogCall(sdk, call, std::move(args));
+    Value script = NextAnswer(fmt::format("{}.{}", sdk, call));
+    if (const Value* message = script.Find("message"))
+        throw Error(message->ToText());
+    return script;
 }
 
 } // namespace qx
