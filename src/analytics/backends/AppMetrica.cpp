@@ -51,7 +51,7 @@ void AppMetrica::EventLevel(int level, const EventData& param) {
 
 void AppMetrica::EventPurchase(float amount, const std::string& currency, const EventData& param) {
     QX_HOOK(AppMetrica, EventPurchase, amount, currency, param);
-    Log::InfoFormat("[Channel] EventPurchase : {0} {1}", amount, currency);
+    Log::InfoFormat("[Channel] EventPurchase : {0} {1}", {amount, currency});
     Metrica().ReportRevenue({amount, currency});
 }
 

@@ -135,7 +135,7 @@ std::string VEMOBI::SpawnMemory() {
 }
 
 void VEMOBI::DespawnMemory(std::string& memory) {
-    QX_HOOK(VEMOBI, DespawnMemory, memory);
+    // No hook: a script that reported an event from here would change the lists that are being emptied.
     m_UnusedMemory.emplace_back(std::move(memory)).clear();
 }
 

@@ -86,13 +86,12 @@ std::optional<Bytes> VEMOBI::GetSendZip() {
     Bytes archive = WriteZip(entries, COMPRESSION_LEVEL);
 
     // In this order the next record finds a record's buffer on top, and its label the label's.
-    for (std::size_t i = 0; i < m_SaveList.size(); ++i) {
-        while (!m_SaveList[i].messages.empty()) {
-            Message message = std::move(m_SaveList[i].messages.back());
-            m_SaveList[i].messages.pop_back();
+    for (LogFile& file : m_SaveList) {
+        for (Message& message : file.messages) {
             DespawnMemory(message.code);
             DespawnMemory(message.memory);
         }
+        file.messages.clear();
     }
     return archive;
 }

@@ -1,5 +1,6 @@
 // The gallery and the camera, as the system's services and as the app's own Android activity.
 
+#include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/device/MediaService.h"
 #include "engine/device/simulated/SimulatedDevice.h"
