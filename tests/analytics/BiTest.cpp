@@ -4,6 +4,8 @@
 #include "peers/NodePeer.h"
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 namespace qx::test {

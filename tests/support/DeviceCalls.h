@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qx::test {
 
