@@ -3,6 +3,7 @@
 #include "engine/assets/ZipReader.h"
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
 #include <zlib.h>
 
 namespace qx::test {

@@ -151,8 +151,8 @@ TEST_F(BiTest, AnArchiveThatCannotBeWrittenIsKept) {
 }
 
 TEST_F(BiTest, AnArchiveIsSentAgainUntilItIsAccepted) {
-    const std::pair<Value, const char*> refusals[] = {{500, "error: HTTP/1.1 500 Internal Server Error\n"},
-                                                      {"hang up", "error: "},
+    const std::pair<Value, const char*> refusals[] = {{"hang up", "error: "}, // First: on a reused connection libcurl would try again.
+{500, "error: HTTP/1.1 500 Internal Server Error\n"},
                                                       {"cut", "error: "},
                                                       {"", "txt = null\n"},
                                                       {"<html>", "json error: <html>\n"},

@@ -12,9 +12,9 @@ protected:
 
     /// The id that one whole run of the player gets.
     std::string IdOfARun() {
-        output = Play(R"(qx.Analytics.GetDeviceId(function(id) print("<" .. id .. ">") end))").output;
-        const std::size_t start = output.rfind("\n<") + 2;
-        return output.substr(start, output.find('>', start) - start);
+        output = Play(R"(qx.Analytics.GetDeviceId(function(id) print("got " .. id) end))").output;
+        const std::size_t start = output.rfind("got ") + 4;
+        return output.substr(start, output.find('\n', start) - start);
     }
 
     std::string Preferences() { return folder.Read("data/preferences.json"); }

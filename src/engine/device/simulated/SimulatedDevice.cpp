@@ -103,7 +103,12 @@ void SimulatedDevice::AnswerLater(std::function<void()> answer, double seconds) 
 }
 
 void SimulatedDevice::LogCall(std::string_view sdk, std::string_view call, Value::List args) {
-    const std::string line = Json::Write(Value::Dict{{"sdk", sdk}, {"call", call}, {"args", std::move(args)}}) + '\n';
+    Value entry = Value::Dict{{"sdk", sdk}, {"call", call}, {"args", std::move(args)}};
+    entry.VisitAll([](Value& value) {
+        if (value.GetObject() || value.GetType()) // An event's parameters may hold whatever a script can.
+            value = value.ToText();
+    });
+    const std::string line = Json::Write(entry) + '\n';
     const std::string path = Folder() + "/calls.log";
     const std::lock_guard lock(s_Mutex);
     Files::CreateParentFolder(path);
