@@ -36,7 +36,8 @@ TEST_F(AnalyticsBench, BiEvents) {
     for (int round = 0; round < 7; ++round) {
         ours = std::min(ours, SecondsFor([&] { reporter.GetSendZip(); }));
         uLongf length = deflated.size();
-        theirs = std::min(theirs, SecondsFor([&] { compress2(deflated.data(), &length, records.data(), records.size(), 3); }));
+        theirs = std::min(theirs,
+                          SecondsFor([&] { compress2(deflated.data(), &length, records.data(), records.size(), 3); }));
         report();
     }
     Report("zipping 100,000 BI events: time over deflate level 3's", ours / theirs, AtMost(1.5));

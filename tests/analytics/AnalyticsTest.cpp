@@ -41,19 +41,20 @@ TEST_F(AnalyticsTest, TheStartStagesRunInOrder) {
     Channel("CafeBazaar");
     Device(R"({"macAddress": "id1", "answers": {"firebase.CheckAndFixDependenciesAsync": {"pending": true}}})");
     Start();
-    EXPECT_THAT(calls.Take(SDKS),
-                ElementsAre(R"(bugly.InitWithAppId["b1"])", "bugly.EnableExceptionHandler[]", "location.Start[]",
-                            R"(appmetrica.ActivateWithConfiguration[{"ApiKey":"m1","SessionTimeout":10,"Logs":true,)"
-                            R"("HandleFirstActivationAsUpdate":false,"StatisticsSending":true,"LocationTracking":true}])",
-                            "appmetrica.ResumeSession[]", "firebase.CheckAndFixDependenciesAsync[]",
-                            R"(aihelp.RegisterInitializationReceiver["StartUp"])", R"(aihelp.Init["h1","d1","a1"])",
-                            R"(appmetrica.ReportEvent["client_flow_001"])", "facebook.Init[]"));
+    EXPECT_THAT(
+        calls.Take(SDKS),
+        ElementsAre(R"(bugly.InitWithAppId["b1"])", "bugly.EnableExceptionHandler[]", "location.Start[]",
+                    R"(appmetrica.ActivateWithConfiguration[{"ApiKey":"m1","SessionTimeout":10,"Logs":true,)"
+                    R"("HandleFirstActivationAsUpdate":false,"StatisticsSending":true,"LocationTracking":true}])",
+                    "appmetrica.ResumeSession[]", "firebase.CheckAndFixDependenciesAsync[]",
+                    R"(aihelp.RegisterInitializationReceiver["StartUp"])", R"(aihelp.Init["h1","d1","a1"])",
+                    R"(appmetrica.ReportEvent["client_flow_001"])", "facebook.Init[]"));
     Step();
-    EXPECT_THAT(calls.Take(SDKS),
-                ElementsAre(R"(aihelp.SetGameName["Castle"])", R"(facebook.Event["client_flow_001"])",
-                            R"(appsflyer.setCustomerUserID["id1"])", R"(appsflyer.setAppsFlyerKey["k1"])",
-                            "appsflyer.setIsDebug[false]", R"(appsflyer.setAppID["com.vemo.zizurorir.googleplay.alpha"])",
-                            R"(appsflyer.init["k1","AppsFlyerTrackerCallbacks"])"));
+    EXPECT_THAT(calls.Take(SDKS), ElementsAre(R"(aihelp.SetGameName["Castle"])", R"(facebook.Event["client_flow_001"])",
+                                              R"(appsflyer.setCustomerUserID["id1"])",
+                                              R"(appsflyer.setAppsFlyerKey["k1"])", "appsflyer.setIsDebug[false]",
+                                              R"(appsflyer.setAppID["com.vemo.zizurorir.googleplay.alpha"])",
+                                              R"(appsflyer.init["k1","AppsFlyerTrackerCallbacks"])"));
     EXPECT_THAT(Log(), HasSubstr("\ndeviceId: id1\n"));
     EXPECT_THAT(CallsOf(R"(qx.Appsflyer.instance:SetDeviceId("id2"))"),
                 ElementsAre(R"(appsflyer.setCustomerUserID["id2"])"));
@@ -102,10 +103,11 @@ TEST_F(AnalyticsThreadedTest, EachBackEndTurnsTheCallsIntoItsOwn) {
                             R"(facebook.LogAppEvent["fb_mobile_level_achieved",null,{"fb_level":"8"}])"));
     EXPECT_THAT(
         CallsOf(R"(qx.Analytics.EventPurchase(4.5, "EUR", {af_quantity = 3}))"),
-        ElementsAre(R"(appmetrica.ReportRevenue[4.5,"EUR"])",
-                    R"(firebase.LogEvent["ecommerce_purchase",{"currency":"EUR","value":4.5}])",
-                    R"(appsflyer.trackRichEvent["af_purchase",{"af_currency":"EUR","af_quantity":"3","af_revenue":"4,5"}])",
-                    R"(facebook.LogPurchase[4.5,"EUR",{"af_quantity":3}])"));
+        ElementsAre(
+            R"(appmetrica.ReportRevenue[4.5,"EUR"])",
+            R"(firebase.LogEvent["ecommerce_purchase",{"currency":"EUR","value":4.5}])",
+            R"(appsflyer.trackRichEvent["af_purchase",{"af_currency":"EUR","af_quantity":"3","af_revenue":"4,5"}])",
+            R"(facebook.LogPurchase[4.5,"EUR",{"af_quantity":3}])"));
     EXPECT_THAT(Log(), HasSubstr("[Channel] EventPurchase : 4.5 EUR\n"));
 
     FrameLoop::SetPaused(true);
@@ -130,14 +132,16 @@ TEST_F(AnalyticsThreadedTest, EventsWaitForTheirServiceButLevelsDoNot) {
                             R"(facebook.Event["with",{"n":1}])"));
     CallsOf("qx.Firebase.instance:Init()");
     Settle();
-    EXPECT_THAT(calls.Take({"firebase"}), ElementsAre(R"(firebase.Event["client_flow_001"])",
-                                                      R"(firebase.Event["plain"])", R"(firebase.Event["with",{"n":1}])"));
+    EXPECT_THAT(calls.Take({"firebase"}),
+                ElementsAre(R"(firebase.Event["client_flow_001"])", R"(firebase.Event["plain"])",
+                            R"(firebase.Event["with",{"n":1}])"));
 }
 
 TEST_F(AnalyticsThreadedTest, MissingDependenciesKeepFirebaseSilent) {
     Device(R"({"answers": {"firebase.CheckAndFixDependenciesAsync": {"status": "UnavailableMissing"}}})");
     StepUntil([&] {
-        return Log().find("[Error] Could not resolve all Firebase dependencies: UnavailableMissing\n") != std::string::npos;
+        return Log().find("[Error] Could not resolve all Firebase dependencies: UnavailableMissing\n") !=
+               std::string::npos;
     });
     EXPECT_THAT(CallsOf(R"(qx.Analytics.EventOnce(qx.Firebase.instance, "e"))"), IsEmpty());
 }
@@ -202,8 +206,8 @@ TEST_F(AnalyticsTest, SupportWaitsForItsSdk) {
                     support:SetSDKLanguage("de"))"),
                 ElementsAre(R"(aihelp.SetSDKLanguage["de"])"));
     Step();
-    EXPECT_THAT(calls.Take({"aihelp"}),
-                ElementsAre(R"(aihelp.SetUserId["u"])", R"(aihelp.SetServerId["s"])", R"(aihelp.SetGameName["Castle"])"));
+    EXPECT_THAT(calls.Take({"aihelp"}), ElementsAre(R"(aihelp.SetUserId["u"])", R"(aihelp.SetServerId["s"])",
+                                                    R"(aihelp.SetGameName["Castle"])"));
     EXPECT_THAT(CallsOf(R"(
                     support:OnInitialization("again")
                     support:ShowElva("n", "u", "s", "1", '{"a":1}')
@@ -213,9 +217,10 @@ TEST_F(AnalyticsTest, SupportWaitsForItsSdk) {
                     support:ShowFAQs("[1]")
                     support:ShowSingleFAQ("7", "{}")
                     support:ShowFAQSection("8", nil))"),
-                ElementsAre(R"(aihelp.ShowElva["n","u","s","1",{"a":1}])", R"(aihelp.ShowElvaOP["n","u","s","0",{"a":1},2])",
-                            R"(aihelp.ShowElvaOP["n","u","s","0"])", R"(aihelp.ShowConversation["u","s"])",
-                            "aihelp.ShowFAQs[]", R"(aihelp.ShowSingleFAQ["7",{}])", R"(aihelp.ShowFAQSection["8"])"));
+                ElementsAre(R"(aihelp.ShowElva["n","u","s","1",{"a":1}])",
+                            R"(aihelp.ShowElvaOP["n","u","s","0",{"a":1},2])", R"(aihelp.ShowElvaOP["n","u","s","0"])",
+                            R"(aihelp.ShowConversation["u","s"])", "aihelp.ShowFAQs[]",
+                            R"(aihelp.ShowSingleFAQ["7",{}])", R"(aihelp.ShowFAQSection["8"])"));
     EXPECT_THAT(Log(), HasSubstr("[AIHelp] OnInitialization: ready\n"));
     EXPECT_THAT(Log(), Not(HasSubstr("again")));
 }

@@ -106,9 +106,9 @@ TEST_F(BiTest, RecordsHaveTheirFieldsAndWaitForTheDeviceId) {
 
 TEST_F(BiTest, ChannelsAndTimeZonesHaveTheirCodes) {
     const std::tuple<const char*, int, const char*> rows[] = {
-        {"AppStore", 0, "1010031006 -1"},     {"SamsungPlay", -210, "2010231002 W3"},
+        {"AppStore", 0, "1010031006 -1"},      {"SamsungPlay", -210, "2010231002 W3"},
         {"HuaweiPlay", 720, "2010391003 E12"}, {"CafeBazaar", 780, "2018682001 -1"},
-        {"Catappult", -30, "2018672001 -1"},  {"WindowStore", -600, "2012862008 W10"}};
+        {"Catappult", -30, "2018672001 -1"},   {"WindowStore", -600, "2012862008 W10"}};
     for (const auto& [channel, minutes, expected] : rows) {
         Source("qx_config.json", Json::Write(Value::Dict{{"channelId", channel}}));
         Device(Json::Write(Value::Dict{{"utcOffsetMinutes", minutes}}));
@@ -151,15 +151,16 @@ TEST_F(BiTest, AnArchiveThatCannotBeWrittenIsKept) {
 }
 
 TEST_F(BiTest, AnArchiveIsSentAgainUntilItIsAccepted) {
-    const std::pair<Value, const char*> refusals[] = {{"hang up", "error: "}, // First: on a reused connection libcurl would try again.
-{500, "error: HTTP/1.1 500 Internal Server Error\n"},
-                                                      {"cut", "error: "},
-                                                      {"", "txt = null\n"},
-                                                      {"<html>", "json error: <html>\n"},
-                                                      {"[true]", "json error: [true]\n"},
-                                                      {"{}", "result error: {}\n"},
-                                                      {R"({"success":1})", "result error: "},
-                                                      {R"({"success":"true"})", "result error: "}};
+    const std::pair<Value, const char*> refusals[] = {
+        {"hang up", "error: "}, // First: on a reused connection libcurl would try again.
+        {500, "error: HTTP/1.1 500 Internal Server Error\n"},
+        {"cut", "error: "},
+        {"", "txt = null\n"},
+        {"<html>", "json error: <html>\n"},
+        {"[true]", "json error: [true]\n"},
+        {"{}", "result error: {}\n"},
+        {R"({"success":1})", "result error: "},
+        {R"({"success":"true"})", "result error: "}};
     Value::List replies;
     for (const auto& refusal : refusals)
         replies.push_back(refusal.first);

@@ -87,7 +87,8 @@ TEST_F(DeviceIdTest, OverlappingRequestsShareOnePromptAndOneId) {
 }
 
 TEST_F(DeviceIdTest, AFailedLookUpDoesNotHoldUpTheNext) {
-    Device(R"({"macAddress": "id1", "answers": {"tools.getMacAddress": [{"message": "no radio"}, {"message": "none"}, {}]}})");
+    Device(
+        R"({"macAddress": "id1", "answers": {"tools.getMacAddress": [{"message": "no radio"}, {"message": "none"}, {}]}})");
     Step(2);
     ExpectEscaped(1);
     Lua(R"(

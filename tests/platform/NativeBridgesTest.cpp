@@ -56,13 +56,13 @@ TEST_F(NativeBridgesTest, BadMessagesDoNoHarm) {
         return R"({"method":"m","a":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
     };
     Lua(R"(N.AddListener("m", hear "m") N.AddListener("", error))");
-    for (const std::string& message :
-         {nested(20000), nested(Json::MAX_DEPTH - 2), std::string("\xFF{\0", 3), std::string(R"({"method":null})"),
-          std::string(R"({"a":1})")})
+    for (const std::string& message : {nested(20000), nested(Json::MAX_DEPTH - 2), std::string("\xFF{\0", 3),
+                                       std::string(R"({"method":null})"), std::string(R"({"a":1})")})
         Send(message);
     Lua("equal(#heard, 1)");
     for (const char* dropped : {R"({"method":null})", R"({"a":1})"})
-        EXPECT_THAT(Log(), HasSubstr(std::string("[Error] [QXNative] Callback error. method not found. param = ") + dropped));
+        EXPECT_THAT(Log(),
+                    HasSubstr(std::string("[Error] [QXNative] Callback error. method not found. param = ") + dropped));
 }
 
 TEST_F(NativeBridgesTest, TextsGoBothWays) {

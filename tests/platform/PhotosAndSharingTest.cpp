@@ -56,7 +56,8 @@ TEST_F(PhotosAndSharingTest, ABadFileGivesNoTexture) {
 }
 
 TEST_F(PhotosAndSharingTest, OtherPlatformsUseTheSystemsServices) {
-    StartWith(R"({"platform": "ios", "answers": {"photos.pick": [{"file": "a.png"}, {"code": 3, "message": "denied"}]}})");
+    StartWith(
+        R"({"platform": "ios", "answers": {"photos.pick": [{"file": "a.png"}, {"code": 3, "message": "denied"}]}})");
     Lua("G.PickImage(2, 2, hear, 1) G.PickImage(2, 2, hear, 0) G.TakeImage(128, 64, hear, 32)");
     Step();
     EXPECT_EQ(LettersOf("heard[1][2]"), "bb bb");
@@ -73,8 +74,9 @@ TEST_F(PhotosAndSharingTest, TheShareSheetAndTheClipboard) {
     )");
     Step();
     Lua(R"(equal(heard, {{}, {"2::closed"}}))");
-    EXPECT_THAT(calls.Take({"share"}),
-                ElementsAre(R"(share.show[{"text":"Join","url":"https://127.0.0.1/x","image":[4,4]}])", "share.show[{}]"));
+    EXPECT_THAT(
+        calls.Take({"share"}),
+        ElementsAre(R"(share.show[{"text":"Join","url":"https://127.0.0.1/x","image":[4,4]}])", "share.show[{}]"));
     EXPECT_TRUE(calls.Mention(R"("copyToClipboard","args":["héllo"])"));
     EXPECT_THAT(Log(), HasSubstr("sharing success\n[Error] sharing success failed: 2::closed\n"));
 }

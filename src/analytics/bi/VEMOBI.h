@@ -13,7 +13,8 @@ namespace qx {
 class WebRequest;
 
 /// The maker's BI reporter. The start, events and purchases become one-line records; those of ten seconds become a zip
-/// archive in the BI folder; and each archive is uploaded until the endpoint accepts it, in this process or a later one.
+/// archive in the BI folder; and each archive is uploaded until the endpoint accepts it, in this process or a later
+/// one.
 class VEMOBI final : public AnalyticsBackEnd {
 public:
     /// A saved record.

@@ -36,8 +36,8 @@ Value CopyToClipboard(const Value::List& args) {
 const SimulatedJavaClass TOOLS("com.vemo.qx.Tools", {{"getVersionCode", GetVersionCode},
                                                      {"getExternalStoragePath", GetExternalStoragePath},
                                                      {"getBytesInAssets", GetBytesInAssets},
-{"getMacAddress", GetMacAddress},
-{"copyToClipboard", CopyToClipboard}});
+                                                     {"getMacAddress", GetMacAddress},
+                                                     {"copyToClipboard", CopyToClipboard}});
 
 } // namespace
 } // namespace qx

@@ -12,12 +12,13 @@ class AndroidSdk final : public AppMetricaSdk {
     }
 
     void ActivateWithConfiguration(const Configuration& configuration) override {
-        const Value members = Value::Dict{{"ApiKey", configuration.ApiKey},
-                                          {"SessionTimeout", configuration.SessionTimeout},
-                                          {"Logs", configuration.Logs},
-                                          {"HandleFirstActivationAsUpdate", configuration.HandleFirstActivationAsUpdate},
-                                          {"StatisticsSending", configuration.StatisticsSending},
-                                          {"LocationTracking", configuration.LocationTracking}};
+        const Value members =
+            Value::Dict{{"ApiKey", configuration.ApiKey},
+                        {"SessionTimeout", configuration.SessionTimeout},
+                        {"Logs", configuration.Logs},
+                        {"HandleFirstActivationAsUpdate", configuration.HandleFirstActivationAsUpdate},
+                        {"StatisticsSending", configuration.StatisticsSending},
+                        {"LocationTracking", configuration.LocationTracking}};
         Call("ActivateWithConfiguration", {members});
     }
 
