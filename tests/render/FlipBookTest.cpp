@@ -51,6 +51,7 @@ TEST_F(FlipBookTest, ABadClipChangesNothing) {
 }
 
 TEST_F(FlipBookTest, TheWrapCallbackMayDisposeOfItsFigure) {
+    ClearLog();
     Lua(R"(it:Play("walk", false, 1000, false, function() it:Dispose(); it = nil; collectgarbage() end, 0))");
     EXPECT_EQ(Film(4), "rg..");
     Lua(R"(assert(not ManagerFacade.ResManager:HasAssetLoaded "book/a.template"))");
