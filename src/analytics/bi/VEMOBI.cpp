@@ -131,12 +131,13 @@ std::string VEMOBI::SpawnMemory() {
         return {};
     std::string memory = std::move(m_UnusedMemory.back());
     m_UnusedMemory.pop_back();
+    memory.clear(); // Here, where it is about to be touched anyway: for a whole batch at once it costs cache misses.
     return memory;
 }
 
 void VEMOBI::DespawnMemory(std::string& memory) {
     // No hook: a script that reported an event from here would change the lists that are being emptied.
-    m_UnusedMemory.emplace_back(std::move(memory)).clear();
+    m_UnusedMemory.push_back(std::move(memory));
 }
 
 QX_CLASS(VEMOBI, "qx.VEMOBI", AnalyticsBackEnd) {

@@ -79,6 +79,7 @@ private:
     struct LogFile {
         std::string name;
         std::vector<Message> messages;
+        std::string _buffer; ///< Where they are joined for the archive; kept for its capacity.
     };
 
     /// A record buffer with the fields that all kinds share, and then these.

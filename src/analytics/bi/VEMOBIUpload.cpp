@@ -17,16 +17,12 @@ namespace {
 
 constexpr int COMPRESSION_LEVEL = 3;
 
-std::string JoinLines(const std::vector<VEMOBI::Message>& messages) {
-    std::size_t length = 0;
-    for (const VEMOBI::Message& message : messages)
-        length += message.memory.size() + 1;
-    std::string text;
-    text.reserve(length);
+ByteView JoinLines(const std::vector<VEMOBI::Message>& messages, std::string& text) {
+    text.clear();
     for (const VEMOBI::Message& message : messages)
         text.append(message.memory) += '\n';
     text.pop_back();
-    return text;
+    return AsBytes(text);
 }
 
 } // namespace
@@ -78,11 +74,10 @@ std::optional<Bytes> VEMOBI::GetSendZip() {
         return std::nullopt;
 
     const std::tm now = Calendar(DeviceInfo::Now());
-    std::deque<std::string> texts;
     std::vector<ZipEntry> entries;
-    for (const LogFile& file : m_SaveList)
+    for (LogFile& file : m_SaveList)
         if (!file.messages.empty())
-            entries.push_back({file.name, AsBytes(texts.emplace_back(JoinLines(file.messages))), now});
+            entries.push_back({file.name, JoinLines(file.messages, file._buffer), now});
     Bytes archive = WriteZip(entries, COMPRESSION_LEVEL);
 
     // In this order the next record finds a record's buffer on top, and its label the label's.
