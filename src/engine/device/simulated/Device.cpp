@@ -4,6 +4,7 @@
 #include "engine/core/FrameStages.h"
 #include "engine/core/Input.h"
 #include "engine/core/Mapper.h"
+#include "engine/device/simulated/ExpansionFile.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -49,6 +50,7 @@ void Device::Connect() {
     const Value& config = SimulatedDevice::Config();
     Application::SetPlatform(ParsePlatform(Mapper::ReadOr<std::string>(config["platform"], "android")));
     SimulatedDevice::SetNetwork(Mapper::ReadOr<std::string>(config["network"], "wifi"));
+    ExpansionFile::Mount();
     if (const Value* events = config.Find("events"))
         FrameStages::s_Events.Connect([&list = events->AsList()] {
             for (const Value& event : list)

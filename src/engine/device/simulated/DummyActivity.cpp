@@ -1,4 +1,5 @@
 #include "engine/core/MainThread.h"
+#include "engine/device/simulated/ExpansionFile.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 #include "engine/device/simulated/SimulatedJava.h"
 #include "engine/scene/FrameLoop.h"
@@ -13,6 +14,7 @@ Value Launch(const Value::List&) {
     SimulatedDevice::LogCall(NAME, "Launch");
     MainThread::Post([] {
         FrameLoop::SetPaused(true);
+        ExpansionFile::Mount();
         MainThread::Post([] { FrameLoop::SetPaused(false); });
     });
     return {};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/device/simulated/ExpansionFile.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 #include "engine/device/simulated/SimulatedUser.h"
 
@@ -17,6 +18,7 @@ void Grant(const std::vector<std::string>& permissions) {
     for (const std::string& permission : permissions)
         grants.Set(permission, true);
     Files::Write(GrantsPath(), AsBytes(Json::Write(grants)), Files::Flush::No);
+    ExpansionFile::Mount();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/FrameStages.h"
 #include "engine/core/Json.h"
+#include "engine/core/Mapper.h"
 
 #include <condition_variable>
 #include <map>
@@ -79,6 +80,10 @@ std::string SimulatedDevice::StorageFolder() {
     const std::string folder = Folder() + "/storage";
     Files::CreateParentFolder(folder + "/");
     return folder;
+}
+
+std::string SimulatedDevice::VersionCode() {
+    return Mapper::ReadOr<std::string>(Config()["versionCode"], "1");
 }
 
 const Value& SimulatedDevice::Config() {

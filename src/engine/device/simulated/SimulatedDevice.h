@@ -14,6 +14,8 @@ public:
     /// The external storage, made when missing.
     static std::string StorageFolder();
 
+    static std::string VersionCode();
+
     /// device.json; an empty object without the file.
     static const Value& Config();
 

@@ -8,7 +8,7 @@ namespace qx {
 namespace {
 
 Value GetVersionCode(const Value::List&) {
-    return Mapper::ReadOr<std::string>(SimulatedDevice::Config()["versionCode"], "1");
+    return SimulatedDevice::VersionCode();
 }
 
 Value GetExternalStoragePath(const Value::List&) {
