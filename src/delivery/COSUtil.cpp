@@ -1,13 +1,12 @@
 #include "delivery/COSUtil.h"
 
-#include "engine/core/ByteText.h"
 #include "engine/core/Console.h"
+#include "engine/core/Guid.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
 #include "engine/graphics/Texture.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
-
-#include <boost/uuid/random_generator.hpp>
 
 namespace qx {
 
@@ -85,7 +84,7 @@ Value COSUtil::ProcessTexture(ByteView bytes) {
 
 std::string COSUtil::NewGuid() {
     QX_HOOK_STATIC(COSUtil, NewGuid);
-    return EncodeHex(boost::uuids::random_generator()().data);
+    return ReplaceAll(qx::NewGuid(), "-", "");
 }
 
 void COSUtil::Test() {
