@@ -1,6 +1,7 @@
 #include "engine/device/simulated/SimulatedUser.h"
 
 #include "engine/core/MainThread.h"
+#include "engine/core/Mapper.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 
 namespace qx {
@@ -16,6 +17,12 @@ void SimulatedUser::Ask(const std::string& service, const std::string& call, Val
         SimulatedDevice::AnswerLater(post, script["delay"].AsNumber());
     else
         post();
+}
+
+std::shared_ptr<ChannelError> SimulatedUser::Refusal(const Value& script) {
+    if (!script.Find("code") && !script.Find("message"))
+        return nullptr;
+    return std::make_shared<ChannelError>(Mapper::ReadOr(script["code"], 0), script["message"].ToText());
 }
 
 } // namespace qx
