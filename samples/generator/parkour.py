@@ -283,7 +283,8 @@ def write_templates():
 
     def gate(name, side):
         look = f"{name}/Look"
-        return node(name, side * 2.1, 0, trigger(6, 0.4, side * 0.9, 1),
+        # The hero is 1.2 wide: on the centre line it takes the left gate, however the crowd jostles it.
+        return node(name, side * 2.1, 0, trigger(6, 0.4, -1.1 if side < 0 else 1.75, 1),
                     component("qx.ParkourBuffUnitBase", ChildObj=ref(look), BaseEffect=ref(f"{look}/Curtain"),
                               WeakenEffect=ref(f"{look}/Spent")),
                     children=[node("Look", children=[
@@ -319,7 +320,7 @@ def write_templates():
 def write_scene():
     picture = lambda name, look, x, y, order=0: node(name, x, y, sprite(look, order), scale=[UNIT, UNIT, 1])
     chests = [node(name, x, 3.6, sprite("chest")) for name, x in (("Chest", -3.6), ("Other chest", 3.6))]
-    hazards = [("spikes", 2.6, 27), ("river", 0, 48), ("saw", 0, 108), ("narrowing", 0, 132), ("pond", -3, 156),
+    hazards = [("spikes", 2.6, 25), ("river", 0, 48), ("saw", 0, 108), ("narrowing", 0, 132), ("pond", -3.3, 156),
                ("spikes", 3, 160)]
     save(ASSETS / "parkour/level.scene", {"objects": [
         # The camera leans a hair, so that what is further up the road is drawn first.
@@ -330,7 +331,7 @@ def write_scene():
         node("Level", children=[
             node("Road", children=[copy("stretch", "Stretch", 0, y) for y in range(-STRETCH, FINISH + 2 * STRETCH, STRETCH)]),
             node("Gates", 0, 0, component("qx.ParkourBuffController"),
-                 children=[copy("gates", "Pair", 0, y) for y in (12, 36, 61, 96, 119, 143, 170)]),
+                 children=[copy("gates", "Pair", 0, y) for y in (12, 34, 61, 96, 119, 143, 170)]),
             node("Hazards", children=[copy(kind, kind.title(), x, y) for kind, x, y in hazards]),
             node("Blocks", 0, 0, component("qx.ParkourBlockController"),
                  children=[copy("block", "Raiders", 0, 79), copy("block", "Warband", 0, 187)]),

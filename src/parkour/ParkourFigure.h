@@ -16,7 +16,8 @@ public:
         int sortingOrder;
     };
 
-    /// A figure on the units' layer, under `parent`. An error, which leaves nothing behind, when the package is missing.
+    /// A figure on the units' layer, under `parent`. An error, which leaves nothing behind, when the package is
+    /// missing.
     static Inst Spawn(const std::string& path, Transform& parent, Vector3 localPosition, Build build);
 
     // These pass over a figure that is null or gone.

@@ -10,7 +10,7 @@ local GATES = {
     { ADD, 3 }, { MULTIPLY, 2 },
     { MULTIPLY, 2 }, { DIVIDE, 2 },
     { SUBTRACT, 3 }, { ADD, 10 },
-    { ADD, 12 }, { SUBTRACT, 10 },
+    { ADD, 15 }, { SUBTRACT, 10 },
     { ADD, 5 }, { ADD, 5 },
     { MULTIPLY, 2 }, { SUBTRACT, 15 },
 }
@@ -28,7 +28,7 @@ function Rules.Squad(round)
     }
 end
 
-function Rules.EnemyCount(round, block) return math.min(({ 8, 16 })[block] + round * ({ 4, 8 })[block], 80) end
+function Rules.EnemyCount(round, block) return math.min(({ 8, 10 })[block] + round * ({ 4, 10 })[block], 80) end
 
 -- A block's number serves as its npc id and as its soldier id.
 function Rules.Blocks(round)

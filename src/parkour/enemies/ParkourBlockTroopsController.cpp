@@ -42,7 +42,8 @@ void ParkourBlockTroopsController::InitSquare() {
 
 void ParkourBlockTroopsController::InitPlayers(const std::string& path, Vector3 newPos) {
     QX_HOOK(ParkourBlockTroopsController, InitPlayers, path, newPos);
-    const ParkourFigure::Inst inst = ParkourFigure::Spawn(path, GetTransform(), newPos, {parkour::TROOP_TAG, m_Scale, 1});
+    const ParkourFigure::Inst inst =
+        ParkourFigure::Spawn(path, GetTransform(), newPos, {parkour::TROOP_TAG, m_Scale, 1});
     inst->sceneObject->Attach<ParkourBlockTroopUnit>().SetAttackEffect(parkour::Effect::Attack(m_Type, "back"));
     ParkourFigure::Play(inst, "f_idle");
     CapsuleCollider& capsule = inst->sceneObject->Attach<CapsuleCollider>();

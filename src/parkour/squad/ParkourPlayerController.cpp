@@ -84,7 +84,8 @@ void ParkourPlayerController::InitSquare() {
 
 void ParkourPlayerController::InitPlayers(const std::string& path, Vector3 pos, std::string_view aniName) {
     QX_HOOK(ParkourPlayerController, InitPlayers, path, pos, aniName);
-    const ParkourFigure::Inst inst = ParkourFigure::Spawn(path, GetTransform(), pos, {parkour::SOLDIER_TAG, s_Scale, 1});
+    const ParkourFigure::Inst inst =
+        ParkourFigure::Spawn(path, GetTransform(), pos, {parkour::SOLDIER_TAG, s_Scale, 1});
     ParkourPlayerUnit& unit = inst->sceneObject->Attach<ParkourPlayerUnit>();
     const auto leaveList = [self = Handle(this)](const ParkourFigure::Inst& dead) { std::erase(self->m_List, dead); };
     unit.Settings(leaveList, inst);
