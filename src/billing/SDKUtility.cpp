@@ -1,24 +1,12 @@
 #include "billing/SDKUtility.h"
 
-#include "engine/core/Strings.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
+#include "framework/extension/EnumExtension.h"
 #include "resources/ResUtility.h"
 
 namespace qx {
-namespace {
-
-ChannelType ParseChannel(const std::string& text) {
-    for (const Type::Enumerator& known : TypeOf<ChannelType>().enumerators)
-        if (ToLower(known.name) == ToLower(text))
-            return static_cast<ChannelType>(known.value);
-    if (const auto number = ParseInteger<int>(text))
-        return static_cast<ChannelType>(*number);
-    throw ArgumentError("qx.ChannelType has no value '{}'", text);
-}
-
-} // namespace
 
 ChannelType SDKUtility::GetRunningChannelType() {
     QX_HOOK_STATIC(SDKUtility, GetRunningChannelType);
@@ -28,7 +16,7 @@ ChannelType SDKUtility::GetRunningChannelType() {
     if (id.empty())
         return ChannelType::Invalid;
     try {
-        return s_ChannelType = ParseChannel(id);
+        return s_ChannelType = EnumExtension::ToEnum<ChannelType>(id, true);
     } catch (const Error& error) {
         throw FrameworkException(error.what());
     }

@@ -45,6 +45,8 @@ void SimpleLuaClient::InitLoader() {
 
 void SimpleLuaClient::OpenLibs() {
     QX_HOOK(SimpleLuaClient, OpenLibs);
+    LuaState::OpenModule("pb", OpenPbModule);
+    LuaState::OpenModule("struct", OpenStructModule);
     LuaState::OpenModule("lpeg", luaopen_lpeg);
     LuaState::OpenModule("cjson", luaopen_cjson);
     LuaState::OpenModule("cjson.safe", luaopen_cjson_safe);

@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
+#include "framework/Utils.h"
 
 namespace qx {
 
@@ -37,8 +38,7 @@ void CityGrid::RefreshPos() {
             throw Error("cannot lay out '{}' in the grid '{}': it has no sprite renderer", child.Name(), Name());
         renderer->SetSortingLayerName("backGround");
         renderer->SetSortingOrder(0);
-        for (SceneObject* part : child.Subtree())
-            part->SetLayer(Layers::FromName("ProgramerUsage_MainCity2D"));
+        Utils::SetLayer(&child, Layers::FromName("ProgramerUsage_MainCity2D"), true);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "framework/components/SetPropertyAttribute.h"
 
 namespace qx {
 
@@ -8,6 +9,10 @@ namespace qx {
 /// them out anew.
 class CityGrid final : public Component {
 public:
+    static inline FieldMarkers s_Markers{{"_cellWidth", SetPropertyAttribute("CellWidth")},
+                                         {"_cellHight", SetPropertyAttribute("CellHight")},
+                                         {"_colunmLimit", SetPropertyAttribute("ColunmLimit")}};
+
     float CellWidth() const { return m_CellWidth; }
     void SetCellWidth(float width);
     float CellHight() const { return m_CellHight; }

@@ -28,6 +28,14 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(m_Descriptor); }
 
+    /// 0 at the end.
+    std::size_t ReadSome(std::span<std::uint8_t> buffer) {
+        const ssize_t count = TEMP_FAILURE_RETRY(read(m_Descriptor, buffer.data(), buffer.size()));
+        if (count < 0)
+            Fail("read", m_Path);
+        return count;
+    }
+
     Bytes ReadAll() {
         struct stat status {};
         if (fstat(m_Descriptor, &status) != 0)
@@ -35,10 +43,8 @@ public:
         // One byte more than expected, so that the end shows without growing.
         Bytes content(static_cast<std::size_t>(status.st_size) + 1);
         std::size_t size = 0;
-        while (const ssize_t count = read(m_Descriptor, content.data() + size, content.size() - size)) {
-            if (count < 0 && errno != EINTR)
-                Fail("read", m_Path);
-            size += std::max<ssize_t>(count, 0);
+        while (const std::size_t count = ReadSome(std::span(content).subspan(size))) {
+            size += count;
             if (size == content.size())
                 content.resize(size * 2);
         }
@@ -89,6 +95,13 @@ Bytes Files::Read(const std::string& path) {
 
 std::optional<Bytes> Files::ReadIfExists(const std::string& path) {
     return Exists(path) ? std::optional(Read(path)) : std::nullopt;
+}
+
+void Files::ReadBlocks(const std::string& path, const std::function<void(ByteView)>& consume) {
+    OpenFile file(path, O_RDONLY);
+    Bytes block(std::size_t{64} << 10);
+    while (const std::size_t count = file.ReadSome(block))
+        consume(ByteView(block).first(count));
 }
 
 void Files::Write(const std::string& path, ByteView content, Flush flush, const std::string& scratchFolder) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bytes.h"
 
+#include <functional>
 #include <optional>
 
 namespace qx {
@@ -16,6 +17,9 @@ public:
 
     static Bytes Read(const std::string& path);
     static std::optional<Bytes> ReadIfExists(const std::string& path);
+
+    /// In constant memory, for a file of any size.
+    static void ReadBlocks(const std::string& path, const std::function<void(ByteView)>& consume);
 
     /// Replaces the file in one step, so that it is wholly old or wholly new whenever the process dies; with
     /// Flush::ToDisk also when the power fails. Makes the folder when it is missing. The temporary file is made in

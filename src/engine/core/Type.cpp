@@ -79,7 +79,7 @@ std::string_view Type::Namespace() const {
 bool Type::Implements(const Type& interface) const {
     for (const Type* type = this; type; type = type->Base())
         for (const Type* const* slot : type->interfaces)
-            if (*slot == &interface)
+            if (*slot == &interface || (*slot && (*slot)->Implements(interface)))
                 return true;
     return false;
 }

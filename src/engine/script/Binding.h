@@ -6,15 +6,31 @@ namespace qx {
 
 [[noreturn]] void ThrowArgumentCount(int given, int least, int most);
 
+/// As the last parameter: all further arguments.
+template <class T>
+struct Remaining : std::vector<T> {};
+
+template <class T>
+struct LuaCodec<Remaining<T>> {
+    static Fit Match(lua_State*, int) { return Fit::Loose; }
+    static Remaining<T> Get(lua_State* L, int index) {
+        Remaining<T> arguments;
+        for (; index <= lua_gettop(L); ++index)
+            arguments.push_back(CodecOf<T>::Get(L, index));
+        return arguments;
+    }
+};
+
 /// The Lua side of one native function: all of it is made at compile time, so a call boxes and looks up nothing.
 template <auto FUNCTION, class... Params>
 struct Binding {
     static_assert((LuaReadable<Params> && ...), "scripts cannot pass one of these parameter types: see LuaCodec.h");
 
-    static constexpr int MOST = sizeof...(Params);
+    static constexpr bool IS_VARIADIC = (IS_INSTANCE_OF<std::decay_t<Params>, Remaining> || ...);
+    static constexpr int MOST = IS_VARIADIC ? LUAI_MAXCSTACK : sizeof...(Params);
     static constexpr int LEAST = [] {
         constexpr bool MAY_BE_LEFT_OUT[] = {false, IS_INSTANCE_OF<std::decay_t<Params>, std::optional>...};
-        int least = MOST;
+        int least = sizeof...(Params) - IS_VARIADIC;
         while (MAY_BE_LEFT_OUT[least])
             --least;
         return least;

@@ -172,7 +172,7 @@ struct Hook {
 #define QX_HOOK_RUN(Class, Method, ...)                                                                                \
     QX_HOOK_TAG(Class, Method, __VA_ARGS__);                                                                           \
     if (::qx::Hook<QxHook>::Intercepts()) [[unlikely]]                                                                 \
-    return ::qx::Hook<QxHook>::s_Site.Run<decltype(Class::Method(__VA_ARGS__))>
+    return ::qx::Hook<QxHook>::s_Site.template Run<decltype(Class::Method(__VA_ARGS__))>
 
 /// The first line of a method: QX_HOOK(Class, Method, every parameter in order). Parameters must be copyable.
 #define QX_HOOK(Class, Method, ...)                                                                                    \

@@ -153,6 +153,14 @@ void codec::PushInteger64(lua_State* L, Integer64 number) {
     std::memcpy(const_cast<void*>(lua_topointer(L, -1)), &number.bits, sizeof number.bits);
 }
 
+void codec::PushWholeNumber(lua_State* L, Integer64 number) {
+    const bool isNegative = number.isSigned && static_cast<std::int64_t>(number.bits) < 0;
+    const std::uint64_t magnitude = isNegative ? -number.bits : number.bits;
+    if (magnitude > std::uint64_t{1} << std::numeric_limits<double>::digits)
+        return PushInteger64(L, number);
+    lua_pushnumber(L, isNegative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude));
+}
+
 Fit codec::MatchText(lua_State* L, int index) {
     const int kind = lua_type(L, index);
     return kind == LUA_TSTRING ? Fit::Exact : kind == LUA_TNUMBER || kind <= LUA_TNIL ? Fit::Loose : Fit::None;

@@ -33,7 +33,10 @@ concept LuaPushable = requires(lua_State* L, const std::remove_reference_t<T>& v
 
 /// A class whose instances cross by reference: an Object, or an interface that Objects implement.
 template <class T>
-concept ReferenceClass = std::is_class_v<T> && std::is_polymorphic_v<T>;
+concept ReferenceClass = requires {
+    sizeof(T);
+}
+&&std::is_polymorphic_v<T>;
 
 /// LuaJIT's type code for 5LL and every other FFI value.
 inline constexpr int LUA_TCDATA = 10;
@@ -57,6 +60,9 @@ struct Integer64 {
 };
 std::optional<Integer64> ToInteger64(lua_State* L, int index);
 void PushInteger64(lua_State* L, Integer64 number);
+
+/// As a plain number when one holds it exactly.
+void PushWholeNumber(lua_State* L, Integer64 number);
 
 Fit MatchText(lua_State* L, int index);
 std::string_view GetText(lua_State* L, int index);
@@ -86,7 +92,7 @@ struct LuaCodec<bool> {
 
 /// A fraction is cut towards zero; a number out of range does not fit. 64-bit integers are LuaJIT's own.
 template <std::integral T>
-struct LuaCodec<T> {
+requires(!std::same_as<T, char>) struct LuaCodec<T> {
     static constexpr bool IS_WIDE = sizeof(T) == 8;
 
     static std::optional<T> TryGet(lua_State* L, int index) {

@@ -1,0 +1,32 @@
+#include "framework/CodeModule.h"
+
+#include "engine/script/Registry.h"
+
+namespace qx {
+
+CodeModule& CodeModule::Game() {
+    static const auto module = std::make_shared<CodeModule>("Game");
+    return *module;
+}
+
+CodeModule& CodeModule::Engine() {
+    static const auto module = std::make_shared<CodeModule>("Engine");
+    return *module;
+}
+
+CodeModule& CodeModule::Of(const Type& type) {
+    return type.Name() == "Engine" || type.Name().starts_with("Engine.") ? Engine() : Game();
+}
+
+std::vector<const Type*> CodeModule::GetTypes() const {
+    std::vector<const Type*> types = Type::All();
+    std::erase_if(types, [this](const Type* type) { return &Of(*type) != this; });
+    return types;
+}
+
+QX_CLASS(CodeModule, "qx.CodeModule") {
+    c.Property<&CodeModule::Name>("FullName");
+    c.Method<&CodeModule::GetTypes>("GetTypes");
+}
+
+} // namespace qx
