@@ -1,6 +1,7 @@
 #include "Ratio.h"
 #include "engine/core/Files.h"
 #include "engine/script/LuaRef.h"
+#include "peers/Certificates.h"
 #include "peers/Nginx.h"
 #include "peers/NodePeer.h"
 #include "support/GameTest.h"
@@ -61,6 +62,20 @@ TEST_F(NetworkBench, WebSocket) {
     )");
     Report("100,000 WebSocket messages to a script: rate over ws's", SpeedOverNode("flood", server.Url("ws"), 100000),
            AtLeast(0.9));
+}
+
+TEST_F(NetworkBench, Chat) {
+    Certificates certificates;
+    const NodePeer server("chat.js", certificates.PeerOptions());
+    Global("PORT", static_cast<double>(server.Port()));
+    Lua(R"(
+        local chat = com.vemo.chat.ChatClient.Instance
+        chat.OnReciveNewChatData = function(data) done = data.jsonStr and done + 1 end
+        chat:ConnectChatServer(function() connected = true end, nil, "127.0.0.1", PORT)
+        function work() chat:reqSayInPlayList({"flood"}, tostring(COUNT)) end
+    )");
+    Report("100,000 chat texts to a script: time over that of ws and JSON.parse",
+           1 / SpeedOverNode("chat", server.Url("wss"), 100000), AtMost(3));
 }
 
 TEST_F(NetworkBench, Download) {

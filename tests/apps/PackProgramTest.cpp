@@ -31,6 +31,21 @@ TEST_F(PackProgramTest, WritesTheLayoutAndTheSameBytesEachTime) {
         203u);
 }
 
+TEST_F(PackProgramTest, AnExpansionFileTakesAllButTheConfiguration) {
+    for (const char* path : {"lua/Main.lua", "assets/a.txt", "qx_assets/raw", "qx_config.json"})
+        Source(path, "");
+    const auto pack = [&](const std::string& expansion, const std::string& platform = "android") {
+        return Process::Run({ProgramPath("qx-pack"), folder.Path("src"), folder.Path("out"), "--platform", platform,
+                             "--expansion", folder.Path(expansion)});
+    };
+    EXPECT_THAT(pack("src/one.obb").output, HasSubstr("lies in the source tree"));
+    EXPECT_THAT(pack("one.obb", "ios").output, HasSubstr("only android"));
+    ASSERT_EQ(pack("one.obb").status + pack("two.obb").status, 0);
+    EXPECT_EQ(Process::Run({"ls", folder.Path("out")}).output, "qx_config.json\nqx_settings.json\n");
+    const std::string sha256 = Process::Run({"sha256sum", folder.Path("one.obb")}).output.substr(0, 64);
+    EXPECT_EQ(folder.Read("out/qx_settings.json"), R"({"useObb":true,"obbSha256":")" + sha256 + R"("})");
+}
+
 TEST_F(PackProgramTest, RefusesABrokenTreeAndWritesNothing) {
     const std::array<const char*, 3> cases[] = {
         {"lua/A.lua", "\nif then", "lua/A.lua:2:"},

@@ -50,6 +50,7 @@ namespace test {
 using FrameworkTest = GameTest;
 
 TEST_F(FrameworkTest, ManagersAreFoundByInterfaceAndUpdatedByPriority) {
+    Step(); // The device's first answers are logged in this frame.
     Lua(R"(HotFix.Set("qx.ResManager", "OnUpdate", 2, function() print("resources") end))");
     EXPECT_EQ(FrameworkFactory::GetManager<IUrgent>(false), FrameworkFactory::GetManager<IUrgent>(false));
     ClearLog();

@@ -16,6 +16,13 @@ if (work === 'flood') {
     socket.send(`flood ${count}`);
   });
   socket.on('message', (data) => data.toString() && finishOne());
+} else if (work === 'chat') {
+  const socket = new (require('ws'))(url, {ca: require('fs').readFileSync(process.env.SSL_CERT_FILE)});
+  socket.on('open', () => {
+    start = performance.now();
+    socket.send(JSON.stringify({type: 'say_playerlist', player_list: ['flood'], chat_info: countText}));
+  });
+  socket.on('message', (data) => JSON.parse(data) && finishOne());
 } else {
   const socket = require('socket.io-client')(url, {transports: ['websocket']});
   const ask = () => socket.emit('message', 'echo', '{"id":1}', 0, () => {

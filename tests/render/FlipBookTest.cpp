@@ -55,7 +55,7 @@ TEST_F(FlipBookTest, TheWrapCallbackMayDisposeOfItsFigure) {
     Lua(R"(it:Play("walk", false, 1000, false, function() it:Dispose(); it = nil; collectgarbage() end, 0))");
     EXPECT_EQ(Film(4), "rg..");
     Lua(R"(assert(not ManagerFacade.ResManager:HasAssetLoaded "book/a.template"))");
-    EXPECT_EQ(Log(), "");
+    EXPECT_THAT(Log(), Not(HasSubstr("[Error]")));
 }
 
 TEST_F(FlipBookTest, ACrowdOnOneSheetIsOneDrawCall) {

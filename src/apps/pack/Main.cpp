@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     app.add_option("--platform", options.platform, "The platform that the content is for")
         ->capture_default_str()
         ->check(CLI::IsMember({"android", "ios", "windows", "osx"}));
+    app.add_option("--expansion", options.expansion, "Put all but the configuration and the settings into this file");
 
     return RunProgram(app, argc, argv, [&] {
         Pack(options);

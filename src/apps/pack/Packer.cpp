@@ -63,11 +63,11 @@ Value TakeJsonObject(Tree& tree, const std::string& path) {
     return object;
 }
 
-Bytes Zip(const Tree& files, const std::string& prefix = {}) {
+Bytes Zip(const Tree& files, const std::string& prefix = {}, int level = 6) {
     std::vector<ZipEntry> entries;
     for (const auto& [path, content] : files)
         entries.push_back({prefix + path, content});
-    return WriteZip(entries);
+    return WriteZip(entries, level);
 }
 
 // Scripts
@@ -241,13 +241,30 @@ void PackArchives(const ArchivePlans& plans, const std::string& platform, Tree& 
     output[BUNDLES + manifestName + ".asb"] = Zip({{"ResManifest.asset", ToBytes(Json::Write(manifest))}});
 }
 
+// The expansion file
+
+/// Moves all but the configuration into one zip. Its entries are stored, so that archives can be read where they lie.
+Bytes TakeExpansion(Tree& files, const std::string& platform) {
+    if (platform != "android")
+        throw Error("only android has expansion files, not {}", platform);
+    Tree content = std::exchange(files, {});
+    files.insert(content.extract("qx_config.json"));
+    // The game takes this resource as the sign that the file is mounted.
+    content.try_emplace("qx_resources/link/AnimatorLink.template", ToBytes("{}"));
+    Bytes zip = Zip(content, "", 0);
+    if (!std::in_range<std::int32_t>(zip.size()))
+        throw Error("the expansion file would have {} bytes: it must stay below 2 GiB", zip.size());
+    return zip;
+}
+
 // The whole
 
-void RequireApart(const PackOptions& options) {
-    const std::string source = fs::weakly_canonical(options.source) / "",
-                      output = fs::weakly_canonical(options.output) / "";
-    if (output.starts_with(source))
-        throw Error("cannot pack into '{}', which lies in the source tree '{}'", options.output, options.source);
+void RequireApart(const std::string& source, const std::string& output) {
+    const auto asFolder = [](const std::string& path) -> std::string {
+        return fs::weakly_canonical(fs::absolute(path)) / "";
+    };
+    if (!output.empty() && asFolder(output).starts_with(asFolder(source)))
+        throw Error("cannot pack into '{}', which lies in the source tree '{}'", output, source);
 }
 
 /// The two folders of archives are the packer's own, so what an earlier run left there goes.
@@ -261,7 +278,8 @@ void WriteTree(const Tree& files, const fs::path& root) {
 } // namespace
 
 void Pack(const PackOptions& options) {
-    RequireApart(options);
+    RequireApart(options.source, options.output);
+    RequireApart(options.source, options.expansion);
     Tree files = ReadTree(options.source);
     AddTroopShaders(files);
     Tree scripts = TakeFolder(files, "lua/");
@@ -274,10 +292,14 @@ void Pack(const PackOptions& options) {
     PackScripts(std::move(scripts), files);
     PackArchives(plans, options.platform, files);
 
-    settings.Set("useObb", false);
-    settings.Set("obbSha256", "");
+    const bool useObb = !options.expansion.empty();
+    const Bytes expansion = useObb ? TakeExpansion(files, options.platform) : Bytes();
+    settings.Set("useObb", useObb);
+    settings.Set("obbSha256", useObb ? EncodeHex(Digest::Of(Digest::Kind::Sha256, expansion)) : "");
     files[SETTINGS] = ToBytes(Json::Write(settings));
     WriteTree(files, options.output);
+    if (useObb)
+        Files::Write(options.expansion, expansion, Files::Flush::No);
 }
 
 } // namespace qx

@@ -14,6 +14,10 @@ class ShippedContent {
 public:
     static const std::string& Location();
 
+    /// Lays a zip file's entries over the content, in place of any mounted before. One that cannot be opened is
+    /// reported and changes nothing. Zip files inside it must be stored, not deflated.
+    static void Mount(const std::string& zipPath);
+
     /// Blocks until the file is read; nothing when it is missing or unreadable. Any thread.
     static std::optional<Bytes> Read(const std::string& path);
 

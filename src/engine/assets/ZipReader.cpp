@@ -13,6 +13,12 @@ namespace {
 /// The index's word on an entry's size is trusted only this far ahead of the bytes that really come.
 constexpr zip_uint64_t READ_AHEAD = 16 << 20;
 
+[[noreturn]] void ThrowCannotOpen(const std::string& path, zip_error_t& error) {
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw Error("cannot open the archive '{}': {}", path, reason);
+}
+
 } // namespace
 
 ZipReader::ZipReader(std::string path) : m_Path(std::move(path)), m_Zip(nullptr, zip_discard) {
@@ -22,9 +28,20 @@ ZipReader::ZipReader(std::string path) : m_Path(std::move(path)), m_Zip(nullptr,
         return;
     zip_error_t error;
     zip_error_init_with_code(&error, code);
-    const std::string reason = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    throw Error("cannot open the archive '{}': {}", m_Path, reason);
+    ThrowCannotOpen(m_Path, error);
+}
+
+ZipReader::ZipReader(const std::string& outerPath, const std::string& entry)
+    : m_Path(outerPath + "/" + entry), m_Outer(std::make_unique<ZipReader>(outerPath)), m_Zip(nullptr, zip_discard) {
+    zip_t* outer = m_Outer->m_Zip.get();
+    zip_source_t* source = zip_source_zip(outer, outer, zip_name_locate(outer, entry.c_str(), 0), 0, 0, -1);
+    zip_error_t error;
+    zip_error_init(&error);
+    m_Zip.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
+    if (m_Zip)
+        return;
+    zip_source_free(source);
+    ThrowCannotOpen(m_Path, error);
 }
 
 bool ZipReader::Contains(const std::string& name) const {

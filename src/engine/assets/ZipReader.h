@@ -14,6 +14,9 @@ class ZipReader {
 public:
     explicit ZipReader(std::string path);
 
+    /// A zip file that is stored, not deflated, as an entry of another. It is read where it lies.
+    ZipReader(const std::string& outerPath, const std::string& entry);
+
     const std::string& Path() const { return m_Path; }
     bool Contains(const std::string& name) const;
 
@@ -23,6 +26,7 @@ public:
 private:
     std::string m_Path;
     mutable std::mutex m_Mutex;
+    std::unique_ptr<ZipReader> m_Outer; ///< Not shared, so that readers of one outer file do not wait for each other.
     std::unique_ptr<zip, void (*)(zip*)> m_Zip;
 };
 

@@ -9,7 +9,13 @@
 namespace qx {
 namespace {
 
-constexpr zip_uint16_t FIRST_OF_JANUARY_1980 = 1 << 5 | 1;
+zip_uint16_t DosDate(const std::tm& time) {
+    return static_cast<zip_uint16_t>(std::max(time.tm_year - 80, 0) << 9 | (time.tm_mon + 1) << 5 | time.tm_mday);
+}
+
+zip_uint16_t DosTime(const std::tm& time) {
+    return static_cast<zip_uint16_t>(time.tm_hour << 11 | time.tm_min << 5 | time.tm_sec / 2);
+}
 
 /// The library writes nothing for an archive without entries; this is one, just its end record.
 Bytes EmptyZip() {
@@ -25,7 +31,7 @@ bool Add(zip_t* archive, const ZipEntry& entry, int level) {
         zip_source_free(source);
     return index >= 0 &&
            zip_set_file_compression(archive, index, level > 0 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, level) == 0 &&
-           zip_file_set_dostime(archive, index, 0, FIRST_OF_JANUARY_1980, 0) == 0;
+           zip_file_set_dostime(archive, index, DosTime(entry.modified), DosDate(entry.modified), 0) == 0;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 
 namespace qx {
@@ -71,6 +72,36 @@ private:
 
     std::vector<Value> m_Open;
 };
+
+/// The code unit of a \u escape at this position; 0 when there is none.
+unsigned EscapedUnitAt(std::string_view text, std::size_t at) {
+    unsigned unit = 0;
+    if (at + 6 <= text.size() && text.substr(at, 2) == "\\u")
+        std::from_chars(text.data() + at + 2, text.data() + at + 6, unit, 16);
+    return unit;
+}
+
+std::string ReplaceLoneSurrogates(std::string text) {
+    for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 2)) {
+        const unsigned half = EscapedUnitAt(text, at) & 0xFC00;
+        if (half == 0xD800 && (EscapedUnitAt(text, at + 6) & 0xFC00) == 0xDC00)
+            at += 6;
+        else if (half == 0xD800 || half == 0xDC00)
+            text.replace(at + 2, 4, "FFFD");
+    }
+    return text;
+}
+
+/// The library refuses half a surrogate pair, which peers send when they cut a text short; here it reads as U+FFFD.
+bool Build(std::string_view text, TreeBuilder& builder) {
+    if (nlohmann::json::sax_parse(text, &builder))
+        return true;
+    const std::string mended = ReplaceLoneSurrogates(std::string(text));
+    if (mended == text)
+        return false;
+    builder = {};
+    return nlohmann::json::sax_parse(std::string_view(mended), &builder);
+}
 
 /// Written here, not by the library, because peers depend on the letter case of the escapes.
 struct Writer {
@@ -138,14 +169,14 @@ struct Writer {
 
 Value Json::Parse(std::string_view text) {
     TreeBuilder builder;
-    if (!nlohmann::json::sax_parse(text, &builder))
+    if (!Build(text, builder))
         throw FormatError("not valid JSON: {}", builder.failure);
     return std::move(builder.root);
 }
 
 std::optional<Value> Json::TryParse(std::string_view text) {
     TreeBuilder builder;
-    if (!nlohmann::json::sax_parse(text, &builder))
+    if (!Build(text, builder))
         return std::nullopt;
     return std::move(builder.root);
 }

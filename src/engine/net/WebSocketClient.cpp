@@ -224,9 +224,15 @@ private:
         if (m_State == State::Ended)
             return;
         if (failure)
-            return RaiseError("a message could not be sent", failure.message());
+            return ReportFailedSend(failure);
         m_Outbox.pop_front();
         WriteNext();
+    }
+
+    /// Once, whether the write or the read is first to meet the broken connection.
+    void ReportFailedSend(const Failure& failure) {
+        if (!std::exchange(m_HasFailedSend, true))
+            RaiseError("a message could not be sent", failure.message());
     }
 
     void Fail(const Failure& failure) {
@@ -237,6 +243,8 @@ private:
         if constexpr (IS_SECURE)
             if (const long verdict = SSL_get_verify_result(m_Stream->next_layer().native_handle()))
                 return End(std::string("the certificate was refused: ") + X509_verify_cert_error_string(verdict));
+        if (m_State == State::Open && !m_Outbox.empty())
+            ReportFailedSend(failure);
         End(failure.message());
     }
 
@@ -283,7 +291,7 @@ private:
     WebSocketAddress m_Address;
     WebSocketEvents m_Events;
     State m_State = State::Opening;
-    bool m_HasSentClose = false;
+    bool m_HasSentClose = false, m_HasFailedSend = false;
     Tcp::resolver m_Resolver{NetworkThread::Context()};
     asio::steady_timer m_Deadline{NetworkThread::Context()};
     std::optional<beast::websocket::stream<Transport, false>> m_Stream;

@@ -13,6 +13,7 @@ TEST(JsonTest, KeepsOrderAndEscapesAsAsked) {
     EXPECT_EQ(Json::Write(value), "{\"z\":[1,2.5,null],\"a\":\"é😀\\n\x7F\"}");
     EXPECT_EQ(Json::Write(value["a"], Json::Escape::AsciiUpper), R"("\u00E9\uD83D\uDE00\n\u007F")");
     EXPECT_EQ(Json::Write(Value::List{0.1f, NAN, "\xFF"}, Json::Escape::AsciiLower), R"([0.1,null,"\ufffd"])");
+    EXPECT_EQ(Json::Parse(R"("\ud83d\ud83d\ude00\ude00\\ud83d")").AsText(), "\uFFFD😀\uFFFD\\ud83d");
     EXPECT_FALSE(Json::Parse("18446744073709551615").IsInteger());
 }
 

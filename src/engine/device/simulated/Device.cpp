@@ -4,6 +4,7 @@
 #include "engine/core/FrameStages.h"
 #include "engine/core/Input.h"
 #include "engine/core/Mapper.h"
+#include "engine/device/simulated/ExpansionFile.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -34,6 +35,8 @@ void Play(const Value& event) {
             Input::SetKey(value.AsText(), what == "press");
         else if (what == "mouse")
             Input::SetMousePosition(Mapper::Read<Vector2>(value));
+        else if (what == "network")
+            SimulatedDevice::SetNetwork(value.AsText());
         else if (what == "message")
             SceneObject::SendMessage(value["object"].AsText(), value["handler"].AsText(), value["text"].AsText());
         else if (what != "frame")
@@ -46,6 +49,8 @@ void Play(const Value& event) {
 void Device::Connect() {
     const Value& config = SimulatedDevice::Config();
     Application::SetPlatform(ParsePlatform(Mapper::ReadOr<std::string>(config["platform"], "android")));
+    SimulatedDevice::SetNetwork(Mapper::ReadOr<std::string>(config["network"], "wifi"));
+    ExpansionFile::Mount();
     if (const Value* events = config.Find("events"))
         FrameStages::s_Events.Connect([&list = events->AsList()] {
             for (const Value& event : list)

@@ -1,9 +1,11 @@
 #include "engine/device/simulated/SimulatedDevice.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/FrameStages.h"
 #include "engine/core/Json.h"
+#include "engine/core/Mapper.h"
 
 #include <condition_variable>
 #include <map>
@@ -80,6 +82,10 @@ std::string SimulatedDevice::StorageFolder() {
     return folder;
 }
 
+std::string SimulatedDevice::VersionCode() {
+    return Mapper::ReadOr<std::string>(Config()["versionCode"], "1");
+}
+
 const Value& SimulatedDevice::Config() {
     static const Value config = Json::ReadOptionalFile(Folder() + "/device.json");
     return config;
@@ -102,11 +108,24 @@ void SimulatedDevice::AnswerLater(std::function<void()> answer, double seconds) 
 }
 
 void SimulatedDevice::LogCall(std::string_view sdk, std::string_view call, Value::List args) {
-    const std::string line = Json::Write(Value::Dict{{"sdk", sdk}, {"call", call}, {"args", std::move(args)}}) + '\n';
+    Value entry = Value::Dict{{"sdk", sdk}, {"call", call}, {"args", std::move(args)}};
+    entry.VisitAll([](Value& value) {
+        if (value.GetObject() || value.GetType()) // An event's parameters may hold whatever a script can.
+            value = value.ToText();
+    });
+    const std::string line = Json::Write(entry) + '\n';
     const std::string path = Folder() + "/calls.log";
     const std::lock_guard lock(s_Mutex);
     Files::CreateParentFolder(path);
     Files::Append(path, AsBytes(line));
+}
+
+Value SimulatedDevice::Call(std::string_view sdk, std::string_view call, Value::List args) {
+    LogCall(sdk, call, std::move(args));
+    Value script = NextAnswer(fmt::format("{}.{}", sdk, call));
+    if (const Value* message = script.Find("message"))
+        throw Error(message->ToText());
+    return script;
 }
 
 } // namespace qx

@@ -14,6 +14,8 @@ public:
     /// The external storage, made when missing.
     static std::string StorageFolder();
 
+    static std::string VersionCode();
+
     /// device.json; an empty object without the file.
     static const Value& Config();
 
@@ -27,6 +29,12 @@ public:
 
     /// Appends {"sdk", "call", "args"} to calls.log as one line.
     static void LogCall(std::string_view sdk, std::string_view call, Value::List args = {});
+
+    /// A call that returns at once: logs it and gives its scripted answer. An answer's "message" is thrown as an Error.
+    static Value Call(std::string_view sdk, std::string_view call, Value::List args = {});
+
+    /// "wifi", "carrier" or "none". Main thread only.
+    static void SetNetwork(std::string_view name);
 };
 
 } // namespace qx

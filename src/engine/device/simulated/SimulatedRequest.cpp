@@ -1,16 +1,17 @@
 #include "engine/device/simulated/SimulatedRequest.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
-#include "engine/core/Mapper.h"
 #include "engine/device/simulated/SimulatedDevice.h"
+#include "engine/device/simulated/SimulatedUser.h"
 
 namespace qx {
 namespace {
 
 Value Reply(const SimulatedRequest& request, const Value& script) {
     try {
-        if (script.Find("code") || script.Find("message"))
-            return SimulatedRequest::Failure(Mapper::ReadOr(script["code"], 0), script["message"].ToText());
+        if (const auto refusal = SimulatedUser::Refusal(script))
+            return SimulatedRequest::Failure(refusal->m_code, refusal->m_message);
         const Value* scripted = script.Find("reply");
         return scripted ? *scripted : request.serve(script);
     } catch (const Error& error) {

@@ -8,7 +8,7 @@ namespace qx {
 namespace {
 
 Value GetVersionCode(const Value::List&) {
-    return Mapper::ReadOr<std::string>(SimulatedDevice::Config()["versionCode"], "1");
+    return SimulatedDevice::VersionCode();
 }
 
 Value GetExternalStoragePath(const Value::List&) {
@@ -21,9 +21,23 @@ Value GetBytesInAssets(const Value::List& args) {
     return content ? Value(AsText(*content)) : Value();
 }
 
+/// Recent phones give every app the same placeholder.
+Value GetMacAddress(const Value::List&) {
+    SimulatedDevice::Call("tools", "getMacAddress");
+    const Value* address = SimulatedDevice::Config().Find("macAddress");
+    return address ? *address : "02:00:00:00:00:00";
+}
+
+Value CopyToClipboard(const Value::List& args) {
+    SimulatedDevice::Call("tools", "copyToClipboard", args);
+    return {};
+}
+
 const SimulatedJavaClass TOOLS("com.vemo.qx.Tools", {{"getVersionCode", GetVersionCode},
                                                      {"getExternalStoragePath", GetExternalStoragePath},
-                                                     {"getBytesInAssets", GetBytesInAssets}});
+                                                     {"getBytesInAssets", GetBytesInAssets},
+                                                     {"getMacAddress", GetMacAddress},
+                                                     {"copyToClipboard", CopyToClipboard}});
 
 } // namespace
 } // namespace qx

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "analytics/AnalyticsBackEnd.h"
+
+namespace qx {
+
+/// Install attribution. Its SDK starts when the device id is known, and takes events before that too.
+class Appsflyer final : public AnalyticsBackEnd {
+public:
+    static Appsflyer& instance() { return Single<Appsflyer>(); }
+
+    void SetDeviceId(const std::string& deviceId) override;
+    void SetCustomerUserID(const std::string& deviceId);
+
+    /// These four are dropped while Analytics::IgnoreAppsflyerEvent is set.
+    void Event(const std::string& eventName) override;
+    void Event(const std::string& eventName, const EventData& data) override;
+    void EventLevel(int level, const EventData& param) override;
+    void EventPurchase(float amount, const std::string& currency, const EventData& param) override;
+
+    void EventOnce(const std::string& eventName) override;
+    void EventOnce(const std::string& eventName, const EventData& data) override;
+
+private:
+    void _Init(const std::string& devKey, const std::string& packageName, const std::string& callbackObj, bool debug);
+
+    bool m_IsInit = false;
+};
+
+} // namespace qx

@@ -1,0 +1,87 @@
+// What a game server sends to the chat server.
+#pragma once
+
+#include "chat/library/net/FieldTypes.h"
+#include "chat/library/net/Web_CT_Msg.h"
+
+namespace qx {
+
+struct Web_CT_ServerConnect final : Web_CT_Msg {
+    ChatText type = "server_connect";
+    ChatText verify_code, salt;
+};
+
+struct Web_CT_ServerPlayerLogin final : Web_CT_Msg {
+    ChatText type = "server_player_login";
+    ChatText accid;
+};
+
+struct Web_CT_ServerPlayerLogout final : Web_CT_Msg {
+    ChatText type = "server_player_logout";
+    ChatText accid = "110";
+};
+
+struct Web_CT_ServerJoinWorldChat final : Web_CT_Msg {
+    ChatText type = "server_join_worldchat";
+    ChatText player_id, group_id;
+};
+
+struct Web_CT_ServerJoinRoom final : Web_CT_Msg {
+    ChatText type = "server_join_room";
+    ChatText player_id;
+    ChatList<std::string> group_list;
+    ChatText srv_cmdid = "12";
+};
+
+struct Web_CT_ServerLeaveRoom final : Web_CT_Msg {
+    ChatText type = "server_leave_room";
+    ChatMap<ChatList<std::string>> rmv_list;
+    ChatText srv_cmdid = "12";
+};
+
+struct Web_CT_ServerGetRoomMemCnt final : Web_CT_Msg {
+    ChatText type = "server_get_room_memcnt";
+    ChatText group_id, srv_cmdid;
+};
+
+struct Web_CT_Server_Say_Room final : Web_CT_Msg {
+    ChatText type = "server_say_room";
+    ChatText group_id, chat_info, srv_cmdid;
+    int msg_save = 0;
+    int msg_cmb = 1;
+};
+
+struct Web_CT_Server_Notify final : Web_CT_Msg {
+    ChatText type = "server_notify";
+    ChatText notify_info;
+    int save = 0, instant = 0;
+    ChatText srv_cmdid;
+};
+
+struct Web_CT_Server_SysMsg final : Web_CT_Msg {
+    ChatText type = "server_sysmsg";
+    ChatText notify;
+    int save = 0;
+    ChatList<std::string> player_list;
+    ChatText srv_cmdid;
+};
+
+struct Web_CT_Server_JoinWorld final : Web_CT_Msg {
+    ChatText type = "server_join_world";
+    ChatList<std::string> player_list;
+    ChatText srv_cmdid;
+};
+
+struct Web_CT_Server_ChangeWorld final : Web_CT_Msg {
+    ChatText type = "server_change_world";
+    ChatText player_id, world_id, srv_cmdid;
+};
+
+struct Web_CT_Server_SayWorld final : Web_CT_Msg {
+    ChatText type = "server_say_world";
+    ChatText world_id, chat_info;
+    int msg_save = 0;
+    ChatText srv_cmdid;
+};
+
+} // namespace qx

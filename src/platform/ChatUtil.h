@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace qx {
+
+class ChatUtil {
+public:
+    static void CopyToClipboard(const std::string& msg);
+};
+
+} // namespace qx
