@@ -101,9 +101,9 @@ TEST_F(SceneToolsTest, FloorsAreAddedAndTheirBlocksEmptied) {
 
 TEST_F(SceneToolsTest, LevelBlocksLoadAsAnAsset) {
     Source("assets/bridge.template", "{}");
-    Source(
-        "assets/blocks.asset",
-        R"({"class": "LevelBlocks", "Blocks": [{"Name": "Bridge", "Template": {"$asset": "bridge.template"}, "Size": 3}]})");
+    Source("assets/blocks.asset",
+           R"({"class": "LevelBlocks",
+        "Blocks": [{"Name": "Bridge", "Template": {"$asset": "bridge.template"}, "Size": 3}]})");
     const auto* asset = dynamic_cast<LevelBlocks*>(Eval("load 'blocks.asset'").GetObject());
     ASSERT_TRUE(asset);
     const auto& [name, object, size] = asset->Blocks.at(0);

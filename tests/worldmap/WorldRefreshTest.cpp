@@ -44,8 +44,10 @@ protected:
         }
         templates.pop_back();
         Source("assets/map/view.scene", fmt::format(R"({{"objects": [
-            {{"name": "eye", "position": [0, 0, -10], "components": [{{"class": "Engine.Camera", "orthographicSize": {}}}]}},
-            {{"name": "map", "components": [{{"class": "qx.worldMap.WorldRefresh", "mapType": "{}", "templateDic": {{{}}}}}]}}]}})",
+            {{"name": "eye", "position": [0, 0, -10],
+             "components": [{{"class": "Engine.Camera", "orthographicSize": {}}}]}},
+            {{"name": "map",
+             "components": [{{"class": "qx.worldMap.WorldRefresh", "mapType": "{}", "templateDic": {{{}}}}}]}}]}})",
                                                     PIXEL * 1.5f, mapType, templates));
         Lua(R"(Engine.Scenes.Load(load "map/view.scene"))");
         Step();
