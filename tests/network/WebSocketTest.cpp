@@ -49,6 +49,16 @@ TEST_F(WebSocketThreadedTest, TalksOverTlsAndHearsTheServerClose) {
     )");
 }
 
+TEST_F(WebSocketThreadedTest, TheServersCloseCodeArrivesHoweverItLeavesTheLine) {
+    Certificates certificates;
+    const NodePeer server("websocket.js", certificates.PeerOptions());
+    for (const char* command : {"rude 0", "rude 1"}) {
+        Lua(fmt::format("closure = nil socket:Open('localhost', {}, nil) socket:Send('{}')", server.Port(), command));
+        StepUntil("closure");
+        EXPECT_EQ(Eval("closure.Code").AsNumber(), 4002) << command;
+    }
+}
+
 TEST_F(WebSocketThreadedTest, BadCertificatesFailTheConnection) {
     using enum Certificates::Kind;
     Certificates certificates;
