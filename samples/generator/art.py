@@ -20,17 +20,16 @@ def shade(color, factor):
 
 
 class Drawing:
-    """A picture drawn at four times its size, for smooth edges. Points count from its top left corner."""
+    """A picture drawn at four times its size, for smooth edges. Points count from its top left corner, and are
+    `zoom` pixels apart."""
 
-    SCALE = 4
-
-    def __init__(self, width, height):
-        self.size = (width, height)
-        self.image = Image.new("RGBA", (width * self.SCALE, height * self.SCALE))
+    def __init__(self, width, height, zoom=1):
+        self.size, self.zoom, self.scale = (width, height), zoom, 4 * zoom
+        self.image = Image.new("RGBA", (width * self.scale, height * self.scale))
         self.pen = ImageDraw.Draw(self.image)
 
     def _scaled(self, points):
-        return [(x * self.SCALE, y * self.SCALE) for x, y in points]
+        return [(x * self.scale, y * self.scale) for x, y in points]
 
     def polygon(self, points, color):
         self.pen.polygon(self._scaled(points), color)
@@ -39,19 +38,19 @@ class Drawing:
         self.pen.ellipse(self._scaled([(x - rx, y - ry), (x + rx, y + ry)]), color)
 
     def line(self, points, width, color):
-        self.pen.line(self._scaled(points), color, round(width * self.SCALE))
+        self.pen.line(self._scaled(points), color, round(width * self.scale))
         for x, y in points:
             self.ellipse(x, y, width / 2, width / 2, color)
 
     def finish(self, outline=0, shadow=None):
         """The picture, with an edge of ink that wide, over a shadow given as (x, y, rx, ry)."""
-        under = Drawing(*self.size)
+        under = Drawing(*self.size, self.zoom)
         if shadow:
             under.ellipse(*shadow, (20, 40, 20, 70))
         if outline:
-            spread = ImageFilter.MaxFilter(2 * round(outline * self.SCALE) + 1)
+            spread = ImageFilter.MaxFilter(2 * round(outline * self.scale) + 1)
             under.image.paste(INK + (255,), mask=self.image.getchannel("A").filter(spread))
-        return Image.alpha_composite(under.image, self.image).resize(self.size, Image.BOX)
+        return Image.alpha_composite(under.image, self.image).resize([side * self.zoom for side in self.size], Image.BOX)
 
 
 def save(path, content):
@@ -90,9 +89,9 @@ def pack(pictures, width=512):
     return sheet, rects
 
 
-def write_atlas(assets, name, pictures, pixels_per_unit, pivots=None):
+def write_atlas(assets, name, pictures, pixels_per_unit, pivots=None, width=512):
     """Writes <name>.png and <name>.spriteatlas below the folder `assets`."""
-    sheet, sprites = pack(pictures)
+    sheet, sprites = pack(pictures, width)
     for sprite, pivot in (pivots or {}).items():
         sprites[sprite] = {"rect": sprites[sprite], "pivot": pivot}
     save(assets / f"{name}.png", sheet)

@@ -64,24 +64,24 @@ def camp(color):
     return d.finish(outline=1, shadow=(55, 56, 54, 19))
 
 
-def pine():
-    d = Drawing(48, 70)
+def pine(zoom=1):
+    d = Drawing(48, 70, zoom)
     d.line([(24, 50), (24, 61)], 4, WOOD)
     for y, half, tone in ((47, 18, 0.9), (35, 14, 1), (23, 10, 1.12)):
         roof(d, 24, y, half, 20, shade((58, 132, 84), tone))
     return d.finish(outline=0.75, shadow=(26, 62, 17, 6))
 
 
-def oak():
-    d = Drawing(56, 64)
+def oak(zoom=1):
+    d = Drawing(56, 64, zoom)
     d.line([(28, 38), (28, 55)], 5, WOOD)
     for x, y, radius, tone in ((37, 31, 13, 0.8), (18, 31, 13, 0.92), (29, 20, 15, 1), (23, 17, 8, 1.16)):
         d.ellipse(x, y, radius, radius * 0.92, shade((104, 168, 70), tone))
     return d.finish(outline=0.75, shadow=(30, 56, 20, 6))
 
 
-def rock():
-    d = Drawing(36, 26)
+def rock(zoom=1):
+    d = Drawing(36, 26, zoom)
     d.polygon([(4, 19), (9, 7), (19, 4), (29, 11), (32, 19), (18, 23)], (140, 144, 150))
     d.polygon([(4, 19), (9, 7), (19, 4), (18, 14), (12, 21)], (182, 186, 188))
     return d.finish(outline=0.75, shadow=(19, 20, 17, 5))

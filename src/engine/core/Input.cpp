@@ -1,5 +1,7 @@
 #include "engine/core/Input.h"
 
+#include "engine/core/Error.h"
+
 #include <set>
 
 namespace qx {
@@ -7,7 +9,7 @@ namespace {
 
 struct State {
     std::set<std::string> held, wentDown, wentUp;
-    Vector2 mouse;
+    Vector2 mouse, drag;
 };
 
 State s_Current, s_Next;
@@ -30,6 +32,22 @@ Vector2 Input::MousePosition() {
     return s_Current.mouse;
 }
 
+std::optional<Touch> Input::FirstTouch() {
+    if (WentUp(MOUSE))
+        return Touch{Touch::Phase::Ended, s_Current.drag};
+    if (WentDown(MOUSE))
+        return Touch{Touch::Phase::Began, {}};
+    if (IsHeld(MOUSE))
+        return Touch{s_Current.drag != Vector2(0) ? Touch::Phase::Moved : Touch::Phase::Stationary, s_Current.drag};
+    return std::nullopt;
+}
+
+float Input::Axis(const std::string& name) {
+    if (name != "Horizontal")
+        throw ArgumentError("there is no input axis '{}'", name);
+    return (IsHeld("Right") || IsHeld("D") ? 1.f : 0.f) - (IsHeld("Left") || IsHeld("A") ? 1.f : 0.f);
+}
+
 void Input::SetKey(const std::string& key, bool held) {
     if (held && s_Next.held.insert(key).second)
         s_Next.wentDown.insert(key);
@@ -42,6 +60,7 @@ void Input::SetMousePosition(Vector2 position) {
 }
 
 void Input::BeginFrame() {
+    s_Next.drag = s_Next.mouse - s_Current.mouse;
     s_Current = s_Next;
     s_Next.wentDown.clear();
     s_Next.wentUp.clear();

@@ -1,0 +1,20 @@
+-- A squad runs for the castle: gates change its size, traps thin it out, and two war bands bar the road.
+-- Drag or use the arrow keys to steer. F1 shows the debug panel.
+local Run = require "Run"
+
+Engine.Time.frameRate = 60
+ManagerFacade.SoundManager:Init()
+local level = ManagerFacade.ResManager:LoadAsset("parkour/level.scene")
+
+Routine.Start(function()
+    local round = 1
+    while true do
+        Engine.Scenes.Load(level)
+        Routine.WaitFrames(1) -- The scene arrives when this frame ends.
+        if Run.Play(round) then round = round + 1 end
+
+        Routine.WaitSeconds(0.5)
+        repeat Routine.WaitFrames(1) until Engine.Input.WentDown("Mouse") or Engine.Input.WentDown("Space")
+        qx.ParkourManager.LeaveMap()
+    end
+end)

@@ -1,0 +1,28 @@
+#include "parkour/enemies/ParkourBlockTroopUnit.h"
+
+#include "engine/script/HotFix.h"
+#include "engine/script/Registry.h"
+#include "parkour/squad/ParkourPlayerController.h"
+
+namespace qx {
+
+void ParkourBlockTroopUnit::SetAttackEffect(const parkour::Effect& effect) {
+    QX_HOOK(ParkourBlockTroopUnit, SetAttackEffect, effect);
+    m_EffectPath["attack"] = effect;
+}
+
+void ParkourBlockTroopUnit::LoadAttackEffect(const std::string& key) {
+    QX_HOOK(ParkourBlockTroopUnit, LoadAttackEffect, key);
+    m_EffectPath[key].ShowAt(GetTransform(), 3);
+}
+
+void ParkourBlockTroopUnit::LoadBossEffect(bool isLast) {
+    QX_HOOK(ParkourBlockTroopUnit, LoadBossEffect, isLast);
+    if (isLast && parkour::Current<ParkourPlayerController>().GetBossType() == 2)
+        parkour::Effect("EF_parkour_baoqi").ShowUnder(GetTransform()).GetTransform().SetLocalScale(Vector3(1));
+}
+
+QX_CLASS(ParkourBlockTroopUnit, "qx.ParkourBlockTroopUnit", Component) {}
+QX_CLASS(ParkourBlockTrap, "qx.ParkourBlockTrap", Component) {}
+
+} // namespace qx

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "parkour/IParkourUnitBase.h"
+#include "parkour/ParkourScene.h"
+
+#include <map>
+
+namespace qx {
+
+class ParkourBlockUnitBase : public ParkourUnit {};
+
+/// An enemy. It handles no contact itself: it is what the squad's hero runs into.
+class ParkourBlockTroopUnit final : public ParkourBlockUnitBase {
+public:
+    void SetAttackEffect(const parkour::Effect& effect);
+    void LoadAttackEffect(const std::string& key);
+
+    /// Marks the last block's hero in a level of boss type 2.
+    void LoadBossEffect(bool isLast);
+
+private:
+    std::map<std::string, parkour::Effect> m_EffectPath;
+};
+
+/// Marks a trap in the scene. Soldiers go by its tag.
+class ParkourBlockTrap final : public Component {};
+
+} // namespace qx

@@ -1,0 +1,52 @@
+#include "support/PlayerTest.h"
+
+#include <filesystem>
+#include <regex>
+
+namespace qx::test {
+namespace {
+
+class ParkourSampleTest : public PlayerTest {
+protected:
+    /// The sample, at fewer frames a second, quitting a little after its result of that number.
+    void Prepare(std::string_view device, int results) {
+        std::filesystem::copy(RepositoryPath("samples/parkour"), folder.Path("src"),
+                              std::filesystem::copy_options::recursive);
+        Source("lua/Main.lua", folder.Read("src/lua/Main.lua") + "local left = " + std::to_string(results) + R"(
+            Engine.Time.frameRate = 20
+            local show = ParkourManager.ShowParkourEnd
+            function ParkourManager.ShowParkourEnd(...)
+                show(...)
+                left = left - 1
+                if left == 0 then Engine.Quit() end
+            end)");
+        Device(device);
+        Pack();
+    }
+
+    /// What the script printed, with frame numbers but without the time of day.
+    std::string Run(const std::string& screenshot) {
+        const auto result =
+            Launch({"--fixed-step", "--seed", "5", "--size", "54x96", "--screenshot", folder.Path(screenshot)})->Wait();
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_THAT(result.output, Not(HasSubstr("[Error]")));
+        return std::regex_replace(result.output, std::regex(R"(\d\d:\d\d:\d\d\.\d+)"), "");
+    }
+};
+
+TEST_F(ParkourSampleTest, LeftAloneItWinsAndARunRepeats) {
+    Prepare("{}", 1);
+    const std::string first = Run("first.png");
+    EXPECT_THAT(first, testing::ContainsRegex("Gate \\+5.*Battle.*Battle.*Victory! [0-9]+ soldiers"));
+    EXPECT_EQ(Run("second.png"), first);
+    EXPECT_TRUE(folder.Read("first.png") == folder.Read("second.png"));
+}
+
+TEST_F(ParkourSampleTest, HuggingTheVergeLosesAndSpaceStartsAgain) {
+    Prepare(R"({"platform": "windows", "events": [{"frame": 2, "press": "Right"}, {"frame": 230, "press": "Space"}]})",
+            2);
+    EXPECT_THAT(Run("last.png"), testing::ContainsRegex("8 soldiers become 5.*Defeat!.*8 soldiers become 5.*Defeat!"));
+}
+
+} // namespace
+} // namespace qx::test
