@@ -11,7 +11,7 @@
 #include "engine/script/Registry.h"
 #include "engine/script/TextEncoding.h"
 
-#include <fnmatch.h>
+#include <re2/re2.h>
 
 #include <filesystem>
 #include <sstream>
@@ -37,11 +37,12 @@ std::vector<std::string> List(const std::string& folder, const Text& searchPatte
         throw ArgumentError("the search option is {}, not 0 or 1", static_cast<int>(*option));
 
     // Only * and ? are special.
-    const std::string pattern = ReplaceAll(ReplaceAll(searchPattern.value_or("*"), "\\", "\\\\"), "[", "\\[");
+    const std::string literal = RE2::QuoteMeta(searchPattern.value_or("*"));
+    const RE2 pattern(ReplaceAll(ReplaceAll(literal, "\\*", "\\C*"), "\\?", "(?s:.)"), RE2::Quiet);
     for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::end(entry); ++entry) {
         if (!recursive)
             entry.disable_recursion_pending();
-        if (entry->is_directory() == wantsFolders && fnmatch(pattern.c_str(), entry->path().filename().c_str(), 0) == 0)
+        if (entry->is_directory() == wantsFolders && RE2::FullMatch(entry->path().filename().native(), pattern))
             found.push_back(entry->path());
     }
     return found;

@@ -1,5 +1,6 @@
 #include "framework/FrameworkFactory.h"
 
+#include "engine/core/RaisedFlag.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -11,6 +12,7 @@ namespace {
 
 /// Counts the shutdowns, so that a pass notices when a script has emptied the list under it.
 int s_Epoch = 0;
+bool s_IsShuttingDown = false;
 
 } // namespace
 
@@ -57,6 +59,9 @@ void FrameworkFactory::Update(float elapseSeconds, float realElapseSeconds) {
 
 void FrameworkFactory::Shutdown() {
     QX_HOOK_STATIC(FrameworkFactory, Shutdown);
+    if (s_IsShuttingDown)
+        return; // Called again by a script that a manager's shutdown has run.
+    const RaisedFlag shuttingDown(s_IsShuttingDown);
     const auto managers = *FrameworkManagers;
     for (auto manager = managers.rbegin(); manager != managers.rend(); ++manager)
         (*manager)->Shutdown();

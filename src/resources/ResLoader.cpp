@@ -17,6 +17,13 @@ void Answer(const IResManager::Callback& callback, EngineObject* asset) {
         callback(asset);
 }
 
+std::shared_ptr<ResBundleRef> NewRecord(const ResBundleInfo& bundleInfo) {
+    auto record = ResBundleRef::Create(bundleInfo.Name, bundleInfo.Type, nullptr);
+    if (!record)
+        throw Error("a hot fix made no record for the archive '{}'", bundleInfo.Name);
+    return record;
+}
+
 Routine Holding([[maybe_unused]] std::shared_ptr<Object> owner, Routine routine) {
     co_await std::move(routine);
 }
@@ -65,7 +72,8 @@ ResLoader::Location ResLoader::Resolve(const std::string& assetPath) const {
 }
 
 ResManifest::Dependencies ResLoader::DependenciesToTake(const ResBundleInfo& bundle) const {
-    return bundle.IsOptional() ? ResManifest::Dependencies() : *m_Manifest->GetAllDependencies(bundle.Name);
+    return bundle.IsOptional() ? ResManifest::Dependencies()
+                               : Required(m_Manifest->GetAllDependencies(bundle.Name), "dependencies");
 }
 
 bool ResLoader::HasAsset(const std::string& assetPath, const Text& optionalMd5) {
@@ -89,7 +97,8 @@ ResLoader::Record ResLoader::GetLoadedBundleInfo(const std::string& assetPath) {
     const Location location = Resolve(assetPath);
     if (!location)
         return nullptr;
-    for (const ResBundleInfo* dependency : *m_Manifest->GetAllDependencies(location.bundle->Name))
+    for (const ResBundleInfo* dependency :
+         Required(m_Manifest->GetAllDependencies(location.bundle->Name), "dependencies"))
         if (!m_BundlesLoaded.contains(dependency->Name))
             return nullptr;
     return Find(m_BundlesLoaded, location.bundle->Name);
@@ -118,7 +127,7 @@ ResLoader::Record ResLoader::Acquire(const ResBundleInfo& bundleInfo, bool isDep
     if (record)
         record->Retain();
     else
-        record = ResBundleRef::Create(bundleInfo.Name, bundleInfo.Type, nullptr);
+        record = NewRecord(bundleInfo);
     MoveToLoaded(record, bundle);
     return record;
 }
@@ -132,8 +141,17 @@ void ResLoader::MoveToLoaded(Record record, Archive* bundle) {
 EngineObject* ResLoader::LoadAsset(const std::string& assetPath, const Type* type, const Text& optionalMd5) {
     QX_HOOK(ResLoader, LoadAsset, assetPath, type, optionalMd5);
     const Location location = Resolve(assetPath);
-    if (!location || (!m_BundlesLoaded.contains(location.bundle->Name) && !HasAsset(assetPath, optionalMd5)))
+    if (!location)
         return nullptr;
+    if (const std::string& name = location.bundle->Name;
+        !m_BundlesLoaded.contains(name) && !HasAsset(assetPath, optionalMd5)) {
+        // Refused, but its unload must not take the reference of a load that waits for the same archive.
+        if (const Record queued = Find(m_BundlesLoading, name)) {
+            queued->Retain();
+            m_Holds[assetPath].push_back({name});
+        }
+        return nullptr;
+    }
 
     Hold hold;
     for (const ResBundleInfo* dependency : DependenciesToTake(*location.bundle))
@@ -176,7 +194,7 @@ void ResLoader::DoLoadAssetAsync(const ResBundleInfo& bundleInfo) {
         if (const Record record = Find(*records, bundleInfo.Name))
             return record->Retain();
 
-    m_BundlesLoading[bundleInfo.Name] = ResBundleRef::Create(bundleInfo.Name, bundleInfo.Type, nullptr);
+    m_BundlesLoading[bundleInfo.Name] = NewRecord(bundleInfo);
     m_LoadingQueue.push_back(bundleInfo.Name);
     if (!IsLoading())
         m_Worker = StartRoutine(ProcessLoadAssetAsync());
@@ -190,12 +208,19 @@ Routine ResLoader::ProcessLoadAssetAsync() {
         if (!m_BundlesLoading.contains(name))
             continue;
 
-        Archive::OpenRequest request =
-            Archive::OpenAsync(ResUtility::GetBundlePath(m_BundlesLoading[name]->BundleType(), name));
-        co_await request;
-        // Unloaded or overtaken meanwhile: the request goes unfinished, which closes its file.
+        Archive* bundle = nullptr;
+        try {
+            Archive::OpenRequest request =
+                Archive::OpenAsync(ResUtility::GetBundlePath(m_BundlesLoading[name]->BundleType(), name));
+            co_await request;
+            // Unloaded or overtaken meanwhile: the request goes unfinished, which closes its file.
+            if (m_BundlesLoading.contains(name))
+                bundle = request.Finish();
+        } catch (const std::exception& error) {
+            Console::Exception(error); // Those who wait for it are answered with null.
+        }
         if (const Record record = Find(m_BundlesLoading, name))
-            MoveToLoaded(record, request.Finish());
+            MoveToLoaded(record, bundle);
     }
 }
 

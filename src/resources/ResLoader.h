@@ -6,6 +6,7 @@
 #include "resources/ResManifest.h"
 
 #include <deque>
+#include <list>
 #include <unordered_set>
 
 namespace qx {
@@ -97,7 +98,7 @@ private:
     Records m_BundlesLoaded; ///< A record without an archive is one whose file did not open.
     Records m_BundlesLoading;
     std::deque<std::string> m_LoadingQueue;
-    std::unordered_map<std::string, std::vector<Hold>> m_Holds; ///< By short path.
+    std::unordered_map<std::string, std::list<Hold>> m_Holds; ///< By short path, the oldest first.
 
     std::unordered_set<std::string> m_AssetDontUnloadSet;
     std::unordered_set<std::string> m_OptionalAssetDontLoadSet;

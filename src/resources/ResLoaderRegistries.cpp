@@ -9,7 +9,9 @@ namespace {
 
 void CollectGarbage(bool isGcCollect) {
     if (isGcCollect && LuaState::Exists()) {
-        LuaState::LoadText("collectgarbage()", "=collect").Call();
+        const lua_CFunction collect = [](lua_State* L) { return lua_gc(L, LUA_GCCOLLECT, 0), 0; };
+        lua_pushcfunction(LuaState::Main(), collect);
+        LuaState::Call(LuaState::Main(), 0, 0);
         LuaObjects::ReleaseCollected();
     }
     Archive::s_UnloadUnused.Emit();
@@ -107,14 +109,15 @@ std::optional<ResLoader::Hold> ResLoader::TakeHold(const std::string& assetPath)
     if (holds == m_Holds.end()) {
         // References count by archive, so a load of any of its assets will do.
         const Location location = Resolve(assetPath);
-        holds = std::ranges::find_if(m_Holds, [&](const auto& entry) {
-            return location && entry.second.back().back() == location.bundle->Name;
-        });
+        if (!location)
+            return std::nullopt;
+        holds = std::ranges::find_if(
+            m_Holds, [&](const auto& entry) { return entry.second.front().back() == location.bundle->Name; });
     }
     if (holds == m_Holds.end())
         return std::nullopt;
-    Hold hold = std::move(holds->second.back());
-    holds->second.pop_back();
+    Hold hold = std::move(holds->second.front());
+    holds->second.pop_front();
     if (holds->second.empty())
         m_Holds.erase(holds);
     return hold;

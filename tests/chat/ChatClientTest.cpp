@@ -114,7 +114,8 @@ TEST_F(ChatClientThreadedTest, BadFramesAreDroppedBatchesUnpackedAndPingsAnswere
         } do command("raw", frame) end
     )");
     RoundTrip(R"(equal(heard, {"a", "hhhhhhhhhh", "half \239\191\189"}))");
-    EXPECT_EQ(Log(), "[Error] Error: errorcmd:say  errorcode:17\n");
+    EXPECT_THAT(Log(), HasSubstr("[Error] Error: errorcmd:say  errorcode:17\n"));
+    EXPECT_EQ(Log().find("[Error]"), Log().rfind("[Error]"));
     const std::string frames = server.Stop().output;
     EXPECT_THAT(frames, HasSubstr("got <>"));
     EXPECT_EQ(frames.find("got <>"), frames.rfind("got <>"));

@@ -33,7 +33,7 @@ bool HookSite::InterceptsArmed() {
 }
 
 void HookSite::Call(lua_State* L, Patch& patch, int argumentCount) {
-    const Raised running(patch.isRunning);
+    const RaisedFlag running(patch.isRunning);
     LuaState::Call(L, argumentCount, 1);
     patch.result = LuaRef(L, -1);
 }

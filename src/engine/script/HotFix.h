@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RaisedFlag.h"
 #include "engine/script/LuaRef.h"
 
 #include <atomic>
@@ -78,13 +79,6 @@ public:
 private:
     friend class HotFix;
 
-    /// Holds a flag up for its lifetime.
-    struct Raised {
-        explicit Raised(bool& raised) : flag(raised) { flag = true; }
-        ~Raised() { flag = false; }
-        bool& flag;
-    };
-
     bool InterceptsArmed();
     static void Call(lua_State* L, Patch& patch, int argumentCount);
     [[noreturn]] void ThrowBadResult(std::string_view why) const;
@@ -110,7 +104,7 @@ private:
 
     template <class Result>
     Result CallBody(Body<Result> body) {
-        const Raised letThrough(m_LetsThrough);
+        const RaisedFlag letThrough(m_LetsThrough);
         return body.call(body.closure);
     }
 
