@@ -14,13 +14,9 @@ public:
     virtual void HandleTriggerExit(Collider& other) = 0;
 };
 
-/// A component whose trigger contacts reach those handlers, which do nothing until they are replaced.
+/// A component whose trigger contacts reach those handlers. Each kind of unit has all three, the empty ones too, so
+/// that a hot fix can fill one for that kind alone.
 class ParkourUnit : public Component, public IParkourUnitBase {
-public:
-    void HandleTriggerEnter(Collider&) override {}
-    void HandleTriggerStay(Collider&) override {}
-    void HandleTriggerExit(Collider&) override {}
-
 private:
     void OnTriggerEnter(Collider& other) final { HandleTriggerEnter(other); }
     void OnTriggerStay(Collider& other) final { HandleTriggerStay(other); }

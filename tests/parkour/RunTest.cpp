@@ -110,7 +110,12 @@ TEST_F(RunTest, AScriptMayFailOrPullTheSceneAwayInsideAnyContact) {
 
 TEST_F(RunTest, TwentyRunsLeaveNoMoreBehindThanOne) {
     Source("assets/empty.scene", R"({"objects": []})");
-    std::vector<std::pair<int, int>> left;
+    Lua(R"(
+        held = 0 -- Loads that have not been given back.
+        HotFix.Set("qx.ResManager", "LoadAsset", 2, function() held = held + 1 end)
+        HotFix.Set("qx.ResManager", "UnloadAsset", 2, function() held = held - 1 end)
+        EMPTY = ManagerFacade.ResManager:LoadAsset("empty.scene"))");
+    std::vector<std::tuple<int, double, int>> left;
     for (int run = 0; run < 20; ++run) {
         LoadScene();
         Lua(R"(
@@ -119,12 +124,13 @@ TEST_F(RunTest, TwentyRunsLeaveNoMoreBehindThanOne) {
         RunTo(40);
         Lua(R"(
             P.SetIsMove() P.SetNpcData { row(1, 2) } P.LeaveMap()
-            Engine.Scenes.Load(ManagerFacade.ResManager:LoadAsset("empty.scene")))");
+            Engine.Scenes.Load(EMPTY))");
         Step(2);
         Lua("equal(ManagerFacade.ResManager:HasAssetLoaded('atlas_troop/hero.template'), false)");
-        left.emplace_back(EngineObject::AliveCount(), Physics::BodyCount());
+        left.emplace_back(EngineObject::AliveCount(), Eval("held").AsNumber(), Physics::BodyCount());
     }
-    EXPECT_THAT(left, testing::Each(std::pair(left.front().first, 0)));
+    EXPECT_THAT(left, testing::Each(left.front()));
+    EXPECT_EQ(Physics::BodyCount(), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@ local Hud = {}
 local Color, Vector3 = Engine.Color.New, Engine.Vector3.New
 local BLUE, RED, GOLD = Color(0.16, 0.52, 1), Color(0.95, 0.2, 0.2), Color(1, 0.82, 0.28)
 local BAR_WIDTH, BAR_SCALE = 328, 50
+local BADGE = ManagerFacade.ResManager:LoadAsset("parkour/badge.template")
 
 local root
 
@@ -26,7 +27,7 @@ end
 
 -- Gives the badge's text element.
 function Hud.AddBadge(hero, isFriend)
-    local badge = ManagerFacade.ResManager:LoadAsset("parkour/badge.template"):Instantiate(hero.transform)
+    local badge = BADGE:Instantiate(hero.transform)
     badge:Component(Engine.SpriteRenderer).color = isFriend and BLUE or RED
     return badge:Component(Engine.TextElement)
 end

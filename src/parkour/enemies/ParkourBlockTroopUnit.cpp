@@ -2,6 +2,7 @@
 
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
+#include "parkour/ParkourScene.h"
 #include "parkour/squad/ParkourPlayerController.h"
 
 namespace qx {
@@ -22,7 +23,18 @@ void ParkourBlockTroopUnit::LoadBossEffect(bool isLast) {
         parkour::Effect("EF_parkour_baoqi").ShowUnder(GetTransform()).GetTransform().SetLocalScale(Vector3(1));
 }
 
+void ParkourBlockTroopUnit::HandleTriggerEnter(Collider& other) {
+    QX_HOOK(ParkourBlockTroopUnit, HandleTriggerEnter, other);
+}
+
+void ParkourBlockTroopUnit::HandleTriggerStay(Collider& other) {
+    QX_HOOK(ParkourBlockTroopUnit, HandleTriggerStay, other);
+}
+
+void ParkourBlockTroopUnit::HandleTriggerExit(Collider& other) {
+    QX_HOOK(ParkourBlockTroopUnit, HandleTriggerExit, other);
+}
+
 QX_CLASS(ParkourBlockTroopUnit, "qx.ParkourBlockTroopUnit", Component) {}
-QX_CLASS(ParkourBlockTrap, "qx.ParkourBlockTrap", Component) {}
 
 } // namespace qx

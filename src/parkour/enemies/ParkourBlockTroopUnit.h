@@ -1,7 +1,7 @@
 #pragma once
 
+#include "parkour/Effect.h"
 #include "parkour/IParkourUnitBase.h"
-#include "parkour/ParkourScene.h"
 
 #include <map>
 
@@ -18,11 +18,12 @@ public:
     /// Marks the last block's hero in a level of boss type 2.
     void LoadBossEffect(bool isLast);
 
+    void HandleTriggerEnter(Collider& other) override;
+    void HandleTriggerStay(Collider& other) override;
+    void HandleTriggerExit(Collider& other) override;
+
 private:
     std::map<std::string, parkour::Effect> m_EffectPath;
 };
-
-/// Marks a trap in the scene. Soldiers go by its tag.
-class ParkourBlockTrap final : public Component {};
 
 } // namespace qx

@@ -2,6 +2,7 @@
 
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
+#include "parkour/ParkourScene.h"
 #include "parkour/enemies/ParkourBlockTroopUnit.h"
 #include "parkour/squad/ParkourSquareUtil.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
+#include "parkour/Effect.h"
 #include "parkour/ParkourScene.h"
 #include "parkour/gates/ParkourBuffUnitRoot.h"
 #include "parkour/squad/ParkourPlayerController.h"
@@ -34,7 +35,7 @@ void ParkourBuffUnitBase::GetBuffEffect() {
 }
 
 void ParkourBuffUnitBase::HandleTriggerEnter(Collider& other) {
-    QX_HOOK_OVERRIDE(ParkourBuffUnitBase, ParkourUnit, HandleTriggerEnter, other);
+    QX_HOOK(ParkourBuffUnitBase, HandleTriggerEnter, other);
     if (!parkour::HasTag(other, parkour::HERO_TAG))
         return;
     ReqParkourBuff();
@@ -47,6 +48,14 @@ void ParkourBuffUnitBase::HandleTriggerEnter(Collider& other) {
             pair->SetUnitInvisible();
     GetBuffEffect();
     GetSceneObject().DestroyAfter(0.5f);
+}
+
+void ParkourBuffUnitBase::HandleTriggerStay(Collider& other) {
+    QX_HOOK(ParkourBuffUnitBase, HandleTriggerStay, other);
+}
+
+void ParkourBuffUnitBase::HandleTriggerExit(Collider& other) {
+    QX_HOOK(ParkourBuffUnitBase, HandleTriggerExit, other);
 }
 
 QX_CLASS(ParkourBuffUnitBase, "qx.ParkourBuffUnitBase", Component) {

@@ -13,6 +13,8 @@ public:
     void GetBuffEffect();
 
     void HandleTriggerEnter(Collider& other) override;
+    void HandleTriggerStay(Collider& other) override;
+    void HandleTriggerExit(Collider& other) override;
 
     Handle<SceneObject> ChildObj;     ///< Its visual and icon root.
     Handle<SceneObject> BaseEffect;   ///< The normal look.

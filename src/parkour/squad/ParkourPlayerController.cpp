@@ -4,6 +4,7 @@
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "engine/ui/Tween.h"
+#include "parkour/ParkourScene.h"
 #include "parkour/squad/ParkourHeroUnit.h"
 #include "parkour/squad/ParkourPlayerUnit.h"
 #include "parkour/squad/ParkourSquareUtil.h"

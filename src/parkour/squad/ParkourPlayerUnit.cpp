@@ -3,6 +3,7 @@
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/ManagerFacade.h"
+#include "parkour/ParkourScene.h"
 #include "parkour/squad/ParkourPlayerController.h"
 #include "sound/ISoundManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "parkour/Effect.h"
 #include "parkour/ParkourFigure.h"
-#include "parkour/ParkourScene.h"
 #include "parkour/squad/ParkourPlayerUnitBase.h"
 
 namespace qx {

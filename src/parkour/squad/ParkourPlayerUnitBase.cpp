@@ -32,6 +32,18 @@ void ParkourPlayerUnitBase::OnPhysicsStep() {
         _rigidbody->SetVelocity({});
 }
 
+void ParkourPlayerUnitBase::HandleTriggerEnter(Collider& other) {
+    QX_HOOK(ParkourPlayerUnitBase, HandleTriggerEnter, other);
+}
+
+void ParkourPlayerUnitBase::HandleTriggerStay(Collider& other) {
+    QX_HOOK(ParkourPlayerUnitBase, HandleTriggerStay, other);
+}
+
+void ParkourPlayerUnitBase::HandleTriggerExit(Collider& other) {
+    QX_HOOK(ParkourPlayerUnitBase, HandleTriggerExit, other);
+}
+
 QX_CLASS(ParkourPlayerUnitBase, "qx.ParkourPlayerUnitBase", Component) {}
 
 } // namespace qx

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
+#include "parkour/Effect.h"
 #include "parkour/ParkourScene.h"
 #include "parkour/squad/ParkourPlayerController.h"
 
