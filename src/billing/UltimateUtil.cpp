@@ -55,7 +55,7 @@ void UltimateUtil::Logout(const LogoutCallback& callback) {
     if (client->GetPlayerInfo().state != PlayerState::SignedIn)
         return answer(std::nullopt);
     client->SignOut([answer](const auto& result) {
-        answer(result->IsSucceeded() ? std::nullopt : std::optional(result->FullMessageOr("error")));
+        answer(Required(result, "result").IsSucceeded() ? std::nullopt : std::optional(result->FullMessageOr("error")));
     });
 }
 

@@ -123,8 +123,13 @@ Routine HttpTask::DownloadOnce(int totalLength) {
         range->Clean();
 
     CopyOutcome();
-    if (const std::int64_t length = OutputFile::LengthOf(_savePathTmp); !_error && isAnnounced && length != totalLength)
-        Fail(fmt::format("the download has {} bytes, but {} were announced", length, totalLength));
+    const std::int64_t length = OutputFile::LengthOf(_savePathTmp);
+    if (_error || !isAnnounced || length == totalLength)
+        co_return;
+    const std::string mismatch = fmt::format("the download has {} bytes, but {} were announced", length, totalLength);
+    if (length > totalLength || _responseCode == 200)
+        throw Error(mismatch); // The server has another file than it announced: no further attempt would end better.
+    Fail(mismatch);
 }
 
 Routine HttpTask::Commit() {

@@ -64,9 +64,15 @@ void WebSocket::Update() {
     const auto waits = [&](const auto& queue) { return m_Queues == queues && queue.Count() > 0; };
 
     // A connection raises its events in the order they are delivered in, but may do so between two of these loops: so
-    // whatever waits in an earlier queue always goes first. Errors are counted beforehand, because a handler that sends
-    // on a dead connection makes a new one each time.
-    for (int errors = queues->_sync_onError.Count(); m_Queues == queues;) {
+    // whatever waits in an earlier queue always goes first. Errors are counted when their turn comes, because a handler
+    // that sends on a dead connection makes a new one each time.
+    std::optional<int> errorsLeft;
+    const auto takesError = [&] {
+        if (!errorsLeft)
+            errorsLeft = queues->_sync_onError.Count();
+        return (*errorsLeft)-- > 0 && waits(queues->_sync_onError);
+    };
+    while (m_Queues == queues) {
         const bool hasClosed = waits(queues->_sync_onClose), hasMessage = waits(queues->_sync_onMessage);
         if (waits(queues->_sync_onOpen)) {
             queues->_sync_onOpen.Dequeue();
@@ -74,7 +80,7 @@ void WebSocket::Update() {
             CallAndLog(onConnect);
         } else if (hasMessage) {
             CallAndLog(onMessage, queues->_sync_onMessage.Dequeue());
-        } else if (errors-- > 0 && waits(queues->_sync_onError)) {
+        } else if (takesError()) {
             CallAndLog(onError, queues->_sync_onError.Dequeue());
         } else if (hasClosed) {
             CallAndLog(onClose, queues->_sync_onClose.Dequeue());

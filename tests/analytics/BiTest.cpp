@@ -104,6 +104,17 @@ TEST_F(BiTest, RecordsHaveTheirFieldsAndWaitForTheDeviceId) {
                                         "...3g|0|1004|v1.81|0.0.0.0|1|1,234568E+07|u |E5");
 }
 
+TEST_F(BiTest, SeveralFieldsCanBePatchedAtOnce) {
+    Lua(R"(for _, field in ipairs {"system", "device", "timezone", "memorytotal"} do
+        HotFix.Set("qx.VEMOBI", field, 4, function() return "patched " .. field end)
+    end)");
+    Step(2);
+    Quit();
+    EXPECT_THAT(Unzip("-p", std::string("data/qx_bi/") + FIRST, "sdkstart.log"),
+                testing::EndsWith("|patched system|patched device|540x960|wifi|0|1003|v1.81|0.0.0.0|patched timezone|"
+                                  "patched memorytotal"));
+}
+
 TEST_F(BiTest, ChannelsAndTimeZonesHaveTheirCodes) {
     const std::tuple<const char*, int, const char*> rows[] = {
         {"AppStore", 0, "1010031006 -1"},      {"SamsungPlay", -210, "2010231002 W3"},

@@ -82,6 +82,27 @@ TEST_F(ChannelBillingThreadedTest, QueriesJoinButOneFromACallbackIsNew) {
     EXPECT_EQ(Calls("getOwnedPurchases").size(), 2u);
 }
 
+TEST_F(ChannelBillingThreadedTest, AHotFixCannotAnswerWithNil) {
+    StartOn("HuaweiPlay");
+    Lua(R"(
+        refused = 0
+        for _, site in ipairs {"ChannelBilling.Connect", "ChannelBilling.GetProducts", "ChannelBilling.GetPurchases",
+                               "ChannelBilling.Purchase", "GameAndroidHuawei.RetrievePlayer",
+                               "GameAndroidHuawei.SignOut"} do
+            HotFix.Set("qx." .. site:match("^%a+"), site:match("%a+$"), 2, function(...)
+                fails("'result' must not be null", select(-1, ...), nil)
+                refused = refused + 1
+            end)
+        end
+        U.RegisterProduct("gems", 1)
+        observe()
+        U.Connect(function() U.PurchaseProduct("gems", "") end)
+        U.Login(0, function() U.Logout(hear) end)
+    )");
+    StepUntil("#heard == 1 and #updates == 1");
+    Lua("equal({refused, updates[1].State}, {6, State.Purchased})");
+}
+
 TEST_F(ChannelBillingThreadedTest, WithoutTheJavaSideNothingIsAnswered) {
     StartOn("SamsungPlay", R"("platform": "windows")");
     Lua("U.Connect(hear)");

@@ -115,7 +115,7 @@ TEST_F(ChatClientThreadedTest, BadFramesAreDroppedBatchesUnpackedAndPingsAnswere
     )");
     RoundTrip(R"(equal(heard, {"a", "hhhhhhhhhh", "half \239\191\189"}))");
     EXPECT_THAT(Log(), HasSubstr("[Error] Error: errorcmd:say  errorcode:17\n"));
-    EXPECT_EQ(Log().find("[Error]"), Log().rfind("[Error]"));
+    EXPECT_THAT(Log(), Not(testing::ContainsRegex("Chat Recv|failed to handle|Error\\] [^E]")));
     const std::string frames = server.Stop().output;
     EXPECT_THAT(frames, HasSubstr("got <>"));
     EXPECT_EQ(frames.find("got <>"), frames.rfind("got <>"));

@@ -58,6 +58,8 @@ TEST_F(ChatProtocolTest, AMemberThatDoesNotFitDropsTheMessageWithTwoLines) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"type":"say","time":true})", "Web_TC_Say.time"},
         {R"({"type":"say","msg_id":9223372036854775808})", "Web_TC_Say.msg_id"},
+        {R"({"type":"say","msg_id":1.0})", "Web_TC_Say.msg_id"},
+        {R"({"type":"join_cligroup","max_num":1e2})", "max_num"},
         {R"({"type":"join_cligroup","max_num":null})", "max_num"},
         {R"({"type":"join_cligroup","max_num":2147483648})", "max_num"},
         {R"({"type":"get_cligroup_msglist","msg_list":[{"msg_id":"1"}]})", "Web_TC_GetCligroupMsgList.Msg.msg_id"},

@@ -49,6 +49,16 @@ TEST_F(WebSocketThreadedTest, TalksOverTlsAndHearsTheServerClose) {
     )");
 }
 
+TEST_F(WebSocketThreadedTest, TheServersCloseCodeArrivesHoweverItLeavesTheLine) {
+    Certificates certificates;
+    const NodePeer server("websocket.js", certificates.PeerOptions());
+    for (const char* command : {"rude 0", "rude 1"}) {
+        Lua(fmt::format("closure = nil socket:Open('localhost', {}, nil) socket:Send('{}')", server.Port(), command));
+        StepUntil("closure");
+        EXPECT_EQ(Eval("closure.Code").AsNumber(), 4002) << command;
+    }
+}
+
 TEST_F(WebSocketThreadedTest, BadCertificatesFailTheConnection) {
     using enum Certificates::Kind;
     Certificates certificates;
@@ -82,7 +92,7 @@ TEST_F(WebSocketThreadedTest, CallbacksMayFailCloseAndReopen) {
     StepUntil("closure");
     Lua(R"(equal(heard, {"open", "message 1", "message 2", 1006}))");
     EXPECT_THAT(Log(), HasSubstr("a faulty callback"));
-    EXPECT_EQ(server.WaitForLine("closed 100"), "0");
+    server.WaitForLine("closed 1000"); // The first connection; the dropped one may end before it.
 }
 
 TEST_F(WebSocketThreadedTest, QuittingSendsWhatWaitsButDoesNotWaitForADeafServer) {

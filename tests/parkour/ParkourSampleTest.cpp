@@ -30,7 +30,11 @@ protected:
             Launch({"--fixed-step", "--seed", "5", "--size", "54x96", "--screenshot", folder.Path(screenshot)})->Wait();
         EXPECT_EQ(result.status, 0) << result.output;
         EXPECT_THAT(result.output, Not(HasSubstr("[Error]")));
-        return std::regex_replace(result.output, std::regex(R"(\d\d:\d\d:\d\d\.\d+)"), "");
+        std::string printed;
+        const std::regex line(R"(\d\d:\d\d:\d\d\.\d+(-\d+: .*\n))");
+        for (std::sregex_iterator it(result.output.begin(), result.output.end(), line), end; it != end; ++it)
+            printed += it->str(1);
+        return printed;
     }
 };
 

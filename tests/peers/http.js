@@ -39,6 +39,7 @@ const downloads = {
   '/cut-twice': (reply, from, visit) => (visit <= 2 ? cut(reply, from) : partial(reply, from)),
   '/short': (reply, from) => partial(reply, from, from + 1000),
   '/long': (reply) => whole(reply, Buffer.concat([FILE, FILE])),
+  '/shrunk': (reply) => whole(reply, FILE.subarray(0, 700)),
   '/stall': (reply, from) => partialHead(reply, from).write(FILE.subarray(from, from + 1000)),
   '/stall-once': (reply, from, visit) => downloads[visit === 1 ? '/stall' : '/file'](reply, from),
 };

@@ -11,15 +11,20 @@ const commands = {
     socket.send('last');
     socket.close(4001, 'enough');
   },
+  // A close frame with the code 4002, after which the line is cut, or left open for ever.
+  rude: (socket, keepsLine, wire) => {
+    socket.pause();
+    wire.write(Buffer.from([0x88, 2, 0x0f, 0xa2]), () => keepsLine || wire.destroy());
+  },
   drop: (socket) => socket.terminate(),
   deaf: (socket) => socket.send('deaf', () => socket.pause()),
 };
 
-new WebSocketServer({server: listen()}).on('connection', (socket) => {
+new WebSocketServer({server: listen()}).on('connection', (socket, {socket: wire}) => {
   socket.on('message', (data) => {
     const [command, argument] = data.toString().split(' ');
     console.log(`got ${command.slice(0, 20)}`);
-    if (Object.hasOwn(commands, command)) commands[command](socket, Number(argument));
+    if (Object.hasOwn(commands, command)) commands[command](socket, Number(argument), wire);
     else socket.send(data.toString());
   });
   socket.on('close', (code) => console.log(`closed ${code}`));

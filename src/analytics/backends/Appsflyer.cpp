@@ -23,7 +23,7 @@ void Track(const std::string& eventName, const EventData& data = {}, AppsFlyer::
 void Appsflyer::SetDeviceId(const std::string& deviceId) {
     QX_HOOK(Appsflyer, SetDeviceId, deviceId);
     SetCustomerUserID(deviceId);
-    _Init(AnalyticsConst::APPFLYERS_DEV_KEY_KEY(), AnalyticsConst::APPFLYERS_PACKAGE_NAME,
+    _Init(AnalyticsConst::APPFLYERS_DEV_KEY_KEY(), "", AnalyticsConst::APPFLYERS_PACKAGE_NAME,
           AnalyticsConst::APPFLYERS_CALLBACK_OBJ, AnalyticsConst::APPFLYERS_DEBUG);
 }
 
@@ -32,9 +32,9 @@ void Appsflyer::SetCustomerUserID(const std::string& deviceId) {
     AppsFlyer::setCustomerUserID(deviceId);
 }
 
-void Appsflyer::_Init(const std::string& devKey, const std::string& packageName, const std::string& callbackObj,
-                      bool debug) {
-    QX_HOOK(Appsflyer, _Init, devKey, packageName, callbackObj, debug);
+void Appsflyer::_Init(const std::string& devKey, const std::string& appId, const std::string& packageName,
+                      const std::string& callbackObj, bool debug) {
+    QX_HOOK(Appsflyer, _Init, devKey, appId, packageName, callbackObj, debug);
     if (std::exchange(m_IsInit, true))
         return;
     AppsFlyer::setAppsFlyerKey(devKey);

@@ -22,7 +22,9 @@ public:
     void EventOnce(const std::string& eventName, const EventData& data) override;
 
 private:
-    void _Init(const std::string& devKey, const std::string& packageName, const std::string& callbackObj, bool debug);
+    /// The SDK knows the app by `packageName`; `appId` is not used.
+    void _Init(const std::string& devKey, const std::string& appId, const std::string& packageName,
+               const std::string& callbackObj, bool debug);
 
     bool m_IsInit = false;
 };

@@ -57,7 +57,12 @@ void VEMOBI::EventSDKStart() {
         m_EventSDKStart = true;
         return;
     }
-    std::string memory = NewRecord({code_sdkstart(), version(), ip(), timezone(), memorytotal()});
+    std::string memory = NewRecord();
+    AddField(memory, code_sdkstart());
+    AddField(memory, version());
+    AddField(memory, ip());
+    AddField(memory, timezone());
+    AddField(memory, memorytotal());
     Save("sdkstart.log", memory, "sdkstart");
 }
 
@@ -65,7 +70,11 @@ void VEMOBI::Event(const std::string& eventName) {
     QX_HOOK(VEMOBI, Event, eventName);
     if (!s_DeviceId)
         return m_EventList.push_back({.name = eventName});
-    std::string memory = NewRecord({eventName, version(), ip(), timezone()});
+    std::string memory = NewRecord();
+    AddField(memory, eventName);
+    AddField(memory, version());
+    AddField(memory, ip());
+    AddField(memory, timezone());
     if (!m_UserId.empty())
         AddField(memory, m_UserId);
     Save("gameevent.log", memory, eventName);
@@ -80,20 +89,31 @@ void VEMOBI::EventPurchase(float amount, const std::string& currency, const Even
     QX_HOOK(VEMOBI, EventPurchase, amount, currency, param);
     if (!s_DeviceId)
         return m_EventList.push_back({.amount = amount});
-    std::string memory = NewRecord({"1004", version(), ip(), "1", ToCultureText(amount), m_UserId, timezone()});
+    std::string memory = NewRecord();
+    AddField(memory, "1004");
+    AddField(memory, version());
+    AddField(memory, ip());
+    AddField(memory, "1");
+    AddField(memory, ToCultureText(amount));
+    AddField(memory, m_UserId);
+    AddField(memory, timezone());
     Save("rechargebut.log", memory, "rechargebut");
 }
 
-std::string VEMOBI::NewRecord(std::initializer_list<std::string_view> fields) {
+std::string VEMOBI::NewRecord() {
     constexpr std::string_view UUID = "-1";
     std::string memory = SpawnMemory();
-    const auto add = [&memory](std::initializer_list<std::string_view> texts) {
-        for (const std::string_view text : texts)
-            AddField(memory, text);
-    };
     Write(memory, time());
-    add({appKey(), *s_DeviceId, gameChannel(), gameVersion(), UUID, system(), device(), resolution(), network(), "0"});
-    add(fields);
+    AddField(memory, appKey());
+    AddField(memory, *s_DeviceId);
+    AddField(memory, gameChannel());
+    AddField(memory, gameVersion());
+    AddField(memory, UUID);
+    AddField(memory, system());
+    AddField(memory, device());
+    AddField(memory, resolution());
+    AddField(memory, network());
+    AddField(memory, "0");
     return memory;
 }
 

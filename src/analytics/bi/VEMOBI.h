@@ -82,8 +82,9 @@ private:
         std::string _buffer; ///< Where they are joined for the archive; kept for its capacity.
     };
 
-    /// A record buffer with the fields that all kinds share, and then these.
-    std::string NewRecord(std::initializer_list<std::string_view> fields);
+    /// A record buffer with the fields that all kinds share.
+    std::string NewRecord();
+    /// Add each field before reading the next: the text that a hot fix gives lasts only until another gives one.
     static void AddField(std::string& stream, std::string_view text);
     static void Write(std::string& stream, std::string_view text);
     void Save(std::string_view fileName, std::string& memory, std::string_view code); ///< Takes the buffer.

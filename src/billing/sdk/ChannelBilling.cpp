@@ -47,7 +47,7 @@ void ChannelBilling::Connect(const ResultCallback<>& callback) {
 /// The state is settled before anyone hears of it, so that a callback may connect again.
 void ChannelBilling::FinishConnect(const std::shared_ptr<ChannelResult>& result) {
     QX_HOOK_STATIC(ChannelBilling, FinishConnect, result);
-    if (result->IsSucceeded())
+    if (Required(result, "result").IsSucceeded())
         SaveConnectionResult(result);
     s_IsConnectionInProgress = false;
     std::exchange(s_OnConnect, {}).Emit(result);

@@ -60,7 +60,7 @@ void ChannelSdkClient::AddPayment(const std::string& productId, const std::strin
     if (!product)
         return ReportUnknownProduct(productId);
     ChannelBilling::Purchase(product, payload, [self = SharedFrom(this), productId](const auto& result) {
-        self->UpdateTransactions<AndroidTransaction>(productId, *result);
+        self->UpdateTransactions<AndroidTransaction>(productId, Required(result, "result"));
         if (result->GetError()->m_code == ChannelPurchasesResult::ALREADY_OWNED)
             self->GetPurchaseRecords(nullptr);
     });
@@ -98,7 +98,7 @@ void ChannelSdkClient::GetPurchaseRecords(const RecordsCallback& callback) {
     QX_HOOK(ChannelSdkClient, GetPurchaseRecords, callback);
     BeginScan();
     ChannelBilling::GetPurchases([self = SharedFrom(this), callback](const auto& result) {
-        if (result->IsFailed())
+        if (Required(result, "result").IsFailed())
             return;
         if (!result->m_Purchases)
             return Log::Error("purchases is null!");

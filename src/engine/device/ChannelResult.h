@@ -57,6 +57,7 @@ private:
     void Read(std::string_view json);
 };
 
+/// A hot fix that is handed one can call it with nil, so a native one reads its result through Required.
 template <class Result = ChannelResult>
 using ResultCallback = std::function<void(const std::shared_ptr<Result>&)>;
 

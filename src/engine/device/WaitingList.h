@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Console.h"
+#include "engine/core/Error.h"
 #include "engine/device/ChannelResult.h"
 
 #include <utility>
@@ -21,6 +22,7 @@ public:
     /// The list is empty before the first callback runs, so whoever asks again from inside one starts a new request.
     /// A callback that throws is reported and does not stop the rest.
     void Answer(const std::shared_ptr<Result>& result) {
+        Required(result, "result");
         for (const auto& callback : std::exchange(m_Callbacks, {}))
             if (callback)
                 Console::Guard([&] { callback(result); });

@@ -14,10 +14,6 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::make_shared<WebRequest>(Method::Get, std::move(url));
 }
 
-std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
-    return std::make_shared<WebRequest>(Method::Head, std::move(url));
-}
-
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Body body) {
     return std::make_shared<WebRequest>(Method::Post, std::move(url), std::move(body));
 }

@@ -39,7 +39,6 @@ public:
     WebRequest(Method method, std::string url, Body body = {});
 
     static std::shared_ptr<WebRequest> Get(std::string url);
-    static std::shared_ptr<WebRequest> Head(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, Body body);
     static std::shared_ptr<WebRequest> Put(std::string url, Body body);
 

@@ -112,6 +112,10 @@ public:
         }
         m_Stream->read_message_max(LARGEST_MESSAGE);
         m_Stream->auto_fragment(false);
+        m_Stream->control_callback([this](beast::websocket::frame_type frame, beast::string_view) {
+            if (frame == beast::websocket::frame_type::close)
+                OnCloseFrame();
+        });
         EndAfter(OPENING_TIME);
         m_Resolver.async_resolve(m_Address.host, m_Address.port,
                                  Then<Endpoints>([this](const Endpoints& found) { OnResolved(found); }));
@@ -156,7 +160,11 @@ private:
     void EndAfter(std::chrono::seconds time) {
         m_Deadline.expires_after(time);
         m_Deadline.async_wait([this, self = shared_from_this()](const Failure& cancelled) {
-            if (!cancelled && m_State != State::Open)
+            if (cancelled)
+                return;
+            if (m_HasGotClose)
+                EndCleanly();
+            else if (m_State != State::Open)
                 End("the server did not answer in time");
         });
     }
@@ -208,6 +216,13 @@ private:
             ReadNext();
     }
 
+    /// The library answers it. Its code and reason hold even if the server then cuts the line, or never hangs up.
+    void OnCloseFrame() {
+        m_HasGotClose = true;
+        if (m_State == State::Open)
+            EndAfter(CLOSING_TIME);
+    }
+
     void WriteNext() {
         if (!m_Outbox.empty()) {
             m_Stream->async_write(
@@ -236,7 +251,7 @@ private:
     }
 
     void Fail(const Failure& failure) {
-        if (failure == beast::websocket::error::closed)
+        if (m_HasGotClose || failure == beast::websocket::error::closed)
             return EndCleanly();
         if (failure == asio::error::operation_aborted && m_HasSentClose)
             return; // The closing handshake has taken the reading over.
@@ -291,7 +306,7 @@ private:
     WebSocketAddress m_Address;
     WebSocketEvents m_Events;
     State m_State = State::Opening;
-    bool m_HasSentClose = false, m_HasFailedSend = false;
+    bool m_HasSentClose = false, m_HasGotClose = false, m_HasFailedSend = false;
     Tcp::resolver m_Resolver{NetworkThread::Context()};
     asio::steady_timer m_Deadline{NetworkThread::Context()};
     std::optional<beast::websocket::stream<Transport, false>> m_Stream;

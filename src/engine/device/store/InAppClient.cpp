@@ -22,7 +22,7 @@ void InAppClient::Connect(const ProductList& products, const ResultCallback<>& c
 }
 
 void InAppClient::OnConnected(const std::shared_ptr<ChannelResult>& result) {
-    if (result->IsSucceeded()) {
+    if (Required(result, "result").IsSucceeded()) {
         m_IsConnected = true;
         m_ProductMap = GetServerProductsInfo();
     }
