@@ -24,7 +24,6 @@
 #include "startup/StartUp.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace qx {
 namespace {
@@ -34,14 +33,13 @@ constexpr int FRAME_RATE = 30;
 const BuildSetting CDN_URL("cdnUrl");
 const BuildSetting OBB_SHA256("obbSha256");
 
-/// Of as much of the file as can be read before the engine quits.
 std::string Sha256OfFile(const std::string& path) {
     Digest digest(Digest::Kind::Sha256);
-    std::ifstream file(path, std::ios::binary);
-    for (std::string block(1 << 20, '\0'); file && !Workers::IsStopping();) {
-        file.read(block.data(), std::ssize(block));
-        digest.Update(AsBytes(block).first(static_cast<std::size_t>(file.gcount())));
-    }
+    Files::ReadBlocks(path, [&](ByteView block) {
+        if (Workers::IsStopping())
+            throw Error("cannot hash '{}': the engine is quitting", path);
+        digest.Update(block);
+    });
     return EncodeHex(digest.Finish());
 }
 
@@ -187,15 +185,16 @@ Routine ObbDownloader::Fetch(int fileLength) {
 Routine ObbDownloader::Verify(int fileLength) {
     QX_HOOK_ROUTINE(ObbDownloader, Verify, fileLength);
     const std::string path = GetTmpPath();
-    if (const std::int64_t length = OutputFile::LengthOf(path); length != fileLength) {
-        DeleteOrLog(path, "delete");
-        throw Error("the file has {} bytes, but {} were announced", length, fileLength);
-    }
-    auto hashing = Workers::Run([path] { return Sha256OfFile(path); });
-    co_await hashing;
-    if (const std::string sha256 = hashing.Take(); sha256 != ToLower(OBB_SHA256.Get())) {
-        DeleteOrLog(path, "delete");
-        throw Error("the file's SHA-256 is {}, but this build's is {}", sha256, OBB_SHA256.Get());
+    try {
+        if (const std::int64_t length = OutputFile::LengthOf(path); length != fileLength)
+            throw Error("the file has {} bytes, but {} were announced", length, fileLength);
+        auto hashing = Workers::Run([path] { return Sha256OfFile(path); });
+        co_await hashing;
+        if (const std::string sha256 = hashing.Take(); sha256 != ToLower(OBB_SHA256.Get()))
+            throw Error("the file's SHA-256 is {}, but this build's is {}", sha256, OBB_SHA256.Get());
+    } catch (const Error&) {
+        DeleteOrLog(path, "delete"); // An unreadable file too: every later attempt would stop at it.
+        throw;
     }
 }
 

@@ -137,6 +137,8 @@ TEST_F(ThreadedObbTest, ACompleteTemporaryFileIsMovedWithoutADownload) {
     folder.Write(TMP, file);
     StepUntilScriptsRun();
     EXPECT_EQ(Requests(1), "HEAD /" + ReplaceAll(REMOTE, "/", "/test/") + " - 200;");
+    EXPECT_THAT(folder.Read("device/calls.log"),
+                testing::ContainsRegex("client_flow_obb_001.*Launch.*client_flow_obb_002"));
 }
 
 TEST_F(ThreadedObbTest, AForeignFileIsNeverMovedIntoPlace) {

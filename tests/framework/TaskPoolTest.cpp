@@ -15,7 +15,7 @@ struct Chore : TaskBase {
     }
 
     TaskStatus answer = TaskStatus::CanResume;
-    std::function<void()> work = [] {};
+    std::function<void()> start = [] {}, work = [] {};
 };
 
 struct Worker : ITaskAgent<Chore> {
@@ -27,6 +27,7 @@ struct Worker : ITaskAgent<Chore> {
     }
     TaskStatus Start(std::shared_ptr<Chore> offered) override {
         s_Calls += fmt::format("start{} ", offered->SerialId);
+        offered->start();
         return (task = offered)->answer;
     }
     void Reset() override { task = nullptr; }
@@ -85,6 +86,13 @@ TEST_F(TaskPoolTest, ATickMayRemoveItsOwnTaskAndTheNext) {
     EXPECT_EQ(Tick(), "start1 start2 ");
     EXPECT_EQ(Tick(), "tick1 release1 release2 release3 start4 ");
     EXPECT_EQ(pool.FreeAgentCount(), 1);
+}
+
+TEST_F(TaskPoolTest, ATaskRemovedWhileItStartsIsNotRun) {
+    pool.AddAgent(std::make_shared<Worker>());
+    Add(1, 0)->start = [this] { pool.RemoveTask(1); };
+    Add(2, 0);
+    EXPECT_EQ(Tick(), "start1 release1 start2 ");
 }
 
 } // namespace qx::test

@@ -102,8 +102,8 @@ private:
             Free(agent);
         if (isOver)
             Drop(task);
-        else if (status == TaskStatus::CanResume)
-            Unlink(m_WaitingTasks, task);
+        else if (status == TaskStatus::CanResume && !Unlink(m_WaitingTasks, task))
+            Free(agent); // The task was removed while it started.
     }
 
     void EndWork(Agent agent) {

@@ -76,6 +76,24 @@ TEST_F(ModulesTest, PbDescribesItsTypesAndNamesWhatIsWrong) {
     )");
 }
 
+TEST_F(ModulesTest, PbBlamesTheFileThatDoesNotLink) {
+    LoadArmy();
+    folder.Write("unit2.proto", R"(syntax = "proto3"; package war; message Unit {} message Camp {})");
+    folder.Write("ship.proto", R"(syntax = "proto3"; message Ship {})");
+    folder.Write("fleet.proto", R"(syntax = "proto3"; import "ship.proto"; message Fleet { Ship flag = 1; })");
+    Protoc("unit2.proto fleet.proto -o more.pb");
+    Lua(R"(
+        pb.loadfile(TEMP .. "/more.pb")
+        fails("unit2.proto declares a name", pb.encode, "war.Unit", {})
+        fails("unit2.proto declares a name", pb.encode, "war.Camp", {})
+        pb.clear()
+        pb.loadfile(TEMP .. "/army.pb") pb.loadfile(TEMP .. "/more.pb")
+        fails("unit.proto", pb.encode, "war.Army", {})
+        fails("ship.proto", pb.encode, "Fleet", {})
+        equal(pb.encode("war.Camp", {}), "")
+    )");
+}
+
 TEST_F(ModulesTest, StructPacksAndUnpacks) {
     Lua(R"(
         for _, row in ipairs{

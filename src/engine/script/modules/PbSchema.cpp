@@ -46,9 +46,14 @@ std::string PbSchema::Link(std::string_view name) {
     if (!m_Linked) {
         m_Linked = std::make_shared<Linked>();
         for (const auto& [fileName, file] : m_Files)
-            m_Linked->database.Add(file);
+            if (!m_Linked->database.Add(file))
+                m_Linked->clashing.Add(file);
     }
     std::string fullName = known->substr(1);
+    if (pb::FileDescriptorProto file; m_Linked->clashing.FindFileContainingSymbol(fullName, &file))
+        throw FormatError("cannot use the type '{}': {} declares a name that another loaded file has", name,
+                          file.name());
+    m_Linked->firstError.clear();
     if (!m_Linked->pool.FindFileContainingSymbol(fullName) && !m_Linked->firstError.empty())
         throw FormatError("cannot use the type '{}': {}", name, m_Linked->firstError);
     return fullName;

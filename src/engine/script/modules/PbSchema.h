@@ -37,9 +37,10 @@ private:
                       const std::string& message) override;
 
         pb::SimpleDescriptorDatabase database;
+        pb::SimpleDescriptorDatabase clashing; ///< The files that declare a name which another one has.
         pb::DescriptorPool pool{&database, this};
         pb::DynamicMessageFactory factory;
-        std::string firstError;
+        std::string firstError; ///< Of the latest look-up.
     };
 
     void AddTypeNames(const std::string& scope, const auto& messages, const auto& enums);
