@@ -40,6 +40,9 @@ void GPUAnimationPackage::Init() {
 void GPUAnimationPackage::RunTimeInit() {
     QX_HOOK(GPUAnimationPackage, RunTimeInit);
     if (!material) {
+        if (!s_Shader)
+            Console::Error("The troops of '{}' cannot be drawn: GPUAnimationPackage.Init has found no shader yet.",
+                           Name());
         material = Make<Material>(s_Shader.Get());
         material->SetName(Name());
         material->SetInstancing(isSupportGPUInst);
@@ -51,6 +54,7 @@ void GPUAnimationPackage::RunTimeInit() {
 }
 
 void GPUAnimationPackage::OnRelease() {
+    QX_HOOK_OVERRIDE(GPUAnimationPackage, Component, OnRelease);
     Component::OnRelease();
     if (material)
         material->DestroyNow();

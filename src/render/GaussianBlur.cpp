@@ -16,6 +16,7 @@ void RenderInto(RenderTexture& target, Camera& camera) {
 } // namespace
 
 Material* GaussianBlur::GaussianBlurMat() {
+    QX_HOOK_STATIC(GaussianBlur, GaussianBlurMat);
     if (!s_GaussianBlurMat)
         s_GaussianBlurMat = Make<Material>(Shader::Find("MainCity/GaussianBlur"));
     return s_GaussianBlurMat.Get();

@@ -22,6 +22,7 @@ float Wrapped(float offset) {
 } // namespace
 
 void UVAnimCtrl::SetIsEnable(bool isEnable) {
+    QX_HOOK(UVAnimCtrl, SetIsEnable, isEnable);
     m_IsEnable = isEnable;
     if (isEnable)
         SetEnabled(true);

@@ -150,6 +150,7 @@ void SoundManager::StopMusic() {
 }
 
 EventInstance SoundManager::CreateEffect(Name assetName, Name eventName, bool loadSamples) {
+    QX_HOOK(SoundManager, CreateEffect, assetName, eventName, loadSamples);
     if (!Load(assetName, loadSamples, false))
         return {};
     const auto [effect, description] = CreateInstance(eventName);

@@ -137,6 +137,11 @@ TEST_F(TroopsTest, OvertakingLoadsAndEarlyDisposalsStayBalanced) {
            GPUAnimationPackage.RemovePackage(A))");
 }
 
+TEST_F(TroopsTest, APackageAddedBeforeInitSaysWhyItStaysInvisible) {
+    Lua(R"(GPUAnimationPackage.AddPackage "troops/a.template")");
+    EXPECT_THAT(Log(), HasSubstr("[Error] The troops of 'a' cannot be drawn: GPUAnimationPackage.Init"));
+}
+
 TEST_F(TroopsTest, WhatIsNoPackageIsAnErrorAndIsGivenBack) {
     Init();
     Lua(R"(fails("other/bare.template", GPUAnimationPackage.AddPackage, "other/bare.template")

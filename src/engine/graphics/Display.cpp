@@ -1,6 +1,7 @@
 #include "engine/graphics/Display.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/core/Error.h"
 #include "engine/core/FrameStages.h"
 #include "engine/core/Input.h"
@@ -37,10 +38,21 @@ void MoveMouse(int x, int y) {
 }
 
 void HandleWindowEvent(int what) {
-    if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_FOCUS_LOST)
-        FrameLoop::SetFocus(what == SDL_WINDOWEVENT_FOCUS_GAINED);
-    else if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_RESTORED)
-        FrameLoop::SetPaused(what == SDL_WINDOWEVENT_MINIMIZED);
+    switch (what) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // The button's release may now go to another window. SDL lets go of the keys by itself.
+        Input::SetKey(Input::MOUSE, false);
+        return FrameLoop::SetFocus(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return FrameLoop::SetFocus(true);
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return FrameLoop::SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return FrameLoop::SetPaused(false);
+    default:
+        return;
+    }
 }
 
 void PollEvents() {
@@ -68,7 +80,6 @@ void PollEvents() {
         default:
             break;
         }
-        Display::s_Events.Emit(event);
     }
 }
 
@@ -105,8 +116,11 @@ void Display::Open() {
 
     SDL_GL_SetSwapInterval(0); // The frame loop sets the pace.
     FrameStages::s_Shutdown.Connect(glFinish);
-    if (!options.headless)
-        FrameStages::s_Events.Connect(PollEvents);
+    if (options.headless)
+        return;
+    FrameStages::s_Events.Connect(PollEvents);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+        Console::Warning("There is no display, so the game draws off screen. --screenshot saves its last frame.");
 }
 
 bool Display::IsOpen() {
@@ -117,12 +131,8 @@ bool Display::HasFailed() {
     return !s_Failure.empty();
 }
 
-SDL_Window* Display::Window() {
-    return Application::Options().headless ? nullptr : s_Window;
-}
-
 void Display::Present(unsigned framebuffer) {
-    if (!Window())
+    if (Application::Options().headless)
         return glFlush();
     glm::ivec2 window;
     SDL_GL_GetDrawableSize(s_Window, &window.x, &window.y);

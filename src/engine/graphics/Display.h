@@ -1,10 +1,5 @@
 #pragma once
 
-#include "engine/core/Signal.h"
-
-union SDL_Event;
-struct SDL_Window;
-
 namespace qx {
 
 /// The drawing context and, unless the run is headless, the window, which feeds Input and reports focus and closing.
@@ -16,14 +11,8 @@ public:
     static bool IsOpen();
     static bool HasFailed();
 
-    /// Null when headless or not open.
-    static SDL_Window* Window();
-
     /// Shows a framebuffer of the screen's size in the window.
     static void Present(unsigned framebuffer);
-
-    /// Every event of the window, at the start of a frame.
-    static inline Signal<const SDL_Event&> s_Events;
 };
 
 } // namespace qx
