@@ -121,7 +121,7 @@ private:
     }
 
     template <class Result>
-    Result ResultOf(const Patch& patch) const {
+    Result ResultOf(const Patch& patch) {
         if constexpr (std::is_void_v<Result>) {
             return;
         } else if constexpr (!LuaReadable<Result>) {
@@ -130,8 +130,9 @@ private:
             using Read = decltype(CodecOf<Result>::Get(nullptr, 0));
             try {
                 if constexpr (std::is_reference_v<Result> && !std::is_reference_v<Read>) {
-                    static Read kept;
-                    return kept = patch.result.As<Read>();
+                    if (!m_Kept)
+                        m_Kept = new Read();
+                    return *static_cast<Read*>(m_Kept) = patch.result.As<Read>();
                 } else {
                     return patch.result.As<Result>();
                 }
@@ -144,6 +145,7 @@ private:
     std::atomic<bool> m_Armed = false;
     bool m_LetsThrough = false;
     std::shared_ptr<Patch>* m_Patch = nullptr; ///< Never freed: hooks still run while statics are destroyed.
+    void* m_Kept = nullptr; ///< What a patched method that returns a reference refers to. Never freed either.
     Info m_Info{};
 };
 
