@@ -8,7 +8,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-r
 # No fused multiply-add: single-precision results are the same on every processor.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _FILE_OFFSET_BITS=64)
-add_link_options(-fuse-ld=mold LINKER:--as-needed)
+add_link_options(LINKER:--as-needed)
+if(NOT CMAKE_CROSSCOMPILING)
+    add_link_options(-fuse-ld=mold)
+endif()
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # Paths are hashed relative to the checkout, so that all checkouts share one cache.
