@@ -3,6 +3,7 @@
 #include "billing/ChannelService.h"
 #include "billing/GameService.h"
 #include "billing/signin/LoginAnswer.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/device/store/InAppClient.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -21,18 +22,14 @@ InAppClient& Store() {
 
 void UltimateUtil::Observer::OnTransactionUpdated(const std::shared_ptr<StoreTransaction>& transaction) {
     QX_HOOK(Observer, OnTransactionUpdated, transaction);
-    StartUp::ExecuteInMainThread([self = SharedFrom(this), transaction] {
-        if (const auto callback = self->onTransactionUpdated)
-            callback(transaction);
-    });
+    StartUp::ExecuteInMainThread(
+        [self = SharedFrom(this), transaction] { CallIfSet(self->onTransactionUpdated, transaction); });
 }
 
 void UltimateUtil::Observer::OnRestoreTransactionsComplete(const std::shared_ptr<ChannelResult>& result) {
     QX_HOOK(Observer, OnRestoreTransactionsComplete, result);
-    StartUp::ExecuteInMainThread([self = SharedFrom(this), result] {
-        if (const auto callback = self->onRestoreTransactionsComplete)
-            callback(result);
-    });
+    StartUp::ExecuteInMainThread(
+        [self = SharedFrom(this), result] { CallIfSet(self->onRestoreTransactionsComplete, result); });
 }
 
 void UltimateUtil::Login(int type, const IGameGeneral::Callback& callback) {

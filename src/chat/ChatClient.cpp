@@ -4,6 +4,7 @@
 #include "chat/ChatMessageHandler_Client.h"
 #include "chat/library/ChatSystem.h"
 #include "chat/library/net/ClientRequests.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/HotFix.h"
@@ -42,8 +43,7 @@ void DeliverHistory(const ChatList<Element>& history, const ChatClient::HistoryC
         for (const std::optional<Element>& element : *history)
             if (element)
                 texts.push_back(std::make_shared<ChatData>(*element));
-    if (const auto callback = stored)
-        callback(texts);
+    CallIfSet(stored, texts);
 }
 
 /// Scripts pass a record that a hot fix was handed, or a table of its members.

@@ -3,6 +3,7 @@
 #include "delivery/COSUtil.h"
 #include "delivery/NewWebRequest.h"
 #include "delivery/URLEncodeUtils.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Console.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Strings.h"
@@ -24,12 +25,6 @@ void Send(const std::function<std::shared_ptr<WebRequest>()>& build,
     } catch (const Error& error) {
         MainThread::Post([onDone, text = std::string(error.what())] { onDone(text, {}); });
     }
-}
-
-template <class Callback, class... Args>
-void CallIfSet(const Callback& callback, const Args&... args) {
-    if (callback)
-        callback(args...);
 }
 
 } // namespace

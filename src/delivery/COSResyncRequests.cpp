@@ -4,6 +4,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/net/DownloadHandlerFile.h"
+#include "engine/net/OutputFile.h"
 #include "engine/script/HotFix.h"
 #include "engine/ui/UITimers.h"
 #include "framework/FileUtils.h"

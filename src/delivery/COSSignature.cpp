@@ -67,7 +67,7 @@ std::string COS::Calculate(const Pairs& header, bool isNeedEncode, std::string& 
 int COS::Compare(const std::string& strA, const std::string& strB) {
     QX_HOOK_STATIC(COS, Compare, strA, strB);
     const auto order = Unicode::ToUtf16(strA) <=> Unicode::ToUtf16(strB);
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
+    return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0;
 }
 
 } // namespace qx

@@ -15,6 +15,7 @@
 #include "engine/device/Permissions.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/TextElement.h"
+#include "engine/net/OutputFile.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Immortal.h"
+#include "engine/net/DownloadHandlerBuffered.h"
+#include "engine/net/OutputFile.h"
 #include "engine/net/WebRequest.h"
 
 #include <deque>

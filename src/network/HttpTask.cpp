@@ -3,6 +3,8 @@
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
 #include "engine/core/Workers.h"
+#include "engine/net/DownloadHandlerFile.h"
+#include "engine/net/OutputFile.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FileUtils.h"

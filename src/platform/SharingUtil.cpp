@@ -1,5 +1,6 @@
 #include "platform/SharingUtil.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Console.h"
 #include "engine/device/ShareSheet.h"
@@ -28,11 +29,6 @@ Text ToUri(const std::string& text) {
     return text;
 }
 
-void Answer(const SharingUtil::Callback& callback, const Text& error) {
-    if (callback)
-        callback(error);
-}
-
 } // namespace
 
 void SharingUtil::SystemSharingDialog(const std::string& text, const std::string& url, Texture* texture,
@@ -41,11 +37,11 @@ void SharingUtil::SystemSharingDialog(const std::string& text, const std::string
     ShareSheet::Show({UnlessEmpty(text), UnlessEmpty(url), texture}, [callback](const auto& result) {
         if (result->IsSucceeded()) {
             Console::Info("sharing success");
-            return Answer(callback, std::nullopt);
+            return CallIfSet(callback, std::nullopt);
         }
         const std::string error = result->FullMessageOr("error");
         Console::Error("sharing success failed: {}", error);
-        Answer(callback, error);
+        CallIfSet(callback, error);
     });
 }
 
@@ -54,13 +50,13 @@ void SharingUtil::ShareToFacebook(const std::string& contentURL, const std::stri
                                   const Callback& callback) {
     QX_HOOK_STATIC(SharingUtil, ShareToFacebook, contentURL, contentTitle, contentDescription, photoURL, callback);
     if (!FB::IsInitialized())
-        return Answer(callback, " Facebook object is not yet loaded");
+        return CallIfSet(callback, " Facebook object is not yet loaded");
 
     const Text content = ToUri(contentURL), photo = ToUri(photoURL);
     Console::Info("facebook share link: {}", contentURL);
     FB::ShareLink({content, contentTitle, contentDescription, photo}, [callback](const FB::ShareResult& result) {
         Console::Info("{}", Compose("facebook share: {0}, {1}, {2}", result.cancelled, result.error, result.postId));
-        Answer(callback, result.cancelled ? "cancel" : UnlessEmpty(result.error));
+        CallIfSet(callback, result.cancelled ? "cancel" : UnlessEmpty(result.error));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Layers.h"
+#include "engine/graphics/MeshFilter.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 

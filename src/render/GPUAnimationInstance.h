@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "render/AnimatedFigure.h"
 #include "render/GPUAnimationPackage.h"

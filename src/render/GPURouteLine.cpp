@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/graphics/Layers.h"
+#include "engine/graphics/MeshFilter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"

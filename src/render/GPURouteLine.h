@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/script/LuaRef.h"
 

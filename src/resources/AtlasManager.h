@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/SpriteAtlas.h"
-#include "framework/Singleton.h"
+#include "framework/SingletonSceneComponent.h"
 
 #include <map>
 

@@ -1,5 +1,6 @@
 #include "resources/ResLoader.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Files.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -11,11 +12,6 @@
 
 namespace qx {
 namespace {
-
-void Answer(const IResManager::Callback& callback, EngineObject* asset) {
-    if (callback)
-        callback(asset);
-}
 
 std::shared_ptr<ResBundleRef> NewRecord(const ResBundleInfo& bundleInfo) {
     auto record = ResBundleRef::Create(bundleInfo.Name, bundleInfo.Type, nullptr);
@@ -168,10 +164,10 @@ void ResLoader::LoadAssetAsync(const std::string& assetPath, const Type* type, c
     QX_HOOK(ResLoader, LoadAssetAsync, assetPath, type, callback, optionalMd5);
     const Location location = Resolve(assetPath);
     if (!location)
-        return Answer(callback, nullptr);
+        return CallIfSet(callback, nullptr);
     const std::string& name = location.bundle->Name;
     if (!m_BundlesLoaded.contains(name) && !m_BundlesLoading.contains(name) && !HasAsset(assetPath, optionalMd5))
-        return Answer(callback, nullptr);
+        return CallIfSet(callback, nullptr);
 
     ResManifest::Dependencies bundles = DependenciesToTake(*location.bundle);
     bundles.push_back(location.bundle);
@@ -184,7 +180,7 @@ void ResLoader::LoadAssetAsync(const std::string& assetPath, const Type* type, c
 
     const Record record = Find(m_BundlesLoaded, name);
     if (EngineObject* cached = record ? record->GetAsset(location.fullPath) : nullptr)
-        return Answer(callback, cached);
+        return CallIfSet(callback, cached);
     StartRoutine(DoLoadMainAssetAsync(location.fullPath, std::move(hold), callback));
 }
 
@@ -236,15 +232,15 @@ Routine ResLoader::DoLoadMainAssetAsync(std::string assetPath, Hold archives, IR
         }
         const Record record = Find(m_BundlesLoaded, archives.back());
         if (!record || !record->IsLoaded())
-            co_return Answer(callback, nullptr);
+            co_return CallIfSet(callback, nullptr);
         if (EngineObject* cached = record->GetAsset(assetPath))
-            co_return Answer(callback, cached);
+            co_return CallIfSet(callback, cached);
 
         if (request && request->archive.Get() == record->Bundle()) {
             EngineObject* asset = request->Finish();
             if (asset)
                 record->SetAsset(assetPath, asset);
-            co_return Answer(callback, asset);
+            co_return CallIfSet(callback, asset);
         }
         request = record->Bundle()->LoadAssetAsync(assetPath);
         co_await *request;

@@ -16,7 +16,7 @@ struct GridPoint {
     /// Its place in a layer file of `side` x `side` bytes.
     std::size_t OffsetIn(int side) const { return x + static_cast<std::size_t>(y) * side; }
 
-    auto operator<=>(const GridPoint&) const = default;
+    auto operator<=>(const GridPoint&) const = default; // NOLINT(modernize-use-nullptr): the compiler's own 0.
 };
 
 } // namespace qx

@@ -19,7 +19,7 @@ protected:
 
     /// Starts the game and waits for every service's answer.
     void Settle() {
-        StepUntil([&] { return calls.Mention(R"("firebase","call":"Event")"); }, "the replay of the first event");
+        StepUntil([&] { return calls.Mentions(R"("firebase","call":"Event")"); }, "the replay of the first event");
         Step();
     }
 
@@ -64,7 +64,7 @@ TEST_F(AnalyticsTest, HuaweiHasNoPushService) {
     Channel("HuaweiPlay");
     Step(3);
     EXPECT_THAT(calls.Take({"firebase", "appmetrica"}), IsEmpty());
-    EXPECT_TRUE(calls.Mention("client_flow_001"));
+    EXPECT_TRUE(calls.Mentions("client_flow_001"));
 }
 
 TEST_F(AnalyticsTest, IosHasItsOwnSupportAppIdAndAnInertAppMetrica) {
@@ -72,7 +72,7 @@ TEST_F(AnalyticsTest, IosHasItsOwnSupportAppIdAndAnInertAppMetrica) {
     Device(R"({"platform": "ios"})");
     Start();
     EXPECT_THAT(calls.Take({"appmetrica"}), IsEmpty());
-    EXPECT_TRUE(calls.Mention(R"(["h1","d1","a2"])"));
+    EXPECT_TRUE(calls.Mentions(R"(["h1","d1","a2"])"));
 }
 
 TEST_F(AnalyticsThreadedTest, EachBackEndTurnsTheCallsIntoItsOwn) {
@@ -139,10 +139,7 @@ TEST_F(AnalyticsThreadedTest, EventsWaitForTheirServiceButLevelsDoNot) {
 
 TEST_F(AnalyticsThreadedTest, MissingDependenciesKeepFirebaseSilent) {
     Device(R"({"answers": {"firebase.CheckAndFixDependenciesAsync": {"status": "UnavailableMissing"}}})");
-    StepUntil([&] {
-        return Log().find("[Error] Could not resolve all Firebase dependencies: UnavailableMissing\n") !=
-               std::string::npos;
-    });
+    StepUntilLogged("[Error] Could not resolve all Firebase dependencies: UnavailableMissing\n");
     EXPECT_THAT(CallsOf(R"(qx.Analytics.EventOnce(qx.Firebase.instance, "e"))"), IsEmpty());
 }
 
@@ -189,7 +186,7 @@ TEST_F(AnalyticsTest, PushMessagesAndTokensReachTheLatestListener) {
                 testing::SizeIs(2));
     Step();
     Lua(R"(equal({message.Title, message.Data, token}, {"Raid", {x = "4"}, "t1"}))");
-    EXPECT_TRUE(calls.Mention(R"("updateServerUninstallToken","args":["t1"])"));
+    EXPECT_TRUE(calls.Mentions(R"("updateServerUninstallToken","args":["t1"])"));
 }
 
 TEST_F(AnalyticsTest, AFailingTokenListenerIsOnlyLogged) {

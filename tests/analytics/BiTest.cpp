@@ -44,14 +44,7 @@ protected:
         return server;
     }
 
-    std::vector<std::string> FilesIn(const std::string& relative = "data/qx_bi") {
-        std::vector<std::string> names;
-        std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path(relative), missing))
-            names.push_back(entry.path().filename());
-        std::ranges::sort(names);
-        return names;
-    }
+    std::vector<std::string> FilesIn(const std::string& relative = "data/qx_bi") { return folder.Names(relative); }
 
     /// What the unzip tool says, with a bar for each field separator.
     std::string Unzip(const std::string& option, const std::string& archive, const std::string& entry = "*") {
@@ -66,10 +59,6 @@ protected:
         for (const std::string& record : Split(Unzip("-p", "data/qx_bi/" + archive, "gameevent.log"), '\n'))
             labels.push_back(Split(record, '|').at(11));
         return labels;
-    }
-
-    void StepUntilLogged(const std::string& text) {
-        StepUntil([&] { return Log().find(text) != std::string::npos; }, text);
     }
 
 private:

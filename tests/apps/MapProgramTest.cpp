@@ -92,14 +92,14 @@ protected:
 
     std::map<std::string, std::string> FilesIn(const std::string& path) {
         std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path(path)))
-            files[entry.path().filename()] = folder.Read(path + entry.path().filename().string());
+        for (const std::string& name : folder.Names(path))
+            files[name] = folder.Read(path + name);
         return files;
     }
 
     std::string Listing(const std::string& path) {
         std::string names;
-        for (const auto& [name, content] : FilesIn(path))
+        for (const std::string& name : folder.Names(path))
             names += name + " ";
         return names;
     }

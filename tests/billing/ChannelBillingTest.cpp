@@ -1,9 +1,9 @@
 #include "billing/sdk/ChannelBilling.h"
 
-#include "billing/BillingTest.h"
 #include "billing/sdk/MaskSecrets.h"
 #include "engine/core/Error.h"
 #include "engine/core/MainThread.h"
+#include "support/BillingTest.h"
 
 namespace qx::test {
 
@@ -48,8 +48,8 @@ TEST_F(ChannelBillingThreadedTest, ConnectsShareOneRequestAndThenItsAnswer) {
     StepUntil([&] { return !order.empty(); });
     connect('c');
     EXPECT_EQ(order, "abc");
-    EXPECT_EQ(Calls("connect").size(), 1u);
-    EXPECT_EQ(Json::Write(Calls("getProductsDetails")), R"([[["gems","gold"]]])");
+    EXPECT_EQ(calls.ArgumentsOf("connect").size(), 1u);
+    EXPECT_EQ(Json::Write(calls.ArgumentsOf("getProductsDetails")), R"([[["gems","gold"]]])");
 }
 
 TEST_F(ChannelBillingThreadedTest, AfterEachKindOfFailureACallbackCanConnectAgain) {
@@ -79,7 +79,7 @@ TEST_F(ChannelBillingThreadedTest, QueriesJoinButOneFromACallbackIsNew) {
     ChannelBilling::GetPurchases(count);
     ExpectEscaped(1);
     StepUntil([&] { return answers == 2; });
-    EXPECT_EQ(Calls("getOwnedPurchases").size(), 2u);
+    EXPECT_EQ(calls.ArgumentsOf("getOwnedPurchases").size(), 2u);
 }
 
 TEST_F(ChannelBillingThreadedTest, AHotFixCannotAnswerWithNil) {

@@ -1,7 +1,7 @@
 #include "billing/ChannelService.h"
 
-#include "billing/BillingTest.h"
 #include "framework/FrameworkException.h"
+#include "support/BillingTest.h"
 
 namespace qx::test {
 
@@ -48,7 +48,7 @@ TEST_F(ChannelServiceTest, OnlyAValidChannelIsKeptAndTheFirstClientStays) {
 TEST_F(ChannelServiceTest, AFailingNativeStartIsLoggedAndTheScriptsRun) {
     StartOn("GooglePlay", R"("answers": {"package.androidLogger": {"message": "no logger"}})");
     EXPECT_THAT(Log(), HasSubstr("[Error] PluginsOther Init Error. e = no logger"));
-    EXPECT_EQ(Calls("androidConfiguration").size(), 1u);
+    EXPECT_EQ(calls.ArgumentsOf("androidConfiguration").size(), 1u);
 }
 
 TEST_F(ChannelServiceTest, AClientIsPatchedUnderItsOwnName) {

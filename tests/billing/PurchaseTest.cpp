@@ -1,5 +1,5 @@
-#include "billing/BillingTest.h"
 #include "engine/core/Preferences.h"
+#include "support/BillingTest.h"
 
 #include <thread>
 
@@ -146,8 +146,8 @@ TEST_F(PurchaseThreadedTest, EachPurchaseOfAReplyIsAnUpdateAndOnlyAlreadyOwnedSc
         equal({updates[1].State, updates[2].State, updates[3].State}, {State.Failed, State.Pending, State.Unspecified})
         equal({updates[1].Error.FullMessage, tonumber(updates[2].Timestamp), updates[1].NativeTemplate}, {"5::no", 1})
     )");
-    EXPECT_EQ(Calls("purchase").size(), 3u);
-    EXPECT_EQ(Calls("getOwnedPurchases").size(), 1u);
+    EXPECT_EQ(calls.ArgumentsOf("purchase").size(), 3u);
+    EXPECT_EQ(calls.ArgumentsOf("getOwnedPurchases").size(), 1u);
     EXPECT_THAT(Log(), HasSubstr("[Error] Product with id: unknown wasn't recognized"));
 }
 
@@ -159,7 +159,7 @@ TEST_F(PurchaseThreadedTest, TheScanConsumesTheFinishedAndDeliversTheRest) {
     Preferences::SetString(key, completed);
     Connect();
     StepUntil("#updates == 2");
-    EXPECT_EQ(Calls("consume").size(), 2u);
+    EXPECT_EQ(calls.ArgumentsOf("consume").size(), 2u);
     Lua(R"(equal({updates[1].Id, updates[2].Id}, {"d", ""}); U.FinishTransaction(updates[2]))");
     EXPECT_EQ(Preferences::GetString(key), completed);
     EXPECT_THAT(Log(), HasSubstr("[Warning] Purchase record exists, but SkuDetails is not available for: retired"));
@@ -169,7 +169,7 @@ TEST_F(PurchaseThreadedTest, AFailedConnectStillStartsTheScan) {
     StartOn("CafeBazaar", R"("answers": {"store.connect": {"code": 3},
                                          "store.getOwnedPurchases": {"reply": {"m_Purchases": null}}})");
     Connect();
-    StepUntil([&] { return Log().find("[Error] purchases is null!") != std::string::npos; });
+    StepUntilLogged("[Error] purchases is null!");
 }
 
 TEST_F(PurchaseThreadedTest, TheAppStoreRestoresWhatLastsAndNeverFinishesTheUnpaid) {
@@ -209,7 +209,7 @@ TEST_F(PurchaseThreadedTest, TheWindowsStoreNeverAnswers) {
     Lua(R"(U.RegisterProduct("gems", 1); observe(); U.Connect(hear); U.PurchaseProduct("gems", ""); U.RestoreProduct())");
     Step(3);
     Lua("equal({heard, updates, U.IsConnected()}, {{}, {}, false})");
-    EXPECT_THAT(Calls("connect"), IsEmpty());
+    EXPECT_THAT(calls.ArgumentsOf("connect"), IsEmpty());
 }
 
 } // namespace qx::test

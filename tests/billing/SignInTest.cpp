@@ -1,4 +1,4 @@
-#include "billing/BillingTest.h"
+#include "support/BillingTest.h"
 
 namespace qx::test {
 
@@ -78,8 +78,8 @@ TEST_F(SignInThreadedTest, LoginsShareAFlowAndTheSdksFailedLogoutStillSignsOut) 
     Lua(R"(assert(heard[2][2]:find("simulated-access-token", 1, true)); U.Logout(hear))");
     StepUntil("#heard == 3");
     Lua(R"(U.Logout(hear); equal({heard[3], heard[4], U.IsAppleId()}, {{"7::bad"}, {}, false}))");
-    EXPECT_EQ(Calls("login").size(), 1u);
-    EXPECT_EQ(Calls("logout").size(), 1u);
+    EXPECT_EQ(calls.ArgumentsOf("login").size(), 1u);
+    EXPECT_EQ(calls.ArgumentsOf("logout").size(), 1u);
     EXPECT_THAT(Log(), HasSubstr(R"([SDK] Login ===> StrPlayerJson: {"unionId":"union-1","accessToken":"***"})"));
     EXPECT_THAT(Log(), Not(HasSubstr("simulated-access-token")));
 }
@@ -90,15 +90,15 @@ TEST_F(SignInThreadedTest, GoogleIsAskedForTheBuildsClientAndSignsOut) {
     Lua("U.Login(0, function() U.Logout(function(...) hear(...) U.Logout(hear) end) end)");
     StepUntil("#heard == 2");
     Lua("equal(heard, {{}, {}})");
-    EXPECT_EQ(Json::Write(Calls("login")), R"([["web-client"]])");
-    EXPECT_EQ(Calls("logout").size(), 1u);
+    EXPECT_EQ(Json::Write(calls.ArgumentsOf("login")), R"([["web-client"]])");
+    EXPECT_EQ(calls.ArgumentsOf("logout").size(), 1u);
 }
 
 TEST_F(SignInThreadedTest, TheLatestAppleRequestGetsEveryAnswer) {
     StartOn("AppStore", R"("iosVersion": 13)");
     Lua("assert(U.IsAppleId()); U.Login(qx.ChannelType.AppleID, error); U.Login(qx.ChannelType.AppleID, hear)");
     StepUntil("#heard == 2");
-    EXPECT_EQ(Json::Write(Calls("appleId").at(0)), R"(["email","fullName"])");
+    EXPECT_EQ(Json::Write(calls.ArgumentsOf("appleId").at(0)), R"(["email","fullName"])");
     EXPECT_THAT(Log(), HasSubstr("Apple Sing In Completed ==> credential.User: player-1"));
 }
 

@@ -9,9 +9,9 @@
 
 namespace qx::test {
 
-class ThreadedResyncTest : public GameTest {
+class COSResyncUtilThreadedTest : public GameTest {
 protected:
-    ThreadedResyncTest() {
+    COSResyncUtilThreadedTest() {
         Source("qx_settings.json", fmt::format(R"({{"cdnUrl": "{}"}})", cdn.Url()));
         Source("lua/Main.lua", fmt::format(R"(
             resync, shares = qx.COSResyncUtil, {{}}
@@ -70,7 +70,7 @@ private:
     std::size_t m_Seen = 0;
 };
 
-TEST_F(ThreadedResyncTest, AnOptionalArchiveArrivesLoadsAndFollowsTheCdn) {
+TEST_F(COSResyncUtilThreadedTest, AnOptionalArchiveArrivesLoadsAndFollowsTheCdn) {
     Source("assets/extra/a.txt", "optional text");
     Source("archives.json", R"({"extra": {"optional": true}})");
     Start();
@@ -94,7 +94,7 @@ TEST_F(ThreadedResyncTest, AnOptionalArchiveArrivesLoadsAndFollowsTheCdn) {
     EXPECT_THAT(Log(), HasSubstr("save: f/extra.asb, success: True, timeout: 48\n"));
 }
 
-TEST_F(ThreadedResyncTest, TheHeadCheckDecidesWhatTheListingCannot) {
+TEST_F(COSResyncUtilThreadedTest, TheHeadCheckDecidesWhatTheListingCannot) {
     List(R"({"tagged": {"m": "unquoted"}})");
     cdn.Serve("f/tagged", "abc");
     EXPECT_EQ(Pass(), "HEAD tagged;GET tagged;");
@@ -107,7 +107,7 @@ TEST_F(ThreadedResyncTest, TheHeadCheckDecidesWhatTheListingCannot) {
     EXPECT_EQ(Local("tagged"), "abcd|\"4\"");
 }
 
-TEST_F(ThreadedResyncTest, PrioritiesOrderAndNamesExclude) {
+TEST_F(COSResyncUtilThreadedTest, PrioritiesOrderAndNamesExclude) {
     Offer({"a", "b1", "b2", "c", "d", "e", "no1", "no2"});
     Lua(R"lua(
         resync.AddDoNotDownloadName("f/no1") resync.AddDoNotDownloadName("f/no2") resync.AddDoNotDownloadName("a")
@@ -120,7 +120,7 @@ TEST_F(ThreadedResyncTest, PrioritiesOrderAndNamesExclude) {
     EXPECT_EQ(Pass(), "HEAD no2;GET no2;HEAD no1;GET no1;");
 }
 
-TEST_F(ThreadedResyncTest, NamesStayInsideTheirFolder) {
+TEST_F(COSResyncUtilThreadedTest, NamesStayInsideTheirFolder) {
     cdn.Serve("f/deep/a b#?%é..c", "odd");
     List(R"({"../up": {"m": 1}, "a/../../up": {"m": 1}, "a/..": {"m": 1}, "/root": {"m": 1}, "a\\b": {"m": 1},
              "a\u0000b": {"m": 1}, "": {"m": 1}, "no-md5": {"m": ""}, "no-object": 1, "deep/a b#?%é..c": {"m": 7}})");
@@ -130,7 +130,7 @@ TEST_F(ThreadedResyncTest, NamesStayInsideTheirFolder) {
     EXPECT_THAT(Log(), HasSubstr("list check start, count: 1\n"));
 }
 
-TEST_F(ThreadedResyncTest, OnlyNetworkFailuresAreRetriedAndOldFilesStay) {
+TEST_F(COSResyncUtilThreadedTest, OnlyNetworkFailuresAreRetriedAndOldFilesStay) {
     Offer({"fine", "blocked/a", "gone", "cut", "mute"});
     folder.Write("local/f/blocked", "a file where a folder should be");
     for (const std::string name : {"gone", "cut", "mute"}) {
@@ -144,9 +144,9 @@ TEST_F(ThreadedResyncTest, OnlyNetworkFailuresAreRetriedAndOldFilesStay) {
     EXPECT_THAT(Log(), HasSubstr("save: f/gone, success: False"));
 }
 
-TEST_F(ThreadedResyncTest, ADamagedListingIsAskedForUntilItIsWhole) {
+TEST_F(COSResyncUtilThreadedTest, ADamagedListingIsAskedForUntilItIsWhole) {
     const auto awaitFailure = [&](std::string_view text) {
-        StepUntil([&] { return Log().find(text) != std::string::npos; }, text);
+        StepUntilLogged(text);
         ClearLog();
         return Time::UnscaledNow();
     };
@@ -163,7 +163,7 @@ TEST_F(ThreadedResyncTest, ADamagedListingIsAskedForUntilItIsWhole) {
     EXPECT_EQ(Pass(), "HEAD a;GET a;");
 }
 
-TEST_F(ThreadedResyncTest, MisuseIsReportedAndEndsNothing) {
+TEST_F(COSResyncUtilThreadedTest, MisuseIsReportedAndEndsNothing) {
     Offer({"a"});
     Lua(R"(
         fails("folder 3 of the list is no string", resync.SetConfig, TEMP .. "/local", {"f", "last", 3})
@@ -173,10 +173,10 @@ TEST_F(ThreadedResyncTest, MisuseIsReportedAndEndsNothing) {
     ExpectEscaped(1);
     Lua("resync.StartAsync() resync.URL = nil");
     EXPECT_THAT(Log(), HasSubstr("[Error] S3ResyncUtil.Start() error."));
-    StepUntil([&] { return Log().find(R"("cdnUrl" is missing)") != std::string::npos; });
+    StepUntilLogged(R"("cdnUrl" is missing)");
 }
 
-using ResyncCrashTest = ThreadedResyncTest;
+using ResyncCrashTest = COSResyncUtilThreadedTest;
 
 TEST_F(ResyncCrashTest, NoFailureOrKillAtAnyFileOperationLeavesALie) {
     Offer({"new"});

@@ -8,6 +8,7 @@
 #include "engine/script/LuaState.h"
 #include "peers/Nginx.h"
 #include "resources/GenObb.h"
+#include "support/DeviceCalls.h"
 #include "support/GameTest.h"
 
 #include <filesystem>
@@ -24,9 +25,9 @@ constexpr const char* ERROR_DIALOG = R"(["Tips","Download failed. Please retry i
 
 } // namespace
 
-class ThreadedObbTest : public GameTest {
+class ObbDownloaderThreadedTest : public GameTest {
 protected:
-    ThreadedObbTest() {
+    ObbDownloaderThreadedTest() {
         Source("qx_settings.json", fmt::format(R"({{"cdnUrl": "{}"}})", cdn.Url()));
         Source("qx_assets/ballast", std::string(3 << 20, 'b'));
         Source("assets/text/a.txt", "out of the expansion file");
@@ -38,11 +39,6 @@ protected:
     void Repack() {
         qx::Pack({.source = folder.Path("src"), .output = folder.Path("content"), .expansion = folder.Path("obb")});
         file = folder.Read("obb");
-    }
-
-    int Calls(std::string_view text) {
-        const auto lines = Split(folder.Exists("device/calls.log") ? folder.Read("device/calls.log") : "", '\n');
-        return static_cast<int>(std::ranges::count_if(lines, [&](auto& line) { return line.find(text) != line.npos; }));
     }
 
     void StepUntilScriptsRun() {
@@ -64,9 +60,10 @@ protected:
         if (-f $document_root/broken-$request_method) { return 503; }
     )"};
     std::string file;
+    DeviceCalls calls{folder};
 };
 
-TEST_F(ThreadedObbTest, TheRealPlayerSurvivesACutAndARestart) {
+TEST_F(ObbDownloaderThreadedTest, TheRealPlayerSurvivesACutAndARestart) {
     Device(R"({"answers": {"permissions.request": [{"granted": false}, {}]}})");
     const auto awaitGrowth = [&] {
         const std::int64_t before = OutputFile::LengthOf(folder.Path(TMP));
@@ -100,38 +97,38 @@ TEST_F(ThreadedObbTest, TheRealPlayerSurvivesACutAndARestart) {
     EXPECT_THAT(output,
                 testing::ContainsRegex("pause = True, _androidWaitResume = True.*pause = False.*out of the exp"));
     EXPECT_THAT(cdn.Requests(), HasSubstr(fmt::format("bytes={}- 206", kept)));
-    EXPECT_EQ(Calls(R"(["Tips","Ask for permission to store expansion file.","OK"])"), 1);
-    EXPECT_EQ(Calls("WRITE_EXTERNAL_STORAGE"), 2);
+    EXPECT_EQ(calls.Mentions(R"(["Tips","Ask for permission to store expansion file.","OK"])"), 1);
+    EXPECT_EQ(calls.Mentions("WRITE_EXTERNAL_STORAGE"), 2);
 }
 
-TEST_F(ThreadedObbTest, AReadableFileStartsTheScriptsInTheFirstFrame) {
+TEST_F(ObbDownloaderThreadedTest, AReadableFileStartsTheScriptsInTheFirstFrame) {
     folder.Write(OBB, file);
     Start();
     EXPECT_THAT(Log(), HasSubstr("out of the expansion file"));
-    EXPECT_EQ(Calls("WRITE_EXTERNAL_STORAGE\"]"), 0);
+    EXPECT_EQ(calls.Mentions("WRITE_EXTERNAL_STORAGE\"]"), 0);
     Lua(R"(
         equal(#qx.ResUtility.ReadStreamingAssetsFile("qx_assets/ballast"), 3 * 2 ^ 20)
         assert(qx.ResUtility.ReadStreamingAssetsFile("qx_settings.json"))
     )");
 }
 
-TEST_F(ThreadedObbTest, AnUnreadableFileWaitsForThePermission) {
+TEST_F(ObbDownloaderThreadedTest, AnUnreadableFileWaitsForThePermission) {
     Device(
         R"({"obbNeedsPermission": true, "answers": {"permissions.request": [{"granted": false}, {"granted": false}, {}]}})");
     folder.Write(OBB, file);
     StepUntilScriptsRun();
-    EXPECT_EQ(Calls("Ask for permission to read expansion file."), 2);
+    EXPECT_EQ(calls.Mentions("Ask for permission to read expansion file."), 2);
     EXPECT_THAT(Log(), Not(HasSubstr("[obb] download start")));
 }
 
-TEST_F(ThreadedObbTest, ADamagedFileAndAnOverlongTemporaryOneAreReplaced) {
+TEST_F(ObbDownloaderThreadedTest, ADamagedFileAndAnOverlongTemporaryOneAreReplaced) {
     folder.Write(OBB, "no zip");
     folder.Write(TMP, file + "x");
     StepUntilScriptsRun();
     EXPECT_EQ(Requests(2), "HEAD - 200;GET bytes=0- 206;");
 }
 
-TEST_F(ThreadedObbTest, ACompleteTemporaryFileIsMovedWithoutADownload) {
+TEST_F(ObbDownloaderThreadedTest, ACompleteTemporaryFileIsMovedWithoutADownload) {
     GenObb::DEBUG = true;
     cdn.Serve(ReplaceAll(REMOTE, "/", "/test/"), file);
     folder.Write(TMP, file);
@@ -141,24 +138,24 @@ TEST_F(ThreadedObbTest, ACompleteTemporaryFileIsMovedWithoutADownload) {
                 testing::ContainsRegex("client_flow_obb_001.*Launch.*client_flow_obb_002"));
 }
 
-TEST_F(ThreadedObbTest, AForeignFileIsNeverMovedIntoPlace) {
+TEST_F(ObbDownloaderThreadedTest, AForeignFileIsNeverMovedIntoPlace) {
     folder.Write(TMP, std::string(file.size(), 'x'));
     Source("lua/Main.lua", "");
     Repack(); // The CDN's file is now another build's.
     Device(R"({"answers": {"dialog.show": {"pending": true}}})");
-    StepUntil([&] { return Calls(ERROR_DIALOG) == 1; });
+    StepUntil([&] { return calls.Mentions(ERROR_DIALOG) == 1; });
     EXPECT_EQ(Requests(5), "HEAD - 200;GET bytes=0- 206;GET bytes=0- 206;GET bytes=0- 206;GET bytes=0- 206;");
     EXPECT_THAT(Log(), HasSubstr("SHA-256"));
     EXPECT_FALSE(folder.Exists(OBB) || folder.Exists(TMP) || LuaState::Exists());
 }
 
-TEST_F(ThreadedObbTest, FiveFailuresBringADialogWhoseButtonStartsAgain) {
+TEST_F(ObbDownloaderThreadedTest, FiveFailuresBringADialogWhoseButtonStartsAgain) {
     folder.Write(TMP, file.substr(0, 3 << 19));
     cdn.Serve("broken-HEAD", "");
     cdn.Serve("broken-GET", "");
-    StepUntil([&] { return Calls(ERROR_DIALOG) == 2; });
+    StepUntil([&] { return calls.Mentions(ERROR_DIALOG) == 2; });
     fs::remove(cdn.PathOf("broken-HEAD"));
-    StepUntil([&] { return Calls(ERROR_DIALOG) == 3; });
+    StepUntil([&] { return calls.Mentions(ERROR_DIALOG) == 3; });
     const Handle<TextElement> text = SceneObject::FindComponent<TextElement>();
     EXPECT_EQ(text->Text(), fmt::format("1.50m/{:.2f}m\nDownloading expansion file... ",
                                         static_cast<double>(file.size()) / (1 << 20)));
@@ -173,19 +170,19 @@ TEST_F(ThreadedObbTest, FiveFailuresBringADialogWhoseButtonStartsAgain) {
     EXPECT_FALSE(text->IsRunning());
 }
 
-TEST_F(ThreadedObbTest, AFailedMoveBringsTheDialogAndAFreshDownload) {
+TEST_F(ObbDownloaderThreadedTest, AFailedMoveBringsTheDialogAndAFreshDownload) {
     folder.Write(OBB + "/in-the-way", "");
-    StepUntil([&] { return Calls(ERROR_DIALOG) == 1; });
+    StepUntil([&] { return calls.Mentions(ERROR_DIALOG) == 1; });
     EXPECT_THAT(Log(), HasSubstr("[obb] move error, "));
     EXPECT_FALSE(folder.Exists(TMP));
     folder.Remove(OBB);
     StepUntilScriptsRun();
 }
 
-TEST_F(ThreadedObbTest, AMissingSettingIsNamed) {
+TEST_F(ObbDownloaderThreadedTest, AMissingSettingIsNamed) {
     folder.Remove("src/qx_settings.json");
     Repack();
-    StepUntil([&] { return Calls(ERROR_DIALOG) == 1; });
+    StepUntil([&] { return calls.Mentions(ERROR_DIALOG) == 1; });
     EXPECT_THAT(Log(), HasSubstr(R"(the setting "cdnUrl" is missing)"));
 }
 

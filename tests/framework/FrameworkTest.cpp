@@ -4,6 +4,8 @@
 #include "framework/FrameworkFactory.h"
 #include "framework/IPrefsManager.h"
 #include "framework/Log.h"
+#include "framework/Singleton.h"
+#include "framework/SingletonSceneComponent.h"
 #include "startup/App.h"
 #include "startup/StartUp.h"
 #include "support/GameTest.h"

@@ -6,7 +6,7 @@
 
 namespace qx::test {
 
-class SceneHelpersTest : public GameTest {};
+using SceneHelpersTest = GameTest;
 
 TEST_F(SceneHelpersTest, TimestampsAndTheKeyboard) {
     Device(R"({"keyboardHeight": 300.5})");

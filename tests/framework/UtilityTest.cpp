@@ -11,7 +11,7 @@ namespace qx::test {
 using Utility::Convert;
 using Utility::Marshal;
 
-class UtilityTest : public GameTest {};
+using UtilityTest = GameTest;
 
 TEST_F(UtilityTest, NumbersAndTextsCrossToBytesAndBack) {
     Lua(R"(

@@ -4,7 +4,7 @@
 
 namespace qx::test {
 
-class AnalyzeToLuaTest : public GameTest {};
+using AnalyzeToLuaTest = GameTest;
 
 TEST_F(AnalyzeToLuaTest, RecordsGatherInTheSlotOfTheirFrame) {
     Source("lua/Deep.lua",

@@ -83,7 +83,7 @@ TEST_F(NativeBridgesTest, TextsGoBothWays) {
     Lua(R"(equal(heard, {{"answer", "at once"}, {"script", "hello"}, {"answer", "again"}}))");
     EXPECT_THAT(Log(), HasSubstr("Java failed"));
     EXPECT_THAT(Log(), HasSubstr("PickImage = again\n"));
-    EXPECT_TRUE(DeviceCalls(folder).Mention(R"(["ping"])"));
+    EXPECT_TRUE(DeviceCalls(folder).Mentions(R"(["ping"])"));
 }
 
 } // namespace qx::test

@@ -77,7 +77,7 @@ TEST_F(PhotosAndSharingTest, TheShareSheetAndTheClipboard) {
     EXPECT_THAT(
         calls.Take({"share"}),
         ElementsAre(R"(share.show[{"text":"Join","url":"https://127.0.0.1/x","image":[4,4]}])", "share.show[{}]"));
-    EXPECT_TRUE(calls.Mention(R"("copyToClipboard","args":["héllo"])"));
+    EXPECT_TRUE(calls.Mentions(R"("copyToClipboard","args":["héllo"])"));
     EXPECT_THAT(Log(), HasSubstr("sharing success\n[Error] sharing success failed: 2::closed\n"));
 }
 

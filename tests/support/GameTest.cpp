@@ -119,6 +119,10 @@ void GameTest::StepUntil(std::string_view luaExpression) {
     StepUntil([&] { return holds.Call<bool>(); }, luaExpression);
 }
 
+void GameTest::StepUntilLogged(std::string_view text) {
+    StepUntil([&] { return Log().find(text) != std::string::npos; }, text);
+}
+
 std::string GameTest::Log() {
     const std::lock_guard lock(m_LogLock);
     return m_Log;

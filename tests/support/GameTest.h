@@ -44,6 +44,7 @@ protected:
     /// Steps until the condition holds. When patience runs out, the test fails and ends.
     void StepUntil(const std::function<bool()>& condition, std::string_view what = "the condition");
     void StepUntil(std::string_view luaExpression);
+    void StepUntilLogged(std::string_view text);
 
     /// The console's lines so far, led by "[Error] " or "[Warning] " as on the screen.
     std::string Log();

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace qx::test {
@@ -37,6 +38,15 @@ bool TempFolder::Exists(const std::string& relative) const {
 
 void TempFolder::Remove(const std::string& relative) const {
     fs::remove_all(Path(relative));
+}
+
+std::vector<std::string> TempFolder::Names(const std::string& relative) const {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(Path(relative), missing))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
 }
 
 } // namespace qx::test

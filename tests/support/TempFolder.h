@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qx::test {
 
@@ -20,6 +21,9 @@ public:
     std::string Read(const std::string& relative) const;
     bool Exists(const std::string& relative) const;
     void Remove(const std::string& relative) const;
+
+    /// What a folder holds, sorted; nothing when it is missing.
+    std::vector<std::string> Names(const std::string& relative) const;
 
 private:
     std::string m_Path;

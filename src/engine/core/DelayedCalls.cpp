@@ -9,19 +9,14 @@
 namespace qx {
 namespace {
 
-Immortal<std::map<DelayedCalls::Id, std::function<void()>>> s_Calls;
+/// By when they are due, then by serial number.
+Immortal<std::map<std::pair<double, std::uint64_t>, std::function<void()>>> s_Calls;
 std::uint64_t s_Serial = 0;
 
 } // namespace
 
-DelayedCalls::Id DelayedCalls::After(float seconds, std::function<void()> call) {
-    const Id id{Time::Now() + (seconds > 0 ? seconds : 0), ++s_Serial};
-    s_Calls->emplace(id, std::move(call));
-    return id;
-}
-
-void DelayedCalls::Cancel(Id id) {
-    s_Calls->erase(id);
+void DelayedCalls::After(float seconds, std::function<void()> call) {
+    s_Calls->emplace(std::pair(Time::Now() + (seconds > 0 ? seconds : 0), ++s_Serial), std::move(call));
 }
 
 void DelayedCalls::RunDue() {

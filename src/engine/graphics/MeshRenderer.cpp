@@ -1,15 +1,10 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include "engine/graphics/MeshFilter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/Registry.h"
 
 namespace qx {
-
-void MeshFilter::SetSharedMesh(Handle<Mesh> mesh) {
-    m_Mesh = mesh;
-    if (auto* renderer = GetSceneObject().GetComponent<MeshRenderer>())
-        renderer->Invalidate();
-}
 
 MeshRenderer::MeshRenderer() {
     m_Block.Reserve(8); // So that setting a block of the usual size never allocates.
@@ -22,10 +17,6 @@ void MeshRenderer::Collect(std::vector<Piece>& pieces) {
         mesh->MarkDrawn();
         pieces.push_back({&mesh->GetShape()});
     }
-}
-
-QX_CLASS(MeshFilter, "Engine.MeshFilter", Component) {
-    c.StoredProperty<&MeshFilter::SharedMesh, &MeshFilter::SetSharedMesh>("mesh");
 }
 
 QX_CLASS(MeshRenderer, "Engine.MeshRenderer", Renderer) {

@@ -18,10 +18,6 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Body body) {
     return std::make_shared<WebRequest>(Method::Post, std::move(url), std::move(body));
 }
 
-std::shared_ptr<WebRequest> WebRequest::Put(std::string url, Body body) {
-    return std::make_shared<WebRequest>(Method::Put, std::move(url), std::move(body));
-}
-
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
     if (m_State != State::New)
         throw Error("cannot set the header '{}': the request to '{}' has been sent", name, m_Url);

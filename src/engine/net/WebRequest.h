@@ -40,7 +40,6 @@ public:
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, Body body);
-    static std::shared_ptr<WebRequest> Put(std::string url, Body body);
 
     // Read by Send.
     int timeout = 0;                            ///< Real seconds for the whole request; none unless above 0.

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/net/OutputFile.h"
 
 #include <algorithm>
 #include <utility>

@@ -68,7 +68,6 @@ void FrameLoop::Step(double seconds) {
 
     Component::RunPhase(Phase::Gui);
     FrameStages::s_Draw.Emit();
-    Routines::Advance(Wait::Pass::EndOfFrame);
 
     if (s_NextScene)
         LoadNextScene();

@@ -14,7 +14,7 @@ struct RoutineRun;
 
 /// What a routine waits for. Every wait lasts at least until the next pass of its kind.
 struct Wait {
-    enum class Pass { Frame, PhysicsStep, EndOfFrame };
+    enum class Pass { Frame, PhysicsStep };
 
     Pass pass = Pass::Frame;
     int earliestFrame = 0;
@@ -32,9 +32,6 @@ inline Wait Seconds(float seconds) {
 }
 inline Wait PhysicsStep() {
     return {Wait::Pass::PhysicsStep};
-}
-inline Wait EndOfFrame() {
-    return {Wait::Pass::EndOfFrame};
 }
 
 /// A coroutine that runs across frames, started with Component::StartRoutine. It can `co_await` a Wait, another

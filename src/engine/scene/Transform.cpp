@@ -67,10 +67,6 @@ void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
 }
 
-void Transform::SetRotation(Quaternion rotation) {
-    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation);
-}
-
 const Matrix& Transform::LocalToWorld() const {
     if (std::exchange(m_IsStale, false)) {
         Matrix local = glm::mat4_cast(m_LocalRotation);

@@ -39,7 +39,6 @@ public:
     Quaternion Rotation() const;
     Vector3 Scale() const; ///< The product of the scales up to the root, which ignores skew.
     void SetPosition(Vector3 position);
-    void SetRotation(Quaternion rotation);
 
     const Matrix& LocalToWorld() const;
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld() * Vector4(local, 1); }

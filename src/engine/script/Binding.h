@@ -63,12 +63,14 @@ private:
     static int InvokeWith([[maybe_unused]] lua_State* L, std::index_sequence<I...>) {
         // Braces, so that the arguments are read from left to right.
         std::tuple<decltype(CodecOf<Params>::Get(L, 0))...> args{CodecOf<Params>::Get(L, I + 1)...};
+        // NOLINTBEGIN(bugprone-use-after-move): each element is moved once.
         if constexpr (std::is_void_v<decltype(std::apply(FUNCTION, std::move(args)))>) {
             std::invoke(FUNCTION, std::get<I>(std::move(args))...);
             return 0;
         } else {
             return PushResults(L, std::invoke(FUNCTION, std::get<I>(std::move(args))...));
         }
+        // NOLINTEND(bugprone-use-after-move)
     }
 };
 

@@ -98,7 +98,7 @@ requires(!std::same_as<T, char>) struct LuaCodec<T> {
     static std::optional<T> TryGet(lua_State* L, int index) {
         if (lua_type(L, index) == LUA_TNUMBER) [[likely]] {
             constexpr auto LOWEST = static_cast<double>(std::numeric_limits<T>::min());
-            constexpr double BEYOND = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2;
+            constexpr double BEYOND = static_cast<double>((std::numeric_limits<T>::max() >> 1) + 1) * 2;
             const double number = lua_tonumber(L, index);
             return number >= LOWEST && number < BEYOND ? std::optional(static_cast<T>(number)) : std::nullopt;
         }

@@ -51,16 +51,6 @@ void LuaRef::Push(lua_State* L) const {
         lua_pushnil(L);
 }
 
-bool LuaRef::operator==(const LuaRef& other) const {
-    if (!m_Anchor || !other.m_Anchor)
-        return m_Anchor == other.m_Anchor;
-    lua_State* L = LuaState::Main();
-    const LuaStackGuard guard(L);
-    Push(L);
-    other.Push(L);
-    return lua_rawequal(L, -1, -2);
-}
-
 Value LuaRef::ToValue() const {
     return std::shared_ptr<Object>(m_Anchor);
 }

@@ -33,9 +33,6 @@ public:
     int Kind() const; ///< LUA_TNIL, LUA_TNUMBER and so on.
     void Push(lua_State* L) const;
 
-    /// Whether both name the same table, function or object, or equal plain values.
-    bool operator==(const LuaRef& other) const;
-
     /// A Value carries what it has no kind for, such as a function, as a reference.
     Value ToValue() const;
     static LuaRef HeldBy(const Value& value);

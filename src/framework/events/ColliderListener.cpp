@@ -1,19 +1,12 @@
 #include "framework/events/ColliderListener.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Console.h"
 #include "engine/physics/Collider.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 
 namespace qx {
-namespace {
-
-void CallIfSet(const std::function<void()>& field) {
-    if (const std::function<void()> callback = field) // It may replace itself.
-        callback();
-}
-
-} // namespace
 
 void ColliderListener::OnTriggerEnter(Collider& other) {
     QX_HOOK(ColliderListener, OnTriggerEnter, other);

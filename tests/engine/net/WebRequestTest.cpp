@@ -2,11 +2,16 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/net/DownloadHandlerFile.h"
 #include "peers/Certificates.h"
 #include "peers/NodePeer.h"
 #include "support/GameTest.h"
 
 namespace qx::test {
+
+static std::shared_ptr<WebRequest> Put(const std::string& url, const WebRequest::Body& body) {
+    return std::make_shared<WebRequest>(WebRequest::Method::Put, url, body);
+}
 
 class WebRequestTest : public GameTest {
 protected:
@@ -42,7 +47,7 @@ TEST_F(WebRequestTest, SendsBodiesFromMemoryAndFilesAsTheSwitchesSay) {
                 EXPECT_EQ(request->ResponseHeader("X-ECHO"), "yes");
                 EXPECT_EQ(request->ResponseHeader("Location"), std::nullopt);
             }
-    EXPECT_EQ(Json::Parse(Finish(WebRequest::Put(server.Url() + "/echo", {}))->Text())["content-length"].ToText(), "0");
+    EXPECT_EQ(Json::Parse(Finish(Put(server.Url() + "/echo", {}))->Text())["content-length"].ToText(), "0");
 }
 
 TEST_F(WebRequestTest, PostsFormsOverTlsAndRefusesBadCertificates) {
@@ -63,7 +68,7 @@ TEST_F(WebRequestTest, WhatCannotBeAskedIsANetworkError) {
     for (const auto& request :
          {WebRequest::Get(""), WebRequest::Get("file://" + folder.Path("secret")),
           WebRequest::Get(server.Url() + "/redirect-file"), WebRequest::Get(server.Url() + "/text" + '\0' + "more"),
-          WebRequest::Put(server.Url() + "/echo", WebRequest::FileBody{folder.Path("none")})}) {
+          Put(server.Url() + "/echo", WebRequest::FileBody{folder.Path("none")})}) {
         EXPECT_TRUE(Finish(request)->IsNetworkError()) << request->Url();
         EXPECT_EQ(request->Text(), "");
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "support/DeviceCalls.h"
 #include "support/GameTest.h"
 
 namespace qx::test {
@@ -30,15 +31,6 @@ protected:
         )");
     }
 
-    /// The arguments of each call of that name that reached the device.
-    Value::List Calls(const std::string& call) {
-        Value::List calls;
-        for (const std::string& line : Split(Trim(folder.Read("device/calls.log")), '\n'))
-            if (const Value entry = Json::Parse(line); entry["call"] == Value(call))
-                calls.push_back(entry["args"]);
-        return calls;
-    }
-
     /// The product ids in the store's ledger.
     std::vector<std::string> Owned() {
         std::vector<std::string> ids;
@@ -48,6 +40,8 @@ protected:
                 ids.push_back(purchase["m_Sku"].AsText());
         return ids;
     }
+
+    DeviceCalls calls{folder};
 };
 
 } // namespace qx::test
