@@ -27,7 +27,7 @@ void DownloadHandlerBuffered::Receive(ByteView chunk) {
         if (!data)
             throw Error("the download handler has given up its buffer");
         const std::size_t length = std::min(chunk.size(), data->data.size());
-        std::ranges::copy(chunk.first(length), data->data.begin());
+        std::copy_n(chunk.data(), length, data->data.data()); // g++ 12's ranges::copy goes byte by byte.
         chunk = chunk.subspan(length);
         if (!ReceiveData(data, static_cast<int>(length)))
             throw Error("the download handler could not take the data");
