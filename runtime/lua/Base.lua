@@ -4,9 +4,12 @@ local report = ...
 
 local Time = Engine.Time
 
+-- debug.traceback alone hands an error that is no text back without a traceback.
+local function with_traceback(failure) return (debug.traceback(tostring(failure), 2)) end
+
 local function guarded(fn, ...)
-    local ok, message = xpcall(fn, debug.traceback, ...)
-    if not ok then report(tostring(message)) end
+    local ok, message = xpcall(fn, with_traceback, ...)
+    if not ok then report(message) end
 end
 
 -- Beats ---------------------------------------------------------------------------------------------------------------

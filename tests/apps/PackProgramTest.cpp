@@ -16,7 +16,8 @@ TEST_F(PackProgramTest, WritesTheLayoutAndTheSameBytesEachTime) {
     Source("res_config.json", "{}");
     Source("qx_settings.json", R"({"cdnUrl": "u"})");
     Source("archives.json", R"({"extra": {"optional": true}})");
-    folder.Write("one/qx_bundles/stale.asb", "");
+    for (const char* stale : {"one/qx_bundles/stale.asb", "one/qx_assets/stale", "one/qx_config.json"})
+        folder.Write(stale, "");
     ASSERT_EQ(PackInto("one").status, 0);
     Process({"env", "TZ=Asia/Tokyo", ProgramPath("qx-pack"), folder.Path("src"), folder.Path("two")}).Wait();
     EXPECT_EQ(Process::Run({"diff", "-r", folder.Path("one"), folder.Path("two")}).output, "");
@@ -29,6 +30,16 @@ TEST_F(PackProgramTest, WritesTheLayoutAndTheSameBytesEachTime) {
     EXPECT_EQ(
         Process::Run({"unzip", "-p", folder.Path("one/qx_bundles/ui.asb"), "content/ui/deep/a.txt"}).output.size(),
         203u);
+}
+
+TEST_F(PackProgramTest, NeverClearsASourceTree) {
+    folder.Write("out/qx_bundles/lua/Main.lua", "");
+    EXPECT_EQ(Process::Run({ProgramPath("qx-pack"), folder.Path("out/qx_bundles"), folder.Path("out")}).status, 1);
+
+    Source("lua/Main.lua", "");
+    folder.Write("other/qx_assets/art", "");
+    ASSERT_EQ(PackInto("other").status, 0);
+    EXPECT_TRUE(folder.Exists("other/qx_assets/art"));
 }
 
 TEST_F(PackProgramTest, AnExpansionFileTakesAllButTheConfiguration) {

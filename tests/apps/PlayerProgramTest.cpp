@@ -31,6 +31,7 @@ TEST_F(PlayerProgramTest, StartsForwardsEventsAndShutsDownInOrder) {
 
 TEST_F(PlayerProgramTest, ExitStatus) {
     EXPECT_EQ(Play("UpdateBeat:Add(function() Engine.Quit(7) error('ignored') end)").status, 7);
+    EXPECT_THAT(Play("UpdateBeat:Add(function() Engine.Quit() error({}) end)").output, HasSubstr("Main.lua:1:"));
     EXPECT_EQ(Process::Run({ProgramPath("qx-player"), "--help"}).status, 0);
     EXPECT_EQ(Launch({"--size", "big"})->Wait().status, 2);
     EXPECT_EQ(Launch({"--content", "/nowhere"})->Wait().status, 2);

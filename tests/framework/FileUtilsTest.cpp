@@ -2,6 +2,11 @@
 
 #include "support/GameTest.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace qx::test {
 
 using FileUtilsTest = GameTest;
@@ -28,6 +33,18 @@ TEST_F(FileUtilsTest, WritesCopiesMovesAndLists) {
         equal({F.MoveDirectory(at "c", at "a"), F.MoveDirectory(at "c", at "d")}, {false, true})
         equal({F.DeleteDirectory(at "d", false), F.DeleteDirectory(at "d", true), F.ExistsDirectory(at "d")}, {false, true, false})
     )");
+}
+
+TEST_F(FileUtilsTest, WritingLeavesLinksAndPipesInPlace) {
+    folder.Write("file", "old");
+    std::filesystem::create_symlink("file", folder.Path("link"));
+    EXPECT_TRUE(FileUtils::WriteAllText(folder.Path("link"), "new"));
+    EXPECT_EQ(folder.Read("file"), "new");
+
+    ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);
+    const std::fstream reader(folder.Path("pipe"));
+    EXPECT_TRUE(FileUtils::WriteAllText(folder.Path("pipe"), "new"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Path("pipe")));
 }
 
 TEST_F(FileUtilsTest, WhatIsMissingIsLoggedOnlyWhereItIsAFailure) {

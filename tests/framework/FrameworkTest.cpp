@@ -135,6 +135,7 @@ TEST_F(FrameworkTest, TextIsFormattedAndCutBetweenCharacters) {
     Lua(R"(
         local Text = qx.Utility.Text
         equal({Text.Format("{0}/{1}", "a", nil), Text.Format("{0:x2}", 255), Text.Format("{3}", {1, 2, 3, 4.5})}, {"a/", "ff", "4.5"})
+        equal({Text.Format("{{}}"), Text.Format("{4}{0}{3}", 1, 2, 3, nil, true)}, {"{}", "True1"})
         fails("Format is invalid.", Text.Format, nil, 1)
         fails("has no argument", Text.Format, "{1}", 1)
         for _, case in ipairs {{"abcdefghij", 4, "abcd…"}, {"abc", 10, "abc"}, {"一二三四五", 6, "一二三…"}, {"一二", 4, "一二"},

@@ -51,7 +51,7 @@ protected:
         StepUntil(
             [&, before = Mix().size()] {
                 const auto mix = Mix();
-                return mix.size() > before && mix.back() == level;
+                return mix.size() > before && std::abs(mix.back() - level) <= 2; // SDL rounds otherwise on ARM.
             },
             "the level " + std::to_string(level));
     }

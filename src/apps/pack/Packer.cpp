@@ -259,18 +259,31 @@ Bytes TakeExpansion(Tree& files, const std::string& platform) {
 
 // The whole
 
-void RequireApart(const std::string& source, const std::string& output) {
-    const auto asFolder = [](const std::string& path) -> std::string {
-        return fs::weakly_canonical(fs::absolute(path)) / "";
+/// What an earlier run may have left in the output, and the game would read.
+const std::string OWN_NAMES[] = {BUNDLES, OPTIONAL_BUNDLES, "qx_assets", "qx_resources", "qx_config.json"};
+
+bool LiesIn(const fs::path& path, const fs::path& folder) {
+    const auto asFolder = [](const fs::path& any) -> std::string {
+        return fs::weakly_canonical(fs::absolute(any)) / "";
     };
-    if (!output.empty() && asFolder(output).starts_with(asFolder(source)))
-        throw Error("cannot pack into '{}', which lies in the source tree '{}'", output, source);
+    return asFolder(path).starts_with(asFolder(folder));
 }
 
-/// The two folders of archives are the packer's own, so what an earlier run left there goes.
+void RequireApart(const PackOptions& options) {
+    for (const std::string& output : {options.output, options.expansion})
+        if (!output.empty() && LiesIn(output, options.source))
+            throw Error("cannot pack into '{}', which lies in the source tree '{}'", output, options.source);
+    for (const std::string& name : OWN_NAMES)
+        if (LiesIn(options.source, fs::path(options.output) / name))
+            throw Error("cannot pack into '{}': that would replace the source tree '{}'", options.output,
+                        options.source);
+}
+
+/// A source tree has some of the same names, so only a folder that has been packed into is cleared.
 void WriteTree(const Tree& files, const fs::path& root) {
-    for (const std::string& folder : {BUNDLES, OPTIONAL_BUNDLES})
-        fs::remove_all(root / folder);
+    if ((fs::exists(root / BUNDLES) || fs::exists(root / SETTINGS)) && !fs::exists(root / "lua/Main.lua"))
+        for (const std::string& name : OWN_NAMES)
+            fs::remove_all(root / name);
     for (const auto& [path, content] : files)
         Files::Write(root / path, content, Files::Flush::No);
 }
@@ -278,8 +291,7 @@ void WriteTree(const Tree& files, const fs::path& root) {
 } // namespace
 
 void Pack(const PackOptions& options) {
-    RequireApart(options.source, options.output);
-    RequireApart(options.source, options.expansion);
+    RequireApart(options);
     Tree files = ReadTree(options.source);
     AddTroopShaders(files);
     Tree scripts = TakeFolder(files, "lua/");

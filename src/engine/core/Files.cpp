@@ -108,6 +108,14 @@ void Files::ReadBlocks(const std::string& path, const std::function<void(ByteVie
 }
 
 void Files::Write(const std::string& path, ByteView content, Flush flush, const std::string& scratchFolder) {
+    // Renaming would put a plain file in the place of a device, a pipe or a link.
+    std::error_code missing;
+    const fs::file_status target = fs::status(Checked(path), missing);
+    if (fs::is_other(target))
+        return OpenFile(path, O_WRONLY).WriteAll(content);
+    if (fs::is_regular_file(target) && fs::is_symlink(path, missing))
+        return Write(fs::canonical(path), content, flush);
+
     static std::atomic<unsigned> serial;
     const fs::path folder = scratchFolder.empty() ? fs::path(path).parent_path() : fs::path(scratchFolder);
     const std::string temporaryPath = folder / fmt::format(".writing-{}-{}", getpid(), ++serial);

@@ -38,12 +38,9 @@ std::string Text::ShowTextInLimitLength(std::optional<std::string_view> textStr,
 }
 
 QX_CLASS(Text, "qx.Utility.Text") {
-    using Format = std::optional<std::string_view>;
     c.Static<&Text::Format>("Format"); // A table as the one argument is the list of arguments.
-    c.Static("Format", [](Format format, const Value& a) { return Text::Format(format, Value::List(1, a)); });
-    c.Static("Format", [](Format format, const Value& a, const Value& b) { return Text::Format(format, {a, b}); });
-    c.Static("Format", [](Format format, const Value& a, const Value& b, const Value& third) {
-        return Text::Format(format, {a, b, third});
+    c.Static("Format", [](std::optional<std::string_view> format, const Remaining<Value>& args) {
+        return Text::Format(format, args);
     });
     c.Static<&Text::ShowTextInLimitLength>("ShowTextInLimitLength");
 }

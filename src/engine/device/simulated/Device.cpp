@@ -9,6 +9,8 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace qx {
 namespace {
 
@@ -51,12 +53,17 @@ void Device::Connect() {
     Application::SetPlatform(ParsePlatform(Mapper::ReadOr<std::string>(config["platform"], "android")));
     SimulatedDevice::SetNetwork(Mapper::ReadOr<std::string>(config["network"], "wifi"));
     ExpansionFile::Mount();
-    if (const Value* events = config.Find("events"))
-        FrameStages::s_Events.Connect([&list = events->AsList()] {
-            for (const Value& event : list)
-                if (event["frame"] == Value(Time::FrameCount()))
-                    Play(event);
-        });
+    const Value& events = config["events"];
+    if (events.IsNull())
+        return;
+    if (!events.IsList() ||
+        !std::ranges::all_of(events.AsList(), [](const Value& event) { return event["frame"].IsInteger(); }))
+        throw FormatError("device.json: \"events\" must be a list of objects that each have a \"frame\"");
+    FrameStages::s_Events.Connect([&events] {
+        for (const Value& event : events.AsList())
+            if (event["frame"].AsInteger() == Time::FrameCount())
+                Play(event);
+    });
 }
 
 } // namespace qx
