@@ -28,7 +28,8 @@ protected:
                                     for (Lua("done = 0 work()"); !isDone.Call<bool>();)
                                         Step();
                                 }));
-            Process node({"node", RepositoryPath("tests/peers/clients.js"), nodeWork, url, std::to_string(count), std::to_string(ROUNDS)});
+            Process node({"node", RepositoryPath("tests/peers/clients.js"), nodeWork, url, std::to_string(count),
+                          std::to_string(ROUNDS)});
             theirs = std::min(theirs, std::stod(node.WaitForLine("seconds ")));
         }
         return theirs / ours;
