@@ -1,4 +1,5 @@
 #include "Ratio.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
 #include "render/AnimationDynamicInst.h"
 #include "render/GPUAnimationInstance.h"
@@ -21,8 +22,27 @@ protected:
         Source("lua/Main.lua", R"(GPUAnimationPackage.Init()
                                   GPURouteLine.SetLineMaterial(ManagerFacade.ResManager:LoadAsset "march/route.material")
                                   Engine.Scenes.Load(ManagerFacade.ResManager:LoadAsset "march/field.scene"))");
-        Start();
     }
+
+    /// Fills the screen with 10,000 troops that run on the spot.
+    void Muster(std::string_view shader) {
+        Start();
+        for (int i = 0; i < 10000; ++i) {
+            GPUAnimationInstance& troop =
+                *troops.emplace_back(std::make_shared<GPUAnimationInstance>("troops/infantry.template"));
+            troop.Create();
+            troop.transform->SetLocalScale(Vector3(0.5f));
+            troop.transform->SetPosition(Vector3(i % 100 - 50, i / 100 - 50, 0) * Vector3(0.17f, 0.3f, 0));
+            troop.Play("run", i % 2 == 0, 12, true);
+        }
+        Step(2);
+        const int builds = DrawList::s_BuildCount;
+        Step(10);
+        Report(fmt::format("draw calls for 10,000 troops, {} shader", shader), Graphics::DrawCalls(), AtMost(1));
+        Report("  times they are sorted again in 10 frames", DrawList::s_BuildCount - builds, AtMost(0));
+    }
+
+    std::vector<std::shared_ptr<GPUAnimationInstance>> troops;
 };
 
 /// Binds the quad and the troops' values, in drawing order, for a plain instanced draw.
@@ -51,18 +71,15 @@ void UploadBare(const std::vector<std::shared_ptr<GPUAnimationInstance>>& troops
     upload(values, ShaderSource::FIRST_INSTANCE_ATTRIBUTE, 5, 4, 1);
 }
 
-TEST_F(DrawingBench, Troops) {
-    std::vector<std::shared_ptr<GPUAnimationInstance>> troops;
-    for (int i = 0; i < 10000; ++i) {
-        GPUAnimationInstance& troop =
-            *troops.emplace_back(std::make_shared<GPUAnimationInstance>("troops/infantry.template"));
-        troop.Create();
-        troop.transform->SetLocalScale(Vector3(0.5f));
-        troop.transform->SetPosition(Vector3(i % 100 - 50, i / 100 - 50, 0) * Vector3(0.17f, 0.3f, 0));
-        troop.Play("run", i % 2 == 0, 12, true);
-    }
-    Step(2);
-    Report("draw calls for 10,000 troops", Graphics::DrawCalls(), AtMost(1));
+TEST_F(DrawingBench, BatchedTroops) {
+    Source("assets/shader/qx_gpuanimation2d_uvtexture.shader", "@pass\nnot for this driver");
+    Muster("batching");
+    ASSERT_FALSE(GPUAnimationPackage::isSupportGPUInst);
+}
+
+TEST_F(DrawingBench, InstancedTroops) {
+    Muster("instancing");
+    ASSERT_TRUE(GPUAnimationPackage::isSupportGPUInst);
 
     // The bare draw finds the shader, its uniforms and its textures as the engine's frame left them.
     GLuint layout = 0;
@@ -88,6 +105,7 @@ TEST_F(DrawingBench, Troops) {
 }
 
 TEST_F(DrawingBench, RouteLinesAndFlipBooks) {
+    Start();
     std::vector<std::shared_ptr<GPURouteLine>> lines;
     std::vector<std::shared_ptr<AnimationDynamicInst>> banners;
     for (int i = 0; i < 1000; ++i) {

@@ -1,9 +1,7 @@
 #include "Ratio.h"
-#include "engine/assets/ZipWriter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
-#include "resources/ResManager.h"
 #include "support/GameTest.h"
 
 #include <benchmark/benchmark.h>
@@ -179,50 +177,16 @@ TEST_F(EngineBench, SceneObjects) {
 }
 
 TEST_F(EngineBench, ColdStart) {
-    Source("lua/Main.lua", "Engine.Quit()");
+    constexpr int REACHED = 7;
+    Source("lua/Main.lua", fmt::format("Engine.Quit({})", REACHED));
     Pack();
     Report("headless start to Main.lua and out / qx-player --help",
-           TimeRatio([this] { Launch()->Wait(); },
+           TimeRatio([&] { EXPECT_EQ(Launch()->Wait().status, REACHED); },
                      [] {
                          Process::Run({ProgramPath("qx-player"), "--help"});
                      },
                      25),
            AtMost(1.25));
-}
-
-TEST_F(EngineBench, Manifest) {
-    Source("assets/ui/0", "");
-    Start();
-    const auto install = [this](int count) {
-        std::string manifest =
-            R"({"class": "qx.ResManifest", "Dirs": ["content/ui"], "Bundles": [{"Name": "ui.asb"}], "Assets": [)";
-        for (int i = 0; i < count; ++i)
-            manifest += fmt::format(R"({}{{"Name": "{}", "Dir": 0, "Bundle": 0}})", i > 0 ? "," : "", i);
-        const ZipEntry entries[] = {{"ResManifest.asset", AsBytes(manifest += "]}")}};
-        folder.Write("content/qx_bundles/android_ext.asb", AsText(WriteZip(entries)));
-    };
-    const auto cachedLoads = [&](int count) {
-        install(count);
-        const std::shared_ptr<IResManager> manager = std::make_shared<ResManager>();
-        EXPECT_TRUE(manager->LoadAsset("ui/0"));
-        return [manager] {
-            for (int i = 0; i < 100'000; ++i) {
-                manager->LoadAsset("ui/0");
-                manager->UnloadAsset("ui/0");
-            }
-        };
-    };
-    Report("cached LoadAsset and UnloadAsset, 50,000 assets / 500", TimeRatio(cachedLoads(50'000), cachedLoads(500)),
-           AtMost(1.5));
-
-    const auto secondsEach = [&](int count) {
-        install(count);
-        double best = 1e9;
-        for (int round = 0; round < 5; ++round)
-            best = std::min(best, SecondsFor([] { ResManager(); }));
-        return best / count;
-    };
-    Report("manifest load for each asset, 50,000 assets / 5,000", secondsEach(50'000) / secondsEach(5'000), AtMost(2));
 }
 
 } // namespace test

@@ -13,18 +13,23 @@ namespace qx::test {
 
 class NetworkBench : public GameTest {
 protected:
+    /// In a row on one connection: node, as server and as client, reaches its speed only once its compiler is warm.
+    static constexpr int ROUNDS = 3;
+
     /// How many times as fast as node's client the scripts' `work()` is, which counts `done` up to COUNT.
     double SpeedOverNode(const std::string& nodeWork, const std::string& url, int count) {
         Global("COUNT", static_cast<double>(count));
         StepUntil("connected");
         const LuaFunction isDone = LuaState::LoadText("return done == COUNT", "=condition");
         double ours = 1e9, theirs = 1e9;
-        for (int round = 0; round < 3; ++round) {
-            ours = std::min(ours, SecondsFor([&] {
-                                for (Lua("done = 0 work()"); !isDone.Call<bool>();)
-                                    Step();
-                            }));
-            Process node({"node", RepositoryPath("tests/peers/clients.js"), nodeWork, url, std::to_string(count)});
+        for (int turn = 0; turn < 3; ++turn) {
+            for (int round = 0; round < ROUNDS; ++round)
+                ours = std::min(ours, SecondsFor([&] {
+                                    for (Lua("done = 0 work()"); !isDone.Call<bool>();)
+                                        Step();
+                                }));
+            Process node({"node", RepositoryPath("tests/peers/clients.js"), nodeWork, url, std::to_string(count),
+                          std::to_string(ROUNDS)});
             theirs = std::min(theirs, std::stod(node.WaitForLine("seconds ")));
         }
         return theirs / ours;

@@ -1,36 +1,44 @@
-// node's own clients doing what the benchmarks' scripts do: node clients.js WORK URL COUNT. Writes "seconds N".
-const [work, url, countText] = process.argv.slice(2);
+// node's own clients doing what the benchmarks' scripts do: node clients.js WORK URL COUNT ROUNDS.
+// Writes "seconds N", the time of the best round.
+const [work, url, countText, roundsText] = process.argv.slice(2);
 const count = Number(countText);
-let start, done = 0;
+let done, endRound;
 
 function finishOne() {
-  if (++done < count) return;
-  console.log(`seconds ${(performance.now() - start) / 1000}`);
+  if (++done === count) endRound();
+}
+
+async function measure(begin) {
+  let best = Infinity;
+  for (let round = 0; round < Number(roundsText); ++round) {
+    const start = performance.now();
+    await new Promise((resolve) => {
+      done = 0;
+      endRound = resolve;
+      begin();
+    });
+    best = Math.min(best, performance.now() - start);
+  }
+  console.log(`seconds ${best / 1000}`);
   process.exit(0);
 }
 
 if (work === 'flood') {
   const socket = new (require('ws'))(url);
-  socket.on('open', () => {
-    start = performance.now();
-    socket.send(`flood ${count}`);
-  });
+  socket.on('open', () => measure(() => socket.send(`flood ${count}`)));
   socket.on('message', (data) => data.toString() && finishOne());
 } else if (work === 'chat') {
   const socket = new (require('ws'))(url, {ca: require('fs').readFileSync(process.env.SSL_CERT_FILE)});
-  socket.on('open', () => {
-    start = performance.now();
-    socket.send(JSON.stringify({type: 'say_playerlist', player_list: ['flood'], chat_info: countText}));
-  });
+  const request = JSON.stringify({type: 'say_playerlist', player_list: ['flood'], chat_info: countText});
+  socket.on('open', () => measure(() => socket.send(request)));
   socket.on('message', (data) => JSON.parse(data) && finishOne());
 } else {
   const socket = require('socket.io-client')(url, {transports: ['websocket']});
   const ask = () => socket.emit('message', 'echo', '{"id":1}', 0, () => {
     finishOne();
-    if (work === 'in-turn') ask();
+    if (work === 'in-turn' && done < count) ask();
   });
-  socket.on('connect', () => {
-    start = performance.now();
+  socket.on('connect', () => measure(() => {
     for (let i = 0; i < (work === 'in-turn' ? 1 : count); ++i) ask();
-  });
+  }));
 }

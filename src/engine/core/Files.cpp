@@ -61,6 +61,9 @@ public:
         }
     }
 
+    /// Unlike an early fsync, this leaves a write error of the disk for the last flush to report.
+    void BeginFlush() { sync_file_range(m_Descriptor, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
     void FlushToDisk() {
         if (fsync(m_Descriptor) != 0)
             Fail("flush", m_Path);
@@ -129,6 +132,10 @@ void Files::Write(const std::string& path, ByteView content, Flush flush, const 
         unlink(temporaryPath.c_str());
         throw Error("cannot write '{}': {}", path, error.what());
     }
+}
+
+void Files::BeginFlush(const std::string& path) {
+    OpenFile(path, O_RDONLY).BeginFlush();
 }
 
 void Files::Commit(const std::string& temporaryPath, const std::string& path) {

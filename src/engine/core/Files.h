@@ -27,6 +27,9 @@ public:
     static void Write(const std::string& path, ByteView content, Flush flush = Flush::ToDisk,
                       const std::string& scratchFolder = {});
 
+    /// Sets the disk to work on what has been written so far. It guarantees nothing, but shortens a later Commit.
+    static void BeginFlush(const std::string& path);
+
     /// Flushes a finished temporary file to disk and renames it over `path`. On failure both stay as they were.
     static void Commit(const std::string& temporaryPath, const std::string& path);
 

@@ -6,6 +6,11 @@
 #include <filesystem>
 
 namespace qx {
+namespace {
+
+constexpr std::size_t WRITE_BACK_STEP = 4 << 20;
+
+} // namespace
 
 OutputFile::OutputFile(std::string path, Mode mode) : m_Path(std::move(path)) {
     Files::CreateParentFolder(m_Path);
@@ -31,6 +36,11 @@ void OutputFile::Write(ByteView bytes) {
         throw Error("cannot write '{}': it has been closed", m_Path);
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_File) != bytes.size())
         Fail("write");
+    m_SinceWriteBack += bytes.size();
+    if (m_SinceWriteBack >= WRITE_BACK_STEP && (!m_WriteBack || m_WriteBack->IsDone())) {
+        m_SinceWriteBack = 0;
+        m_WriteBack = Workers::Run([path = m_Path] { Files::BeginFlush(path); });
+    }
 }
 
 void OutputFile::Close() {

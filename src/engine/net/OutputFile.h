@@ -2,12 +2,15 @@
 
 #include "engine/core/Bytes.h"
 #include "engine/core/Object.h"
+#include "engine/core/Workers.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace qx {
 
-/// A file being written, without buffering. A failure is an Error that names the file and the reason.
+/// A file being written, without buffering. A long one goes to disk as it grows, so that flushing it at the end has
+/// little left to wait for. A failure is an Error that names the file and the reason.
 class OutputFile final : public Object {
 public:
     enum class Mode { Replace, Append };
@@ -28,6 +31,8 @@ private:
 
     std::string m_Path;
     std::FILE* m_File = nullptr;
+    std::size_t m_SinceWriteBack = 0;     ///< Bytes.
+    std::optional<Job<void>> m_WriteBack; ///< Only a head start: its failure does not matter.
 };
 
 } // namespace qx

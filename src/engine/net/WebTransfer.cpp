@@ -148,7 +148,9 @@ void WebTransfer::ReceiveHeader(std::string_view line) {
 void WebTransfer::ReceiveBody(std::string_view chunk) {
     WebRequest& request = *m_Request;
     if (request.m_Handler && HasContent()) {
-        BegunHandler().Receive(AsBytes(chunk));
+        if (m_Gathered.size() + chunk.size() > RECEIVE_SIZE)
+            HandOver();
+        m_Gathered += chunk;
     } else if (request.m_Data.size() + chunk.size() > LARGEST_BODY) {
         throw Error("the reply is longer than {} MB: download it to a file", LARGEST_BODY >> 20);
     } else {
@@ -157,6 +159,21 @@ void WebTransfer::ReceiveBody(std::string_view chunk) {
     }
     if (HasContent())
         request.m_DownloadedBytes += std::ssize(chunk);
+}
+
+void WebTransfer::HandOver() {
+    BegunHandler().Receive(AsBytes(m_Gathered));
+    m_Gathered.clear();
+}
+
+void WebTransfer::HandOverRest() {
+    try {
+        if (!m_Gathered.empty() && !m_Failure && !m_Request->IsDone())
+            HandOver();
+    } catch (const std::exception& error) {
+        m_Failure = error.what();
+        result = CURLE_WRITE_ERROR;
+    }
 }
 
 DownloadHandler& WebTransfer::BegunHandler() {

@@ -18,6 +18,9 @@ public:
     /// Empty while the transfer has still to run.
     std::optional<CURLcode> result;
 
+    /// After each turn of libcurl: gives the download handler all that has arrived and that it has not yet had.
+    void HandOverRest();
+
     /// Gives the request its outcome and calls its completion.
     void Finish();
 
@@ -40,6 +43,7 @@ private:
     static std::size_t Callback(char* data, std::size_t, std::size_t length, void* transfer);
     void ReceiveHeader(std::string_view line);
     void ReceiveBody(std::string_view chunk);
+    void HandOver();
 
     bool HasContent() const { return m_Request->m_ResponseCode / 100 == 2; }
     DownloadHandler& BegunHandler();
@@ -47,6 +51,7 @@ private:
     std::shared_ptr<WebRequest> m_Request;
     WebRequest::Completion m_OnDone;
     std::string m_StatusLine;
+    std::string m_Gathered; ///< For the handler. libcurl gives 16 KB at a time, too little for a write each.
     std::optional<std::string> m_Failure; ///< One of our own, which says more than libcurl's.
     char m_CurlError[CURL_ERROR_SIZE] = {};
     bool m_HasBegun = false;

@@ -44,6 +44,8 @@ void Advance() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->result = message->data.result;
     }
+    for (WebTransfer& transfer : *s_Running)
+        transfer.HandOverRest();
     retire();
 }
 
