@@ -73,8 +73,9 @@ int StringBuilderExtension::IndexOf(const StringBuilder& sb, Text value, int sta
         throw ArgumentError("cannot search from position {}", startIndex);
     if (!ignoreCase || value.empty() || startIndex > std::ssize(sb))
         return FoundAt(sb.find(value, startIndex));
-    const auto found = std::ranges::search(Text(sb).substr(startIndex), value, {}, Lowered, Lowered);
-    return found.empty() ? -1 : static_cast<int>(found.data() - sb.data());
+    const auto found = std::search(sb.begin() + startIndex, sb.end(), value.begin(), value.end(),
+                                   [](char16_t a, char16_t b) { return Lowered(a) == Lowered(b); });
+    return found == sb.end() ? -1 : static_cast<int>(found - sb.begin());
 }
 
 void StringBuilderExtension::SubStringBuilder(StringBuilder& sb, const StringBuilder* from, int startIndex, int count) {
