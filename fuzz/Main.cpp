@@ -1,6 +1,7 @@
 // qx-fuzz TARGET [libFuzzer options]; without a target it lists them. The seeds are written to corpus/.
 
 #include "Targets.h"
+#include "engine/core/Console.h"
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -24,6 +25,9 @@ void MutateTree(Value& tree, std::minstd_rand& random) {
     const auto anyOf = [&](const auto& items) { return items[random() % items.size()]; };
     Value replacement = random() % 2 ? anyOf(AWKWARD.AsList()) : *anyOf(values);
     Value& chosen = *anyOf(values);
+    // Another kind is mostly refused at once, so the same kind gets a few more chances.
+    for (int i = 0; i < 4 && replacement.KindName() != chosen.KindName(); ++i)
+        replacement = anyOf(AWKWARD.AsList());
     if (chosen.IsList() && random() % 2)
         chosen.AsList().push_back(std::move(replacement));
     else
@@ -61,7 +65,8 @@ int LLVMFuzzerInitialize(int* argc, char*** argv) {
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         s_Target->read(AsText({data, size}));
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        Console::Exception(error);
     }
     return 0;
 }

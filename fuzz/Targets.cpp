@@ -11,7 +11,6 @@
 #include "delivery/COSResyncUtil.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetImporter.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/assets/ZipWriter.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundBank.h"
@@ -20,6 +19,7 @@
 #include "engine/device/store/ChannelSkuDetails.h"
 #include "engine/net/SocketIoPacket.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/FileUtils.h"
 #include "luahost/SimpleLuaFileUtils.h"
 #include "resources/ResManifest.h"
@@ -115,12 +115,13 @@ Seeds Zips() {
 /// Those of the samples, and one for each class of component with all of its members.
 Seeds Templates() {
     Seeds seeds = Contents(QX_SAMPLES "/parkour", ".template");
+    SceneObject& holder = Make<SceneObject>();
+    holder.SetDormant(true);
     for (const Type* type : Type::All())
         if (type->IsA(TypeOf<Component>()) && type->makeEngineObject && !type->stored.empty()) {
-            Value component = Value::Dict{{"class", type->Name()}};
-            for (const Type* level = type; level; level = level->Base())
-                for (const Type::StoredMember& member : level->stored)
-                    component.Set(member.name, {});
+            Value component = Mapper::WriteMembers(holder.Attach(*type));
+            component.VisitAll([](Value& value) { value = value.GetObject() ? Value() : Value(value); });
+            component.Set("class", type->Name());
             seeds.push_back(Json::Write(Value::Dict{{"components", Value::List{component}}}));
         }
     return seeds;
@@ -223,11 +224,14 @@ const Target TARGETS[] = {
      [] {
          Seeds seeds = Contents(QX_SAMPLES, ".scene");
          for (const std::string& object : Templates())
-             seeds.push_back(R"({"objects":[)" + object + "]}");
+             seeds.push_back(R"({"objects":[{"position":[0,0,-9],"components":[{"class":"Engine.Camera"}]},)" + object +
+                             "]}");
          return seeds;
      }},
     {"socketio", [](auto input) { SocketIoPacket::Parse(input); },
-     [] { return Seeds{"0", R"(2["a\"b",1])", "3/game,12[]", R"(51-/,7[3,{"_placeholder":true,"num":0}])"}; }},
+     [] {
+         return Seeds{"0", R"(2["a\"b",1])", "3/game,12[]", R"(51-/,7[3,{"_placeholder":true,"num":0}])"};
+     }},
     {"chat",
      [](auto input) {
          ReadChatFrame<Web_PacketManager_Server>(input);
@@ -251,11 +255,15 @@ const Target TARGETS[] = {
          return Seeds{LuaState::LoadText(R"(return pb.encode("Every", {
              i32 = -1, i64 = -2^60, u64 = 2^63, path = {1, -300}, tiles = {7}, single = 0.5, doubles = {1}, text = "é",
              kind = "B", children = {{data = "a"}}, named = {a = {}}, kinds = {"A"}, flags = {[true] = "b"}, next = {},
-             row = {{on = true}}}))", "=seed").Call<std::string>()};
+             row = {{on = true}}}))",
+                                         "=seed")
+                          .Call<std::string>()};
      }},
     {"pb-load", [](auto input) { CallScript("LoadSchema", input); }, [] { return Seeds{Content(QX_SCHEMA)}; }},
     {"struct", [](auto input) { CallScript("Unpack", input); },
-     [] { return Seeds{"<!4 bBhHi3I8xfd\n" + std::string(48, '\xfe'), ">sBc0c2lLT\nab\0\1"s + std::string(32, 'a')}; }},
+     [] {
+         return Seeds{"<!4 bBhHi3I8xfd\n" + std::string(48, '\xfe'), ">sBc0c2lLT\nab\0\1"s + std::string(32, 'a')};
+     }},
 };
 
 } // namespace
@@ -273,6 +281,8 @@ void StartGame() {
                  .deviceFolder = "device",
                  .headless = true,
                  .fixedStep = true,
+                 .width = 32,
+                 .height = 32,
                  .seed = 1});
     FrameLoop::Step(FRAME);
     LuaState::FindFunction("pb.loadfile").Call(std::string(QX_SCHEMA));
