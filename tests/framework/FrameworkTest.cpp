@@ -86,6 +86,26 @@ TEST_F(FrameworkTest, SingletonsAreResolvedAtFirstUseAndAgainOnceDestroyed) {
     EXPECT_TRUE(Counted::Instance() != counted && Counted::Instance()->isNew);
 }
 
+TEST_F(FrameworkTest, AFrameRateBelowOneIsThePlatformsDefaultAndTheStartGoesOn) {
+    Source("assets/f/entry.template",
+           R"({"name": "entry", "components": [{"class": "qx.FrameworkEntry", "m_FrameRate": -1, "m_GameSpeed": 2}]})");
+    Start();
+    Application::s_NeverSleep = false;
+    ClearLog();
+    Lua(R"(Engine.Time.frameRate = 60
+           ManagerFacade.ResManager:LoadAsset("f/entry.template"):Instantiate()
+           equal({Engine.Time.frameRate, Engine.Time.timeScale}, {30, 2}))");
+    EXPECT_TRUE(Application::s_NeverSleep);
+    EXPECT_THAT(Log(), testing::ContainsRegex("Framework Version: .*\n.*Asset Mode: .*\n.*PlatformType: "));
+
+    auto& entry = *SceneObject::Find("entry")->GetComponent<FrameworkEntry>();
+    EXPECT_EQ(entry.FrameRate(), -1);
+    Time::SetFrameRate(60);
+    entry.SetFrameRate(0);
+    EXPECT_EQ(entry.FrameRate(), 0);
+    EXPECT_EQ(Time::FrameRate(), 30);
+}
+
 TEST_F(FrameworkTest, TheMainThreadQueueKeepsOrderAcrossAFailureThreaded) {
     Start();
     std::string trace;
