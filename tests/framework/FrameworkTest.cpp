@@ -26,6 +26,22 @@ struct Urgent final : FrameworkManager, IUrgent {
     void Shutdown() override {}
 };
 
+/// Asks for a new manager while the registry shuts down.
+struct ILate {
+    virtual ~ILate() = default;
+};
+struct Late final : FrameworkManager, ILate {
+    void OnUpdate(float, float) override {}
+    void Shutdown() override { Console::Info("late down"); }
+};
+struct ICaller {
+    virtual ~ICaller() = default;
+};
+struct Caller final : FrameworkManager, ICaller {
+    void OnUpdate(float, float) override {}
+    void Shutdown() override { FrameworkFactory::GetManager<ILate>(false); }
+};
+
 struct Lonely final : SingletonGlobalComponent<Lonely> {};
 
 struct Score final : Object {
@@ -40,6 +56,14 @@ QX_CLASS(IForeign, "tests.IForeign") {
     c.Interface();
 }
 QX_CLASS(Urgent, "qx.Urgent", FrameworkManager) {}
+QX_CLASS(ILate, "qx.ILate") {
+    c.Interface();
+}
+QX_CLASS(Late, "qx.Late", FrameworkManager) {}
+QX_CLASS(ICaller, "qx.ICaller") {
+    c.Interface();
+}
+QX_CLASS(Caller, "qx.Caller", FrameworkManager) {}
 QX_CLASS(Lonely, "tests.Lonely", Component) {}
 QX_CLASS(Score, "tests.Score") {
     c.New<>();
@@ -63,6 +87,16 @@ TEST_F(FrameworkTest, ManagersAreFoundByInterfaceAndUpdatedByPriority) {
     EXPECT_FAILS(FrameworkFactory::GetManager<IForeign>(false),
                  "You must get a framework manager, but 'tests.IForeign' is not.");
     EXPECT_FAILS(FrameworkFactory::GetManager<IUrgent>(true), "Can not find framework manager type 'qx.UrgentEditor'.");
+}
+
+TEST_F(FrameworkTest, AManagerMadeDuringTheShutdownIsShutDownToo) {
+    FrameworkFactory::GetManager<ICaller>(false);
+    FrameworkFactory::Shutdown();
+    EXPECT_THAT(Log(), HasSubstr("late down"));
+    EXPECT_NE(FrameworkFactory::GetManager<ILate>(false), nullptr); // A new registry.
+    ClearLog();
+    FrameworkFactory::Shutdown();
+    EXPECT_EQ(Log(), "late down\n");
 }
 
 TEST_F(FrameworkTest, SingletonsAreResolvedAtFirstUseAndAgainOnceDestroyed) {
