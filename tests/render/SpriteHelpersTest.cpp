@@ -120,7 +120,7 @@ TEST_F(SpriteHelpersTest, ABuildingWaitsForItsMask) {
            house.Renderer.sharedMaterial = Engine.Material.New(Engine.Shader.Find "qx/AlphaChanel"))");
     Step(3);
     EXPECT_EQ(Drawn(), ".... .rg. .by. ....");
-    Lua("local _ = qx.AtlasManager.Instance");
+    Lua("local _ = AtlasManager.Instance");
     Step(2);
     EXPECT_EQ(Drawn(), ".... .r.. ..y. ....");
 }

@@ -4,6 +4,8 @@
 #include "engine/script/LuaRef.h"
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 namespace qx::test {
@@ -101,6 +103,19 @@ TEST_F(RegistryWalkTest, NoCallOfAnyBoundMemberCrashes) {
     EXPECT_GT(walked, 150);
     Quit();
     ExpectEscaped(Console::EscapedCount()); // Errors are fine here: only a crash or a hang fails.
+}
+
+TEST_F(RegistryWalkTest, ClassesWithoutANamespaceAreGlobals) {
+    for (const char* name : {"ManagerFacade", "Log", "SimpleLuaFileUtils", "LuaManager", "SimpleLuaClient",
+                             "AtlasManager", "AnalyzeToLuaData", "AnalyzeToLuaStack", "AnalyzeToLuaMgr"}) {
+        SCOPED_TRACE(name);
+        const Type* type = Type::Find(name);
+        ASSERT_NE(type, nullptr);
+        if (type->isScriptVisible) {
+            EXPECT_TRUE(Eval(fmt::format("rawget(_G, '{0}') ~= nil and rawget(qx, '{0}') == nil", name)).AsBool());
+        }
+    }
+    EXPECT_EQ(Eval("AtlasManager.Instance.sceneObject.name").AsText(), "AtlasManager");
 }
 
 } // namespace qx::test
