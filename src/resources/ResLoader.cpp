@@ -251,6 +251,10 @@ RoutineId ResLoader::StartRoutine(Routine routine) {
     return FrameworkEntry::Instance().StartRoutine(Holding(shared_from_this(), std::move(routine)));
 }
 
-QX_CLASS(ResLoader, "qx.ResLoader") {}
+QX_CLASS(ResLoader, "qx.ResLoader") {
+    c.Property<&ResLoader::GetResManager>("ResManager");
+    c.Property<&ResLoader::Manifest>("Manifest");
+    c.Property<&ResLoader::IsLoading>("IsLoading");
+}
 
 } // namespace qx

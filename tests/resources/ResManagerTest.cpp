@@ -184,6 +184,24 @@ TEST_F(ResManagerTest, LoadsThatAreNeverUnloadedTakeNoRoomEachAndAllCount) {
     EXPECT_FALSE(IsOpen("ui") || IsOpen("art") || IsOpen("base"));
 }
 
+TEST_F(ResManagerTest, TheLoaderShowsItsStateAndASecondManagerSharesNothing) {
+    Lua(R"(
+        local loader = res.ResLoader
+        equal({loader.IsLoading, loader.ResManager == res, loader.Manifest ~= nil}, {false, true, true})
+        res:LoadAssetAsync("map/a.txt", nil)
+        assert(loader.IsLoading)
+        fails("read-only", function() loader.IsLoading = false end)
+        fails("read-only", function() res.ResLoader = loader end)
+
+        local other = qx.ResManager.New()
+        assert(other.ResLoader ~= loader and other.ResLoader.Manifest ~= loader.Manifest)
+        other:AddAssetDontUnload("base/a.txt")
+        equal({other:LoadAsset("ui/a.txt").text, res:HasAssetLoaded("ui/a.txt"), res:CanUnloadAsset("base/a.txt")},
+              {"ui/a.txt", false, true})
+        other:UnloadAsset("ui/a.txt")
+    )");
+}
+
 TEST_F(ResManagerTest, PlainFilesAndPaths) {
     Source("qx_assets/a.json", R"({"list": [1, "two"]})");
     Source("qx_assets/b.txt", "shipped");
