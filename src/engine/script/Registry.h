@@ -118,11 +118,15 @@ public:
 
     // The rest.
 
-    /// A component's handler for a text message sent to its scene object.
+    /// A component's handler for a text message sent to its scene object. A method without a parameter ignores the text.
     template <auto METHOD>
     void Message(const char* name) {
-        m_Type.messages.push_back(
-            {name, [](Object& receiver, const std::string& text) { (static_cast<T&>(receiver).*METHOD)(text); }});
+        m_Type.messages.push_back({name, [](Object& receiver, [[maybe_unused]] const std::string& text) {
+                                       if constexpr (std::is_invocable_v<decltype(METHOD), T&, const std::string&>)
+                                           std::invoke(METHOD, static_cast<T&>(receiver), text);
+                                       else
+                                           std::invoke(METHOD, static_cast<T&>(receiver));
+                                   }});
     }
 
     void Interface() { m_Type.isInterface = true; }
