@@ -38,7 +38,7 @@ private:
     /// The pieces handed out and not released yet, with their template paths; at most the window's, unless callers
     /// keep pieces, and never one that has been destroyed.
     std::vector<std::pair<Handle<SceneObject>, std::string>> _goPaths;
-    std::map<GridPoint, Handle<SceneObject>> _goDic;                    ///< The pieces shown.
+    std::map<GridPoint, Handle<SceneObject>> _goDic; ///< The pieces shown.
     GridPoint _viewCenter;
     bool _hasWindow = false;
     bool _isMoving = false;

@@ -127,8 +127,9 @@ TEST_F(COSResyncUtilThreadedTest, BytesThatDoNotMatchTheirMd5AreNeverTakenAsCurr
         EXPECT_EQ(Local("tagged"), "abc|-");
         EXPECT_FALSE(folder.Exists("local/f/tagged.tmp"));
     }
-    EXPECT_THAT(Log(), HasSubstr("'f/tagged' is dropped: its bytes do not have the md5 900150983cd24fb0d6963f7d28e17f72 "
-                                 "that the CDN gives for them; a later pass fetches it again\n"));
+    EXPECT_THAT(Log(),
+                HasSubstr("'f/tagged' is dropped: its bytes do not have the md5 900150983cd24fb0d6963f7d28e17f72 "
+                          "that the CDN gives for them; a later pass fetches it again\n"));
     EXPECT_THAT(Log(), HasSubstr("save: f/tagged, success: False"));
     cdn.Serve("f/tagged", "abc");
     EXPECT_EQ(Pass(), "HEAD tagged;GET tagged;");

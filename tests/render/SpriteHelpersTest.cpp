@@ -51,7 +51,9 @@ TEST_F(SpriteHelpersTest, UVAnimCtrlStepsThroughASheetAndScrolls) {
 TEST_F(SpriteHelpersTest, SceneDataStopsAUVAnimationAndStepsItByMessage) {
     auto& animation = Place<UVAnimCtrl>(R"({"components": [{"class": "Engine.SpriteRenderer"},
         {"class": "UVAnimCtrl", "countX": 2, "countY": 2, "isOffset": true, "ox": 0.25, "isEnable": false}]})");
-    const auto offset = [&] { return Eval("tostring(it:Component(Engine.Renderer):GetVector '_MainTex_ST')").AsText(); };
+    const auto offset = [&] {
+        return Eval("tostring(it:Component(Engine.Renderer):GetVector '_MainTex_ST')").AsText();
+    };
     Step();
     EXPECT_FALSE(animation.IsEnabled());
     EXPECT_EQ(offset(), "(0.5, 0.5, 0, 0)");

@@ -174,7 +174,9 @@ struct Hook {
 
 #define QX_HOOK_TAG(Class, Method, ...)                                                                                \
     struct QxHook {                                                                                                    \
-        static ::qx::HookSite::Info Describe() { return {&typeid(Class), #Method, #__VA_ARGS__, __PRETTY_FUNCTION__}; } \
+        static ::qx::HookSite::Info Describe() {                                                                       \
+            return {&typeid(Class), #Method, #__VA_ARGS__, __PRETTY_FUNCTION__};                                       \
+        }                                                                                                              \
     }
 #define QX_HOOK_BODY(Class, Method, ...) [&]() -> decltype(auto) { return Class::Method(__VA_ARGS__); }
 #define QX_HOOK_RUN(Class, Method, ...)                                                                                \
