@@ -274,4 +274,66 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
     )lua");
 }
 
+TEST_F(PbWireTest, ConvMakesTheWireFormatsNumbers) {
+    Lua(R"lua(
+        local conv = require "pb.conv"
+        local rows = {
+            {"encode_int32", -1, -1}, {"decode_int32", 4294967295, -1}, {"decode_int32", "#0x1FFFFFFFF", -1},
+            {"encode_uint32", 4294967295, 4294967295}, {"decode_uint32", -1, 4294967295},
+            {"encode_sint32", -1, 1}, {"encode_sint32", 2147483647, 4294967294}, {"decode_sint32", 1, -1},
+            {"decode_sint32", 4294967295, -2147483648}, {"encode_sint64", -1, 1}, {"encode_sint64", 5LL, 10},
+            {"decode_sint64", 3, -2}, {"decode_sint64", 3ULL, -2}, {"encode_float", 1, 0x3F800000},
+            {"decode_float", 0x3F800000, 1}, {"decode_float", 0xC0000000, -2}, {"encode_double", 1, 0x3FF0000000000000},
+            {"decode_double", 0x3FF0000000000000, 1},
+        }
+        for _, row in ipairs(rows) do equal({row[1], conv[row[1]](row[2])}, {row[1], row[3]}) end
+
+        pb.option("int64_as_string")
+        equal({conv.encode_double(0.1), conv.decode_double(conv.encode_double(0.1)), conv.encode_int32(-1)},
+              {"#4591870180066957722", 0.1, "#-1"})
+        equal({conv.encode_sint64("#-9223372036854775808"), conv.decode_sint64("#18446744073709551615")},
+              {"#18446744073709551615", "#-9223372036854775808"})
+        pb.option("int64_as_hexstring")
+        equal({conv.encode_double(-2), conv.decode_double("#0xc000000000000000")}, {"#0xC000000000000000", -2})
+        pb.option("int64_as_number")
+
+        fails("pb.conv.encode_int32: argument 1: 2147483648 does not fit a signed 32-bit integer", conv.encode_int32, 2^31)
+        fails("-1 does not fit an unsigned 32-bit", conv.encode_uint32, -1)
+        fails("argument 1: expected number, got string", conv.encode_float, "1")
+        fails("expected an integer", conv.decode_double, {})
+    )lua");
+}
+
+TEST_F(PbWireTest, IoReadsAndDumpsWholeFiles) {
+    Lua(R"lua(
+        local io, buffer, slice = require "pb.io", require "pb.buffer", require "pb.slice"
+        local path = TEMP .. "/out/wire.bin"
+        equal(io.dump(path, "a\0", buffer("b"), slice("xcx", 2, 2)), true)
+        equal(io.read(path), "a\0bc")
+        equal(io.dump(path, ""), true)
+        equal(io.read(path), "")
+        local none, message = io.read(TEMP .. "/missing.bin")
+        equal({none, message:find("missing.bin", 1, true) ~= nil}, {nil, true})
+        none, message = io.dump(path .. "/below", "x")
+        equal({none, type(message)}, {nil, "string"})
+        equal(io.read(path), "")
+        fails("pb.io.dump: argument 2: expected a string, pb.slice or pb.buffer, got table", io.dump, path, {})
+        fails("argument 1: expected a path, got number", io.read, 5)
+    )lua");
+}
+
+TEST_F(PbWireTest, IoWritesStandardOutputAndReadsStandardInput) {
+    Source("lua/Main.lua", R"lua(
+        local io = require "pb.io"
+        assert(io.write("<", io.read(), ">"))
+        Engine.Quit(0)
+    )lua");
+    Pack();
+    const auto result = Process::Run(
+        {"sh", "-c", R"(printf 'a\000b' | "$0" --headless --fixed-step --content="$1" --data="$2" --device="$2/device")",
+         ProgramPath("qx-player"), folder.Path("content"), folder.Path("data")});
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, HasSubstr(std::string("<a\0b>", 5)));
+}
+
 } // namespace qx::test
