@@ -212,6 +212,7 @@ TEST_F(PbWireTest, BuffersAndSlicesShareBytesAndHex) {
         equal(b:pack("c", b):result(), "abcdeabcde")
         equal({slice(b):unpack("c", 3)}, {"abc"})
         equal(buffer.pack("s", slice("\0abc", 2)), "\3abc")
+        equal({pb.tohex(ByteArray.New("\1\2")), slice(ByteArray.New("\3")):unpack("v")}, {"01 02", 3})
         equal(b:reset("x", "y"):result(), "xy")
         b:delete()
         equal({#b, b:pack("v", 1):result()}, {0, "\1"})
@@ -330,7 +331,8 @@ TEST_F(PbWireTest, IoWritesStandardOutputAndReadsStandardInput) {
     )lua");
     Pack();
     const auto result = Process::Run(
-        {"sh", "-c", R"(printf 'a\000b' | "$0" --headless --fixed-step --content="$1" --data="$2" --device="$2/device")",
+        {"sh", "-c",
+         R"(printf 'a\000b' | "$0" --headless --fixed-step --content="$1" --data="$2" --device="$2/device")",
          ProgramPath("qx-player"), folder.Path("content"), folder.Path("data")});
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_THAT(result.output, HasSubstr(std::string("<a\0b>", 5)));

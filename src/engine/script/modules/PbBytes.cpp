@@ -1,5 +1,6 @@
 #include "engine/script/modules/PbBytes.h"
 
+#include "engine/script/ByteArray.h"
 #include "engine/script/modules/PbBuffer.h"
 #include "engine/script/modules/PbSlice.h"
 
@@ -15,6 +16,8 @@ std::optional<std::string_view> PbReadableBytes(lua_State* L, int index) {
         return slice->Rest();
     if (PbBuffer* buffer = PbBufferData::At(L, index))
         return buffer->bytes;
+    if (const ByteArray* array = LuaCodec<ByteArray>::TryGet(L, index))
+        return AsText(array->data);
     return std::nullopt;
 }
 
