@@ -238,30 +238,25 @@ void PublishIoString(lua_State* L) {
 } // namespace
 
 void AddPbWireHelpers(lua_State* L, int table) {
-    table = AbsoluteIndex(L, table);
-    for (const luaL_Reg& helper : {
-             luaL_Reg{"varint_encoder", Guarded<VarintEncoder>},
-             luaL_Reg{"varint_encoder64", Guarded<VarintEncoder>},
-             luaL_Reg{"signed_varint_encoder", Guarded<VarintEncoder>},
-             luaL_Reg{"signed_varint_encoder64", Guarded<VarintEncoder>},
-             luaL_Reg{"varint_decoder", Guarded<VarintDecoder<std::uint32_t>>},
-             luaL_Reg{"varint_decoder64", Guarded<VarintDecoder<std::uint64_t>>},
-             luaL_Reg{"signed_varint_decoder", Guarded<VarintDecoder<std::int32_t>>},
-             luaL_Reg{"signed_varint_decoder64", Guarded<VarintDecoder<std::int64_t>>},
-             luaL_Reg{"read_tag", Guarded<ReadTag>},
-             luaL_Reg{"struct_pack", Guarded<StructPack>},
-             luaL_Reg{"struct_unpack", Guarded<StructUnpack>},
-             luaL_Reg{"zig_zag_encode32", Guarded<ZigZagEncode32>},
-             luaL_Reg{"zig_zag_decode32", Guarded<ZigZagDecode32>},
-             luaL_Reg{"zig_zag_encode64", Guarded<ZigZagEncode64>},
-             luaL_Reg{"zig_zag_decode64", Guarded<ZigZagDecode64>},
-             luaL_Reg{"varint_size", Guarded<VarintSize>},
-             luaL_Reg{"signed_varint_size", Guarded<VarintSize>},
-             luaL_Reg{"new_iostring", Guarded<NewIoString>},
-         }) {
-        PushNamedFunction(L, fmt::format("pb.{}", helper.name), helper.func);
-        RawSetField(L, table, helper.name);
-    }
+    SetPbFunctions(L, table, "pb",
+                   {{"varint_encoder", Guarded<VarintEncoder>},
+                    {"varint_encoder64", Guarded<VarintEncoder>},
+                    {"signed_varint_encoder", Guarded<VarintEncoder>},
+                    {"signed_varint_encoder64", Guarded<VarintEncoder>},
+                    {"varint_decoder", Guarded<VarintDecoder<std::uint32_t>>},
+                    {"varint_decoder64", Guarded<VarintDecoder<std::uint64_t>>},
+                    {"signed_varint_decoder", Guarded<VarintDecoder<std::int32_t>>},
+                    {"signed_varint_decoder64", Guarded<VarintDecoder<std::int64_t>>},
+                    {"read_tag", Guarded<ReadTag>},
+                    {"struct_pack", Guarded<StructPack>},
+                    {"struct_unpack", Guarded<StructUnpack>},
+                    {"zig_zag_encode32", Guarded<ZigZagEncode32>},
+                    {"zig_zag_decode32", Guarded<ZigZagDecode32>},
+                    {"zig_zag_encode64", Guarded<ZigZagEncode64>},
+                    {"zig_zag_decode64", Guarded<ZigZagDecode64>},
+                    {"varint_size", Guarded<VarintSize>},
+                    {"signed_varint_size", Guarded<VarintSize>},
+                    {"new_iostring", Guarded<NewIoString>}});
     PublishIoString(L);
 }
 

@@ -45,20 +45,22 @@ int PbToHex(lua_State* L) {
     return 1;
 }
 
-void PushPbFunctions(lua_State* L, const char* module, std::initializer_list<luaL_Reg> functions) {
-    lua_createtable(L, 0, static_cast<int>(functions.size()));
+void SetPbFunctions(lua_State* L, int table, const char* module, std::initializer_list<luaL_Reg> functions) {
+    table = AbsoluteIndex(L, table);
     for (const luaL_Reg& function : functions) {
         PushNamedFunction(L, fmt::format("{}.{}", module, function.name), function.func);
-        RawSetField(L, -2, function.name);
+        RawSetField(L, table, function.name);
     }
+}
+
+void PushPbFunctions(lua_State* L, const char* module, std::initializer_list<luaL_Reg> functions) {
+    lua_createtable(L, 0, static_cast<int>(functions.size()));
+    SetPbFunctions(L, -1, module, functions);
 }
 
 void AddPbParts(lua_State* L) {
     const int pb = lua_gettop(L);
-    for (const luaL_Reg& function : {luaL_Reg{"tohex", Guarded<PbToHex>}, luaL_Reg{"fromhex", Guarded<FromHex>}}) {
-        PushNamedFunction(L, fmt::format("pb.{}", function.name), function.func);
-        RawSetField(L, pb, function.name);
-    }
+    SetPbFunctions(L, pb, "pb", {{"tohex", Guarded<PbToHex>}, {"fromhex", Guarded<FromHex>}});
     AddPbWireHelpers(L, pb);
 
     RawGetField(L, LUA_GLOBALSINDEX, "package");

@@ -12,7 +12,10 @@ namespace qx {
 /// Adds the hex functions and the wire helpers to the pb table on top of the stack, and preloads the sub-modules.
 void AddPbParts(lua_State* L);
 
-/// Pushes a table of Guarded functions whose errors carry "module.name".
+/// Puts Guarded functions into the table at `table`; their errors carry "module.name".
+void SetPbFunctions(lua_State* L, int table, const char* module, std::initializer_list<luaL_Reg> functions);
+
+/// Pushes a new table of such functions.
 void PushPbFunctions(lua_State* L, const char* module, std::initializer_list<luaL_Reg> functions);
 
 /// The bytes at `index` (see PbReadableBytes); an ArgumentError for anything else.
