@@ -194,7 +194,7 @@ TEST_F(PbWireTest, SlicesWalkWhatProtocWrote) {
         equal({#s, s:result(), s:result(2, -2), s:result(-1), s:result(3, 2)}, {4, "bcde", "cd", "e", ""})
         equal({s:unpack("@c@", 2)}, {1, "bc", 3})
         equal({s:unpack("*@c", -1, 1)}, {4, "e"})
-        equal({s:unpack("+@+@*@", -10, 99, 2)}, {1, 5, 2})
+        equal({s:unpack("+@+@+@*@", -10, 99, 0x7FFFFFFFFFFFFFFFLL, 2)}, {1, 5, 5, 2})
         equal(s:enter(2, 3):result(), "de")
         equal({{s:level(1)}, {s:level(2)}, {s:level(-1)}, {s:level(3)}}, {{2, 1, 4}, {3, 3, 4}, {3, 3, 4}, {}})
         equal({s:leave()}, {s, 1})

@@ -11,6 +11,7 @@ namespace {
 using Sign = PbIntegers::Sign;
 
 constexpr int MAX_DEPTH = 100;
+constexpr std::int64_t MAX_STEP = std::int64_t{1} << 62;
 
 /// The 32 or 64 bits of an integer argument, which must fit the letter's type.
 std::uint64_t Bits(lua_State* L, int index, int bits, Sign sign) {
@@ -202,8 +203,8 @@ private:
             lua_pushnumber(L, static_cast<double>(Position()));
         else if (letter == '*')
             MoveTo(Int64(L, Argument(letter)));
-        else if (letter == '+')
-            MoveTo(Position() + Int64(L, Argument(letter)));
+        else if (letter == '+') // Any step beyond the view ends at its edge, and the sum cannot overflow.
+            MoveTo(Position() + std::clamp<std::int64_t>(Int64(L, Argument(letter)), -MAX_STEP, MAX_STEP));
         else
             return false;
         return true;
