@@ -64,6 +64,7 @@ std::string Md5Of(const WebRequest& reply) {
     return reply.ResponseHeader("x-cos-meta-md5").value_or("");
 }
 
+/// How a download ends. Failed comes first, as a worker that throws gives the default.
 enum class Saving { Failed, Saved, Damaged };
 
 int DownloadTimeout(int contentLength) {
