@@ -419,7 +419,7 @@ void PbDecoder::FillDefaults(const PbType& type, int table, std::uint64_t seen, 
         }
         // A message that holds itself, directly or not, gets a table of its defaults only once.
         if (!isScalar && !field.IsRepeated() &&
-            std::find(m_Filling.begin(), m_Filling.end(), field.type) != m_Filling.end())
+            (field.type == &type || std::find(m_Filling.begin(), m_Filling.end(), field.type) != m_Filling.end()))
             continue;
         lua_rawgeti(L, m_Names, field.nameIndex);
         m_Filling.push_back(&type);

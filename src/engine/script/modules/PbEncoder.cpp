@@ -217,7 +217,7 @@ Integer PbEncoder::IntegerAt(const PbType& owner, const PbField& field, int inde
                 return static_cast<Integer>(number.bits);
         break;
     }
-    Fail(owner, field, index, fmt::format("a {} integer: a number or a '#' text", PbField::KindName(field.kind)));
+    Fail(owner, field, index, fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
 }
 
 double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index) const {
