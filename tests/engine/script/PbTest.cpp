@@ -132,7 +132,7 @@ TEST_F(PbTest, FollowsItsOptions) {
             {{"no_decode_default_array", "auto_default_values", "decode_default_message"}, {}, proto3},
         } do
             for _, option in ipairs(row[1]) do pb.option(option) end
-            equal({pb.decode("t.Defaults", ""), pb.decode("t.Three", "")}, {row[2], row[3]})
+            equal({pb.decode("t.Defaults", ""), pb.decode("t.Three")}, {row[2], row[3]})
         end
         -- A message's table of defaults holds no table of its own type.
         pb.option "use_default_values"
@@ -386,10 +386,11 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         fails("type 't.Color' does not exist", pb.decode, "t.Color", "")
         fails("argument 1: expected type name, got number", pb.encode, 5, {})
         fails("expected a table for t.Scalars, got nil", pb.encode, "t.Scalars")
-        fails("argument 2: expected string, got table", pb.decode, "t.Scalars", {})
+        fails("argument 2: expected string or ByteArray, got table", pb.decode, "t.Scalars", {})
+        equal(pb.decode("t.Scalars", ByteArray.New("\40\1")), {i32 = 1})
         fails("argument 3: expected table or nil, got number", pb.decode, "t.Scalars", "", 5)
         fails("there is no option 'fast'", pb.option, "fast")
-        fails("argument 1: expected string, got number", pb.load, 5)
+        fails("argument 1: expected string or ByteArray, got number", pb.load, 5)
         fails("argument 2: expected function or nil, got number", pb.hook, "t.Three", 5)
         fails("none.pb", pb.loadfile, TEMP .. "/none.pb")
 

@@ -21,9 +21,11 @@ std::string_view TextAt(lua_State* L, int index, std::string_view what) {
     return codec::GetText(L, index);
 }
 
-/// The bytes that a function reads: a Lua string.
+/// The bytes that a function reads: a Lua string or a ByteArray.
 std::string_view BytesAt(lua_State* L, int index) {
-    return TextAt(L, index, "string");
+    if (lua_type(L, index) != LUA_TSTRING && codec::MatchBytes(L, index) == Fit::None)
+        ThrowMismatch(L, index, "string or ByteArray");
+    return AsText(codec::GetBytes(L, index));
 }
 
 const PbType& MessageAt(lua_State* L, const PbSchema& schema, int index) {
@@ -43,7 +45,10 @@ public:
         s_IsInUse = true;
     }
     Scratch(const Scratch&) = delete;
-    ~Scratch() { s_IsInUse = s_IsInUse && !m_IsShared; }
+    ~Scratch() {
+        if (m_IsShared)
+            s_IsInUse = false;
+    }
     std::string& Bytes() { return m_Bytes; }
 
 private:
@@ -99,7 +104,7 @@ int Decode(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
     lua_settop(L, 3);
-    const std::string_view bytes = BytesAt(L, 2);
+    const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : BytesAt(L, 2); // Nil gives the defaults.
     if (!lua_isnil(L, 3) && !lua_istable(L, 3))
         ThrowMismatch(L, 3, "table or nil");
     PbDecoder(L, bytes).Message(type, lua_isnil(L, 3) ? 0 : 3);

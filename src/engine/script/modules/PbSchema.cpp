@@ -268,7 +268,7 @@ std::optional<std::size_t> PbSchema::Load(std::string_view descriptorSet, PbName
         case pbwire::LENGTH:
             if ((p = pbwire::ReadVarint(p, end, length)) && length > static_cast<std::uint64_t>(end - p))
                 p = nullptr;
-            if (p && tag >> 3 == 1 && !files.emplace_back().ParseFromArray(p, static_cast<int>(length)))
+            if (p && tag >> 3 == 1 && !files.emplace_back().ParsePartialFromArray(p, static_cast<int>(length)))
                 p = nullptr;
             if (p)
                 p += length;
