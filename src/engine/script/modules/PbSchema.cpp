@@ -230,9 +230,8 @@ const PbField* PbType::FindBeyondSlots(std::int32_t number) const {
 }
 
 std::optional<std::int32_t> PbType::ValueOf(std::string_view name) const {
-    if (const PbField* value = Find(name))
-        return value->number;
-    return std::nullopt;
+    const auto found = m_ValueNameIndex.find(name);
+    return found == m_ValueNameIndex.end() ? std::nullopt : std::optional(fields[found->second].number);
 }
 
 const PbField* PbType::NameOf(std::int32_t number) const {
@@ -360,9 +359,12 @@ void PbSchema::Link() {
         type.fields = type.declared;
         type.m_Slots.clear();
         type.m_ValueIndex.clear();
+        type.m_ValueNameIndex.clear();
         if (type.kind == PbType::Kind::Enum) {
-            for (std::size_t i = 0; i < type.fields.size(); ++i)
+            for (std::size_t i = 0; i < type.fields.size(); ++i) {
                 type.m_ValueIndex[type.fields[i].number] = static_cast<int>(i);
+                type.m_ValueNameIndex.try_emplace(type.fields[i].name, static_cast<int>(i));
+            }
             continue;
         }
         for (const PbField& extension : m_Extensions)

@@ -103,7 +103,8 @@ private:
     const PbField* FindBeyondSlots(std::int32_t number) const;
 
     std::vector<std::uint16_t> m_Slots; ///< Index + 1 into fields, for numbers below its size; 0 for none.
-    std::unordered_map<std::int32_t, int> m_ValueIndex;
+    std::unordered_map<std::int32_t, int> m_ValueIndex;         ///< Of an enumeration, by number.
+    std::unordered_map<std::string_view, int> m_ValueNameIndex; ///< And by name, which its fields hold.
 };
 
 /// Interns the names that decoded tables use as keys, so that a field's name is pushed by index.
