@@ -322,6 +322,13 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         equal(pb.decode("loose.Later", pb.encode("loose.Later", {later = true})), {later = true})
         pb.clear("loose.Later", "later")
         equal(pb.encode("loose.Later", {later = true}), "")
+
+        -- A map with a float key, which protoc refuses: NaN cannot be a key.
+        assert(load{name = "m.proto", package = "loose", message_type = {{name = "M",
+            field = {field("m", 1, ".loose.M.E", {label = "LABEL_REPEATED"})}, nested_type = {{name = "E",
+            options = {map_entry = true}, field = {field("key", 1, "TYPE_FLOAT"), field("value", 2, "TYPE_INT32")}}}}}})
+        equal(pb.decode("loose.M", "\10\5\13\0\0\128\63"), {m = {[1] = 0}})
+        fails("loose.M.m: the key is no number, at offset 0", pb.decode, "loose.M", "\10\5\13\0\0\192\127")
     )");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/script/modules/PbWire.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qx {
 namespace {
@@ -261,6 +262,8 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
             PushEmpty(*parts[i]);
             lua_replace(L, slots + i);
         }
+    if (lua_type(L, slots) == LUA_TNUMBER && std::isnan(lua_tonumber(L, slots)))
+        Fail(owner, field, key, "the key is no number"); // A float key, which only a loose schema can give.
     lua_rawset(L, map);
     return p + length;
 }
