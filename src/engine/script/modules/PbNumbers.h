@@ -27,11 +27,9 @@ struct Integer {
     }
 };
 
-/// A negative number is signed, any other not. Nullopt for anything but a `#` text of a 64-bit integer.
-inline std::optional<Integer> FromText(std::string_view text) {
-    if (!text.starts_with('#'))
-        return std::nullopt;
-    text.remove_prefix(1);
+/// Of decimal or hexadecimal digits ("-0x7B"): a negative number is signed, any other not. Nullopt for anything but a
+/// 64-bit integer.
+inline std::optional<Integer> FromDigits(std::string_view text) {
     const bool isNegative = text.starts_with('-');
     text.remove_prefix(isNegative);
     const bool isHex = text.starts_with("0x") || text.starts_with("0X");
@@ -42,6 +40,11 @@ inline std::optional<Integer> FromText(std::string_view text) {
         (isNegative && magnitude > std::uint64_t{1} << 63))
         return std::nullopt;
     return Integer{isNegative ? ~magnitude + 1 : magnitude, isNegative};
+}
+
+/// The same led by `#`.
+inline std::optional<Integer> FromText(std::string_view text) {
+    return text.starts_with('#') ? FromDigits(text.substr(1)) : std::nullopt;
 }
 
 /// Into `buffer`, which 24 bytes hold: "#-0x8000000000000000" is the longest.

@@ -1,5 +1,6 @@
 #include "engine/script/modules/PbSchema.h"
 
+#include "engine/script/modules/PbNumbers.h"
 #include "engine/script/modules/PbWire.h"
 
 #include <google/protobuf/descriptor.pb.h>
@@ -27,21 +28,6 @@ std::string_view WithoutDot(std::string_view name) {
 
 std::string Join(const std::string& scope, const std::string& name) {
     return scope.empty() ? name : scope + "." + name;
-}
-
-template <class Number>
-bool ParseNumber(std::string_view text, Number& number) {
-    const bool isNegative = text.starts_with('-');
-    std::string_view digits = text.substr(isNegative);
-    int base = 10;
-    if (digits.starts_with("0x") || digits.starts_with("0X"))
-        digits.remove_prefix(2), base = 16;
-    std::uint64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
-    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
-        return false;
-    number = static_cast<Number>(isNegative ? ~magnitude + 1 : magnitude);
-    return true;
 }
 
 /// The default that the declaration gives, or the type's zero. A default that does not parse counts as none.
@@ -77,8 +63,7 @@ void ReadDefault(PbField& field) {
     case PbField::GROUP:
         break;
     default:
-        if (!ParseNumber(text, field.defaultBits))
-            field.defaultBits = 0;
+        field.defaultBits = PbNumbers::FromDigits(text).value_or(PbNumbers::Integer{0, false}).bits;
     }
 }
 
