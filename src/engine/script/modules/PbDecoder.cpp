@@ -20,9 +20,9 @@ std::string_view Bare(const PbType& type) {
 
 } // namespace
 
-PbDecoder::PbDecoder(lua_State* L, std::string_view bytes)
+PbDecoder::PbDecoder(lua_State* L, const PbSchema& schema, std::string_view bytes)
     : L(L), m_Options(PbState::Options()), m_Begin(bytes.data()), m_End(bytes.data() + bytes.size()) {
-    PbState::PushNames(L);
+    schema.Names().Push(L);
     m_Names = lua_gettop(L);
     PbState::PushTables(L);
     m_Tables = lua_gettop(L);

@@ -14,8 +14,8 @@ namespace qx {
 /// field whose value is cut short, or whose wire type does not fit it, is an error.
 class PbDecoder {
 public:
-    /// Pushes the table of names and the current state's tables.
-    PbDecoder(lua_State* L, std::string_view bytes);
+    /// Pushes the schema's table of names and the current state's tables.
+    PbDecoder(lua_State* L, const PbSchema& schema, std::string_view bytes);
 
     /// Pushes the message's table: a new one, or the table at `into` (an absolute index) filled. A decode hook may
     /// have replaced it.

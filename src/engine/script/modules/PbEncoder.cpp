@@ -19,8 +19,9 @@ bool IsZero(const std::string& out, std::size_t start) {
 
 } // namespace
 
-PbEncoder::PbEncoder(lua_State* L, std::string& out) : L(L), m_Options(PbState::Options()), m_Out(out) {
-    PbState::PushNames(L);
+PbEncoder::PbEncoder(lua_State* L, const PbSchema& schema, std::string& out)
+    : L(L), m_Options(PbState::Options()), m_Out(out) {
+    schema.Names().Push(L);
     m_Names = lua_gettop(L);
     if (m_Options.encodeHooks) {
         PbState::PushTables(L);

@@ -10,8 +10,9 @@ namespace qx {
 /// raw table operations, so that no metamethod runs; hooks are called through LuaState::Call. Failures throw.
 class PbEncoder {
 public:
-    /// Appends to `out`. Pushes the table of names, and with encode hooks on the current state's table of them.
-    PbEncoder(lua_State* L, std::string& out);
+    /// Appends to `out`. Pushes the schema's table of names, and with encode hooks on the current state's table of
+    /// them.
+    PbEncoder(lua_State* L, const PbSchema& schema, std::string& out);
 
     /// The message whose table lies at `index` (an absolute index).
     void Message(const PbType& type, int index, int depth = 0);

@@ -62,7 +62,7 @@ private:
 /// (data) -> true or false, and the position after the part read
 int Load(lua_State* L) {
     const std::string_view bytes = BytesAt(L, 1);
-    const auto failure = PbState::SchemaToChange().Load(bytes, PbState::Names());
+    const auto failure = PbState::SchemaToChange().Load(bytes);
     lua_pushboolean(L, !failure);
     lua_pushnumber(L, static_cast<double>(failure.value_or(bytes.size()) + 1));
     return 2;
@@ -94,7 +94,7 @@ int Encode(lua_State* L) {
     const PbType& type = MessageAt(L, *schema, 1);
     lua_settop(L, 2);
     Scratch scratch;
-    PbEncoder(L, scratch.Bytes()).Message(type, 2);
+    PbEncoder(L, *schema, scratch.Bytes()).Message(type, 2);
     lua_pushlstring(L, scratch.Bytes().data(), scratch.Bytes().size());
     return 1;
 }
@@ -107,7 +107,7 @@ int Decode(lua_State* L) {
     const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : BytesAt(L, 2); // Nil gives the defaults.
     if (!lua_isnil(L, 3) && !lua_istable(L, 3))
         ThrowMismatch(L, 3, "table or nil");
-    PbDecoder(L, bytes).Message(type, lua_isnil(L, 3) ? 0 : 3);
+    PbDecoder(L, *schema, bytes).Message(type, lua_isnil(L, 3) ? 0 : 3);
     return 1;
 }
 
@@ -117,7 +117,7 @@ int Pack(lua_State* L) {
     const PbType& type = MessageAt(L, *schema, 1);
     const int count = lua_gettop(L) - 1;
     Scratch scratch;
-    PbEncoder encoder(L, scratch.Bytes());
+    PbEncoder encoder(L, *schema, scratch.Bytes());
     for (int i = 0; i < count && i < std::ssize(type.fields); ++i)
         if (!lua_isnil(L, 2 + i) && type.fields[i].IsUsable())
             encoder.Field(type, type.fields[i], 2 + i);
@@ -129,7 +129,7 @@ int Pack(lua_State* L) {
 int Unpack(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
-    PbDecoder(L, BytesAt(L, 2)).Message(type);
+    PbDecoder(L, *schema, BytesAt(L, 2)).Message(type);
     const int table = lua_gettop(L);
     const int count = static_cast<int>(type.fields.size());
     if (!lua_istable(L, table) || !lua_checkstack(L, count + LUA_MINSTACK))
@@ -290,7 +290,7 @@ int Defaults(lua_State* L) {
         return Exchange(L, DEFAULTS, key, true, LUA_TTABLE, "table or nil");
     }
     const auto schema = PbState::Schema();
-    PbDecoder(L, {}).PushDefaults(MessageAt(L, *schema, 1));
+    PbDecoder(L, *schema, {}).PushDefaults(MessageAt(L, *schema, 1));
     return 1;
 }
 

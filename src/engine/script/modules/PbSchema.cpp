@@ -224,11 +224,12 @@ const PbField* PbType::NameOf(std::int32_t number) const {
     return found == m_ValueIndex.end() ? nullptr : &fields[found->second];
 }
 
-PbSchema::PbSchema(const PbSchema& other) : m_Types(other.m_Types), m_Extensions(other.m_Extensions) {
+PbSchema::PbSchema(const PbSchema& other)
+    : m_Names(other.m_Names), m_Types(other.m_Types), m_Extensions(other.m_Extensions) {
     Link();
 }
 
-std::optional<std::size_t> PbSchema::Load(std::string_view descriptorSet, PbNames& names) {
+std::optional<std::size_t> PbSchema::Load(std::string_view descriptorSet) {
     // The set's own layer is read here, so that a failure can say where; each file is parsed by libprotobuf, which
     // is lenient: what the files mean is checked by nothing but their use.
     std::vector<pb::FileDescriptorProto> files;
@@ -264,7 +265,7 @@ std::optional<std::size_t> PbSchema::Load(std::string_view descriptorSet, PbName
             return entry - begin;
     }
     for (const pb::FileDescriptorProto& file : files)
-        FileReader(file, names, m_Types, m_Extensions);
+        FileReader(file, *m_Names, m_Types, m_Extensions);
     Link();
     return std::nullopt;
 }

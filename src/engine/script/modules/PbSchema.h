@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+struct lua_State;
 
 namespace qx {
 
@@ -112,6 +115,8 @@ class PbNames {
 public:
     virtual ~PbNames() = default;
     virtual int Intern(std::string_view name) = 0;
+    /// Pushes the table that holds each name at its index.
+    virtual void Push(lua_State* L) const = 0;
 };
 
 /// The types that scripts have loaded, compiled from descriptor sets. Files may come in any order and again: a type
@@ -119,13 +124,14 @@ public:
 /// is. Copies are deep, so a schema that an encoder walks can be copied and the copy changed.
 class PbSchema {
 public:
-    PbSchema() = default;
+    explicit PbSchema(std::shared_ptr<PbNames> names) : m_Names(std::move(names)) {}
+    /// Shares the names, which only grow.
     PbSchema(const PbSchema& other);
     PbSchema& operator=(const PbSchema&) = delete;
 
     /// Adds the types of a serialised FileDescriptorSet; on failure adds nothing and gives the offset (from 0) of the
     /// part that is not one.
-    std::optional<std::size_t> Load(std::string_view descriptorSet, PbNames& names);
+    std::optional<std::size_t> Load(std::string_view descriptorSet);
 
     void Clear();
     /// Forgets one type, or one field (an extension, say) of a message. False when there is none.
@@ -135,6 +141,8 @@ public:
     /// With or without the leading dot; null when there is none.
     const PbType* Find(std::string_view name) const;
 
+    const PbNames& Names() const { return *m_Names; }
+
     /// By full name without the leading dot.
     const std::map<std::string, PbType, std::less<>>& Types() const { return m_Types; }
 
@@ -143,6 +151,7 @@ private:
     void LinkField(PbField& field) const;
     const PbType* Resolve(const std::string& scope, const std::string& name) const;
 
+    std::shared_ptr<PbNames> m_Names;
     std::map<std::string, PbType, std::less<>> m_Types;
     std::vector<PbField> m_Extensions;
 };

@@ -1,7 +1,6 @@
 #include "engine/script/modules/PbState.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Immortal.h"
 
 #include <functional>
 #include <new>
@@ -13,8 +12,15 @@ struct StateBox {
     std::shared_ptr<PbSchema> schema;
 };
 
-/// The names live in one table of the registry, for the life of the script state.
+/// A state's names live in a table of the registry, as long as a schema of the state does.
 struct LuaNames final : PbNames {
+    explicit LuaNames(lua_State* L) : L(L) {
+        lua_newtable(L);
+        tableRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    LuaNames(const LuaNames&) = delete;
+    ~LuaNames() override { luaL_unref(L, LUA_REGISTRYINDEX, tableRef); }
+
     int Intern(std::string_view name) override {
         const auto [entry, isNew] = indices.try_emplace(std::string(name), static_cast<int>(indices.size()) + 1);
         if (isNew) {
@@ -26,12 +32,13 @@ struct LuaNames final : PbNames {
         return entry->second;
     }
 
-    lua_State* L = nullptr;
-    int tableRef = LUA_NOREF;
+    void Push(lua_State* caller) const override { lua_rawgeti(caller, LUA_REGISTRYINDEX, tableRef); }
+
+    lua_State* L;
+    int tableRef;
     std::unordered_map<std::string, int> indices;
 };
 
-Immortal<LuaNames> s_Names;
 PbOptions s_Options;
 StateBox* s_Current = nullptr;
 int s_CurrentRef = LUA_NOREF;
@@ -48,7 +55,8 @@ int NameState(lua_State* L) {
 }
 
 StateBox* PushNewState(lua_State* L) {
-    auto* box = new (lua_newuserdata(L, sizeof(StateBox))) StateBox{std::make_shared<PbSchema>()};
+    auto* box =
+        new (lua_newuserdata(L, sizeof(StateBox))) StateBox{std::make_shared<PbSchema>(std::make_shared<LuaNames>(L))};
     lua_rawgeti(L, LUA_REGISTRYINDEX, s_MetatableRef);
     lua_setmetatable(L, -2);
     lua_createtable(L, METATABLES, 0);
@@ -103,10 +111,6 @@ bool PbOptions::Set(std::string_view name) {
 }
 
 void PbState::Open(lua_State* L) {
-    s_Names->L = L;
-    s_Names->indices.clear();
-    lua_newtable(L);
-    s_Names->tableRef = luaL_ref(L, LUA_REGISTRYINDEX);
     s_Options = {};
 
     lua_createtable(L, 0, 3);
@@ -144,14 +148,6 @@ void PbState::PushTables(lua_State* L) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, s_CurrentRef);
     lua_getfenv(L, -1);
     lua_remove(L, -2);
-}
-
-void PbState::PushNames(lua_State* L) {
-    lua_rawgeti(L, LUA_REGISTRYINDEX, s_Names->tableRef);
-}
-
-PbNames& PbState::Names() {
-    return *s_Names;
 }
 
 void PbState::PushCurrent(lua_State* L) {

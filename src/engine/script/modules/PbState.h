@@ -32,8 +32,8 @@ struct PbOptions {
 /// The slots of a state's tables, each keyed by the type's full name.
 enum PbStateTable { DECODE_HOOKS = 1, ENCODE_HOOKS, DEFAULTS, METATABLES };
 
-/// The type database of pb, as the object pb.state hands out: a schema, and a table of tables for the hooks and
-/// defaults that scripts set on its types. One of them is current.
+/// The type database of pb, as the object pb.state hands out: a schema with its names, and a table of tables for the
+/// hooks and defaults that scripts set on its types. One of them is current.
 ///
 /// Whoever walks the schema holds a reference to it, since a hook or a finaliser may load or clear types meanwhile;
 /// such a change then goes to a copy.
@@ -48,10 +48,8 @@ PbOptions& OptionsToChange();
 std::shared_ptr<const PbSchema> Schema();
 PbSchema& SchemaToChange();
 
-/// The current state's table of tables, and the table of names that PbNames interned.
+/// The current state's table of tables.
 void PushTables(lua_State* L);
-void PushNames(lua_State* L);
-PbNames& Names();
 
 /// Pushes the current state object; installs the one at `index`, or a fresh one for nil.
 void PushCurrent(lua_State* L);
