@@ -1,6 +1,7 @@
 // The script module `pb`: protocol buffers as tables, by the types of the descriptor sets that scripts load.
 
 #include "engine/core/Files.h"
+#include "engine/core/Immortal.h"
 #include "engine/script/Binding.h"
 #include "engine/script/Modules.h"
 #include "engine/script/modules/PbDecoder.h"

@@ -325,8 +325,9 @@ void PbSchema::LinkField(PbField& field) const {
         const bool isEnum = field.type->kind == PbType::Kind::Enum;
         if (field.kind == PbField::NONE)
             field.kind = isEnum ? PbField::ENUM : PbField::MESSAGE;
-        if (isEnum != (field.kind == PbField::ENUM))
-            field.type = nullptr; // A message where an enum should be, or the other way round: unusable.
+        // A message where an enum should be, or the other way round, is unusable; a scalar needs no type.
+        if (isEnum ? field.kind != PbField::ENUM : !field.IsComposite())
+            field.type = nullptr;
     }
     if (field.kind == PbField::ENUM && field.type) {
         const std::optional<std::int32_t> value =
