@@ -4,6 +4,7 @@
 #include "engine/script/modules/PbWire.h"
 
 #include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/stubs/strutil.h>
 
 #include <algorithm>
@@ -232,6 +233,8 @@ PbSchema::PbSchema(const PbSchema& other)
 std::optional<std::size_t> PbSchema::Load(std::string_view descriptorSet) {
     // The set's own layer is read here, so that a failure can say where; each file is parsed by libprotobuf, which
     // is lenient: what the files mean is checked by nothing but their use.
+    static const bool isQuiet = (pb::SetLogHandler(nullptr), true); // Its complaints of names that are not UTF-8.
+    static_cast<void>(isQuiet);
     std::vector<pb::FileDescriptorProto> files;
     const char* const begin = descriptorSet.data();
     const char* const end = begin + descriptorSet.size();
