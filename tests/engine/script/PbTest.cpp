@@ -250,6 +250,11 @@ TEST_F(PbTest, CallsItsHooks) {
         pb.option "enable_enchooks"
         equal(pb.encode("t.Three", {leaf = true}), bytes)
         equal(pb.encode("t.Three", {leaf = {on = true}}), bytes)
+        local kids = {{n = 1}, {n = 2}}
+        pb.encode_hook("t.Three", function(v) if v.n then kids[v.n * 100] = {} end end) -- Grows the map being written.
+        local written = pb.decode("t.Three", pb.encode("t.Three", {kids = kids})).kids
+        equal({written[1].n, written[2].n, written[100]}, {1, 2, nil})
+        pb.encode_hook("t.Three", nil)
         pb.option "disable_enchooks"
 
         -- A hook that forgets every type while they are being walked.

@@ -105,6 +105,15 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int de
     const PbField* value = entry.Find(2);
     if (!key || !value || !key->IsUsable() || !value->IsUsable())
         return;
+    if (m_Hooks) {
+        // A hook may change the map, which lua_next cannot bear while it walks it: walk a copy.
+        lua_newtable(L);
+        for (lua_pushnil(L); lua_next(L, index); lua_rawset(L, -4)) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+        }
+        index = lua_gettop(L);
+    }
     // Each entry is written whole, key and value alike, as libprotobuf writes them.
     const auto write = [&] {
         AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
