@@ -113,13 +113,18 @@ TEST_F(PbTest, FollowsItsOptions) {
         local wide = pb.encode("t.Scalars", {i64 = "#-9007199254740993", u64 = "#0x20000000000000", color = "BLUE"})
         for _, row in ipairs{
             {{}, {i64 = -9007199254740992, u64 = 2^53, color = "BLUE"}},
-            {{"int64_as_string"}, {i64 = "#-9007199254740993", u64 = 2^53, color = "BLUE"}},
-            {{"int64_as_hexstring", "enum_as_value"}, {i64 = "#-0x20000000000001", u64 = 2^53, color = -1}},
+            {{"int64_as_string"}, {i64 = "#-9007199254740993", u64 = "#9007199254740992", color = "BLUE"}},
+            {{"int64_as_hexstring", "enum_as_value"}, {i64 = "#-0x20000000000001", u64 = "#0x20000000000000", color = -1}},
             {{"int64_as_number", "enum_as_name"}, {i64 = -9007199254740992, u64 = 2^53, color = "BLUE"}},
         } do
             for _, option in ipairs(row[1]) do pb.option(option) end
             equal(pb.decode("t.Scalars", wide), row[2])
         end
+        -- What 32 bits hold stays a number in every form.
+        pb.option "int64_as_string"
+        equal(pb.decode("t.Scalars", pb.encode("t.Scalars", {i64 = -2^31, u64 = 2^32 - 1, fx64 = 2^32, sf64 = -2^31 - 1})),
+              {i64 = -2^31, u64 = 2^32 - 1, fx64 = "#4294967296", sf64 = "#-2147483649"})
+        pb.option "int64_as_number"
 
         local proto3 = {n = 0, color = "ZERO", x = 0, raw = ""}
         local proto2 = {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64}
@@ -337,6 +342,25 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
     )");
 }
 
+TEST_F(PbTest, ReadsAndWritesBuffersAndSlices) {
+    LoadSchema();
+    Lua(R"lua(
+        local buffer, slice = require "pb.buffer", require "pb.slice"
+        local b = buffer.new():pack("v", 7)
+        equal(pb.encode("t.Scalars", {i32 = 1}, b), b)
+        equal(pb.pack("t.Defaults", b, 5), b)
+        equal(b:result(), "\7\40\1\8\5")
+        fails("argument 3: expected pb.buffer or nil, got table", pb.encode, "t.Scalars", {}, {})
+
+        local s = slice.new("\7" .. pb.encode("t.Scalars", {s = "x"}))
+        s:unpack("v")
+        equal({pb.decode("t.Scalars", s), pb.unpack("t.Defaults", buffer.new():pack("vv", 8, 5))}, {{s = "x"}, 5})
+        equal(pb.decode("t.Scalars", pb.encode("t.Scalars", {by = buffer.new():pack("v", 300), s = slice.new("abc", 2)})),
+              {by = "\172\2", s = "bc"})
+        equal(pb.decode("t.Three", buffer.new():pack("v(vv)", 58, 8, 1)), pb.decode("t.Three", pb.encode("t.Three", {leaf = {on = true}})))
+    )lua");
+}
+
 TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
     LoadSchema();
     Lua(R"(
@@ -380,7 +404,7 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             {"t.Scalars.i32: expected an integer for int32", {i32 = 2^31}},
             {"t.Scalars.u64: expected an integer for uint64", {u64 = -1}},
             {"t.Scalars.i64: expected an integer for int64", {i64 = "#12x"}},
-            {"t.Scalars.s: expected a string, got number 5", {s = 5}},
+            {"t.Scalars.s: expected a string, pb.slice or pb.buffer, got number 5", {s = 5}},
             {"t.Scalars.b: expected a boolean, got string", {b = "yes"}},
             {"t.Scalars.inner: expected a table, got number 5", {inner = 5}},
             {"t.Scalars.loose: expected a table of its values, got number 5", {loose = 5}},
@@ -398,11 +422,11 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         fails("type 't.Color' does not exist", pb.decode, "t.Color", "")
         fails("argument 1: expected type name, got number", pb.encode, 5, {})
         fails("expected a table for t.Scalars, got nil", pb.encode, "t.Scalars")
-        fails("argument 2: expected string or ByteArray, got table", pb.decode, "t.Scalars", {})
+        fails("argument 2: expected a string, pb.slice or pb.buffer, got table", pb.decode, "t.Scalars", {})
         equal(pb.decode("t.Scalars", ByteArray.New("\40\1")), {i32 = 1})
         fails("argument 3: expected table or nil, got number", pb.decode, "t.Scalars", "", 5)
         fails("there is no option 'fast'", pb.option, "fast")
-        fails("argument 1: expected string or ByteArray, got number", pb.load, 5)
+        fails("argument 1: expected a string, pb.slice or pb.buffer, got number", pb.load, 5)
         fails("argument 2: expected function or nil, got number", pb.hook, "t.Three", 5)
         fails("none.pb", pb.loadfile, TEMP .. "/none.pb")
 

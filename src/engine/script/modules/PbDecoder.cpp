@@ -1,7 +1,7 @@
 #include "engine/script/modules/PbDecoder.h"
 
 #include "engine/script/LuaState.h"
-#include "engine/script/modules/PbNumbers.h"
+#include "engine/script/modules/PbIntegers.h"
 #include "engine/script/modules/PbWire.h"
 
 #include <algorithm>
@@ -325,13 +325,10 @@ void PbDecoder::PushEnum(const PbField& field, std::int32_t number) {
 }
 
 void PbDecoder::PushInteger(std::uint64_t bits, bool isSigned) {
-    const PbNumbers::Integer number{bits, isSigned};
-    const bool isNegative = isSigned && static_cast<std::int64_t>(bits) < 0;
-    if (m_Options.int64 == PbOptions::Int64::AsNumber || (isNegative ? ~bits + 1 : bits) <= PbNumbers::LARGEST_EXACT)
-        return lua_pushnumber(L, number.ToDouble());
-    char buffer[24];
-    const std::string_view text = PbNumbers::ToText(number, m_Options.int64 == PbOptions::Int64::AsHexString, buffer);
-    lua_pushlstring(L, text.data(), text.size());
+    if (PbIntegers::form == PbIntegers::Form::Number) [[likely]]
+        return lua_pushnumber(L, isSigned ? static_cast<double>(static_cast<std::int64_t>(bits))
+                                          : static_cast<double>(bits));
+    PbIntegers::Push(L, bits, isSigned);
 }
 
 void PbDecoder::PushDefault(const PbField& field) {

@@ -1,7 +1,8 @@
 #include "engine/script/modules/PbEncoder.h"
 
 #include "engine/script/LuaCodec.h"
-#include "engine/script/modules/PbNumbers.h"
+#include "engine/script/modules/PbBytes.h"
+#include "engine/script/modules/PbIntegers.h"
 #include "engine/script/modules/PbWire.h"
 
 #include <algorithm>
@@ -182,12 +183,11 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int 
         return AppendVarint(static_cast<std::uint64_t>(std::int64_t{EnumAt(owner, field, index)}));
     case PbField::STRING:
     case PbField::BYTES: {
-        if (lua_type(L, index) != LUA_TSTRING)
-            Fail(owner, field, index, "a string");
-        std::size_t size = 0;
-        const char* bytes = lua_tolstring(L, index, &size);
-        AppendVarint(size);
-        return static_cast<void>(m_Out.append(bytes, size));
+        const std::optional<std::string_view> bytes = PbReadableBytes(L, index);
+        if (!bytes)
+            Fail(owner, field, index, "a string, pb.slice or pb.buffer");
+        AppendVarint(bytes->size());
+        return static_cast<void>(m_Out.append(*bytes));
     }
     case PbField::MESSAGE: {
         if (!m_Hooks && !lua_istable(L, index))
@@ -218,13 +218,13 @@ Integer PbEncoder::IntegerAt(const PbType& owner, const PbField& field, int inde
         break;
     }
     case LUA_TSTRING:
-        if (const auto number = PbNumbers::FromText(codec::GetText(L, index)); number && number->Fits<Integer>())
-            return static_cast<Integer>(number->bits);
+        if (const auto number = PbIntegers::FromText(codec::GetText(L, index)); number && number->Fits<Integer>())
+            return static_cast<Integer>(number->Bits());
         break;
     case LUA_TCDATA:
         if (const auto wide = codec::ToInteger64(L, index))
-            if (const PbNumbers::Integer number{wide->bits, wide->isSigned}; number.Fits<Integer>())
-                return static_cast<Integer>(number.bits);
+            if (const auto number = PbIntegers::Whole::Of(wide->bits, wide->isSigned); number.Fits<Integer>())
+                return static_cast<Integer>(number.Bits());
         break;
     }
     Fail(owner, field, index, fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
@@ -234,10 +234,10 @@ double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index)
     if (lua_type(L, index) == LUA_TNUMBER) [[likely]]
         return lua_tonumber(L, index);
     if (lua_type(L, index) == LUA_TSTRING)
-        if (const auto number = PbNumbers::FromText(codec::GetText(L, index)))
+        if (const auto number = PbIntegers::FromText(codec::GetText(L, index)))
             return number->ToDouble();
     if (const auto wide = codec::ToInteger64(L, index))
-        return PbNumbers::Integer{wide->bits, wide->isSigned}.ToDouble();
+        return PbIntegers::Whole::Of(wide->bits, wide->isSigned).ToDouble();
     Fail(owner, field, index, "a number");
 }
 

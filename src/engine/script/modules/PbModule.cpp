@@ -4,8 +4,10 @@
 #include "engine/core/Immortal.h"
 #include "engine/script/Binding.h"
 #include "engine/script/Modules.h"
+#include "engine/script/modules/PbBytes.h"
 #include "engine/script/modules/PbDecoder.h"
 #include "engine/script/modules/PbEncoder.h"
+#include "engine/script/modules/PbSubModules.h"
 
 namespace qx {
 namespace {
@@ -20,13 +22,6 @@ std::string_view TextAt(lua_State* L, int index, std::string_view what) {
     if (lua_type(L, index) != LUA_TSTRING)
         ThrowMismatch(L, index, what);
     return codec::GetText(L, index);
-}
-
-/// The bytes that a function reads: a Lua string or a ByteArray.
-std::string_view BytesAt(lua_State* L, int index) {
-    if (lua_type(L, index) != LUA_TSTRING && codec::MatchBytes(L, index) == Fit::None)
-        ThrowMismatch(L, index, "string or ByteArray");
-    return AsText(codec::GetBytes(L, index));
 }
 
 const PbType& MessageAt(lua_State* L, const PbSchema& schema, int index) {
@@ -62,7 +57,7 @@ private:
 
 /// (data) -> true or false, and the position after the part read
 int Load(lua_State* L) {
-    const std::string_view bytes = BytesAt(L, 1);
+    const std::string_view bytes = PbBytesAt(L, 1);
     const auto failure = PbState::SchemaToChange().Load(bytes);
     lua_pushboolean(L, !failure);
     lua_pushnumber(L, static_cast<double>(failure.value_or(bytes.size()) + 1));
@@ -89,15 +84,26 @@ int Clear(lua_State* L) {
     return 0;
 }
 
-/// (type, table) -> bytes
+/// Gives the bytes as a string, or with a buffer at `buffer` the buffer they were appended to.
+int PushEncoded(lua_State* L, const std::string& bytes, std::string* buffer, int index) {
+    if (!buffer)
+        lua_pushlstring(L, bytes.data(), bytes.size());
+    else
+        lua_pushvalue(L, index), *buffer += bytes;
+    return 1;
+}
+
+/// (type, table[, buffer]) -> bytes, or the buffer
 int Encode(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
-    lua_settop(L, 2);
+    lua_settop(L, 3);
+    std::string* buffer = PbTestBuffer(L, 3);
+    if (!buffer && !lua_isnil(L, 3))
+        ThrowMismatch(L, 3, "pb.buffer or nil");
     Scratch scratch;
     PbEncoder(L, *schema, scratch.Bytes()).Message(type, 2);
-    lua_pushlstring(L, scratch.Bytes().data(), scratch.Bytes().size());
-    return 1;
+    return PushEncoded(L, scratch.Bytes(), buffer, 3);
 }
 
 /// (type, data[, table]) -> table
@@ -105,32 +111,33 @@ int Decode(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
     lua_settop(L, 3);
-    const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : BytesAt(L, 2); // Nil gives the defaults.
+    const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : PbBytesAt(L, 2); // Nil gives the defaults.
     if (!lua_isnil(L, 3) && !lua_istable(L, 3))
         ThrowMismatch(L, 3, "table or nil");
     PbDecoder(L, *schema, bytes).Message(type, lua_isnil(L, 3) ? 0 : 3);
     return 1;
 }
 
-/// (type, values in the order of the fields' numbers...) -> bytes
+/// (type[, buffer], values in the order of the fields' numbers...) -> bytes, or the buffer
 int Pack(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
-    const int count = lua_gettop(L) - 1;
+    std::string* buffer = PbTestBuffer(L, 2);
+    const int first = buffer ? 3 : 2;
+    const int count = lua_gettop(L) - first + 1;
     Scratch scratch;
     PbEncoder encoder(L, *schema, scratch.Bytes());
     for (int i = 0; i < count && i < std::ssize(type.fields); ++i)
-        if (!lua_isnil(L, 2 + i) && type.fields[i].IsUsable())
-            encoder.Field(type, type.fields[i], 2 + i);
-    lua_pushlstring(L, scratch.Bytes().data(), scratch.Bytes().size());
-    return 1;
+        if (!lua_isnil(L, first + i) && type.fields[i].IsUsable())
+            encoder.Field(type, type.fields[i], first + i);
+    return PushEncoded(L, scratch.Bytes(), buffer, 2);
 }
 
 /// (type, data) -> the values of the fields in the order of their numbers
 int Unpack(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
-    PbDecoder(L, *schema, BytesAt(L, 2)).Message(type);
+    PbDecoder(L, *schema, PbBytesAt(L, 2)).Message(type);
     const int table = lua_gettop(L);
     const int count = static_cast<int>(type.fields.size());
     if (!lua_istable(L, table) || !lua_checkstack(L, count + LUA_MINSTACK))
@@ -316,25 +323,27 @@ int State(lua_State* L) {
 
 int OpenPbModule(lua_State* L) {
     PbState::Open(L);
-    return PushModule(L, "pb",
-                      {{"load", Guarded<Load>},
-                       {"loadfile", Guarded<LoadFile>},
-                       {"clear", Guarded<Clear>},
-                       {"encode", Guarded<Encode>},
-                       {"decode", Guarded<Decode>},
-                       {"pack", Guarded<Pack>},
-                       {"unpack", Guarded<Unpack>},
-                       {"types", Guarded<Types>},
-                       {"type", Guarded<TypeInfo>},
-                       {"fields", Guarded<Fields>},
-                       {"field", Guarded<Field>},
-                       {"typefmt", Guarded<TypeFormat>},
-                       {"enum", Guarded<Enum>},
-                       {"defaults", Guarded<Defaults>},
-                       {"hook", Guarded<Hook>},
-                       {"encode_hook", Guarded<EncodeHook>},
-                       {"option", Guarded<Option>},
-                       {"state", Guarded<State>}});
+    PushModule(L, "pb",
+               {{"load", Guarded<Load>},
+                {"loadfile", Guarded<LoadFile>},
+                {"clear", Guarded<Clear>},
+                {"encode", Guarded<Encode>},
+                {"decode", Guarded<Decode>},
+                {"pack", Guarded<Pack>},
+                {"unpack", Guarded<Unpack>},
+                {"types", Guarded<Types>},
+                {"type", Guarded<TypeInfo>},
+                {"fields", Guarded<Fields>},
+                {"field", Guarded<Field>},
+                {"typefmt", Guarded<TypeFormat>},
+                {"enum", Guarded<Enum>},
+                {"defaults", Guarded<Defaults>},
+                {"hook", Guarded<Hook>},
+                {"encode_hook", Guarded<EncodeHook>},
+                {"option", Guarded<Option>},
+                {"state", Guarded<State>}});
+    AddPbParts(L); // Hex texts, the wire helpers of generated code and the sub-modules.
+    return 1;
 }
 
 } // namespace qx

@@ -1,6 +1,6 @@
 #include "engine/script/modules/PbSchema.h"
 
-#include "engine/script/modules/PbNumbers.h"
+#include "engine/script/modules/PbIntegers.h"
 #include "engine/script/modules/PbWire.h"
 
 #include <google/protobuf/descriptor.pb.h>
@@ -64,7 +64,7 @@ void ReadDefault(PbField& field) {
     case PbField::GROUP:
         break;
     default:
-        field.defaultBits = PbNumbers::FromDigits(text).value_or(PbNumbers::Integer{0, false}).bits;
+        field.defaultBits = PbIntegers::FromDigits(text).value_or(PbIntegers::Whole{0, false}).Bits();
     }
 }
 

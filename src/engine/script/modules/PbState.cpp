@@ -1,6 +1,7 @@
 #include "engine/script/modules/PbState.h"
 
 #include "engine/core/Error.h"
+#include "engine/script/modules/PbIntegers.h"
 
 #include <functional>
 #include <new>
@@ -84,9 +85,9 @@ bool PbOptions::Set(std::string_view name) {
     static const std::pair<std::string_view, Setter> SETTERS[] = {
         {"enum_as_name", [](PbOptions& o) { o.enumAsValue = false; }},
         {"enum_as_value", [](PbOptions& o) { o.enumAsValue = true; }},
-        {"int64_as_number", [](PbOptions& o) { o.int64 = Int64::AsNumber; }},
-        {"int64_as_string", [](PbOptions& o) { o.int64 = Int64::AsString; }},
-        {"int64_as_hexstring", [](PbOptions& o) { o.int64 = Int64::AsHexString; }},
+        {"int64_as_number", [](PbOptions&) { PbIntegers::form = PbIntegers::Form::Number; }},
+        {"int64_as_string", [](PbOptions&) { PbIntegers::form = PbIntegers::Form::Text; }},
+        {"int64_as_hexstring", [](PbOptions&) { PbIntegers::form = PbIntegers::Form::HexText; }},
         {"auto_default_values", [](PbOptions& o) { o.defaults = Defaults::Auto; }},
         {"no_default_values", [](PbOptions& o) { o.defaults = Defaults::None; }},
         {"use_default_values", [](PbOptions& o) { o.defaults = Defaults::Copy; }},
@@ -112,6 +113,7 @@ bool PbOptions::Set(std::string_view name) {
 
 void PbState::Open(lua_State* L) {
     s_Options = {};
+    PbIntegers::form = PbIntegers::Form::Number;
 
     lua_createtable(L, 0, 3);
     lua_pushcfunction(L, CollectState);

@@ -8,15 +8,14 @@
 
 namespace qx {
 
-/// The settings of pb.option, for every state alike.
+/// The settings of pb.option, for every state alike. That of 64-bit integers is PbIntegers::form, which all of pb
+/// follows.
 struct PbOptions {
-    enum class Int64 : std::uint8_t { AsNumber, AsString, AsHexString };
     /// Which absent fields a decoded table gets: Auto fills in proto3's, Copy all scalars, Metatable none but gives
     /// the table a metatable whose __index is the type's defaults.
     enum class Defaults : std::uint8_t { Auto, None, Copy, Metatable };
 
     bool enumAsValue = false;
-    Int64 int64 = Int64::AsNumber;
     Defaults defaults = Defaults::Auto;
     bool decodeHooks = false;
     bool encodeHooks = false;
