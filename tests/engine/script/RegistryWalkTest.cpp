@@ -198,15 +198,22 @@ TEST_F(RegistryWalkTest, EveryHookNamesItsMethodAndEveryBoundMethodHasOne) {
 }
 
 TEST_F(RegistryWalkTest, ClassesWithoutANamespaceAreGlobals) {
+    // The classes that have no namespace are registered under their bare names.
     for (const char* name : {"ManagerFacade", "Log", "SimpleLuaFileUtils", "LuaManager", "SimpleLuaClient",
-                             "AtlasManager", "AnalyzeToLuaData", "AnalyzeToLuaStack", "AnalyzeToLuaMgr"}) {
-        SCOPED_TRACE(name);
-        const Type* type = Type::Find(name);
-        ASSERT_NE(type, nullptr);
-        if (type->isScriptVisible) {
-            EXPECT_TRUE(Eval(fmt::format("rawget(_G, '{0}') ~= nil and rawget(qx, '{0}') == nil", name)).AsBool());
-        }
+                             "AtlasManager", "AnalyzeToLuaData", "AnalyzeToLuaDataDic", "AnalyzeToLuaStack",
+                             "AnalyzeToLuaMgr", "GPUAnimationInstance", "FormatPVEMapOrder", "Editor_createFloor",
+                             "LevelBlocks"})
+        EXPECT_NE(Type::Find(name), nullptr) << name << " is not registered under its bare name";
+    // And every one that scripts see is a global, with nothing of its name in qx.
+    int globals = 0;
+    for (const Type* type : Type::All()) {
+        if (!type->isScriptVisible || !type->Namespace().empty() || IsEngineOrTest(type->Name()))
+            continue;
+        EXPECT_TRUE(Eval(fmt::format("rawget(_G, '{0}') ~= nil and rawget(qx, '{0}') == nil", type->Name())).AsBool())
+            << type->Name();
+        ++globals;
     }
+    EXPECT_GT(globals, 10);
     EXPECT_EQ(Eval("AtlasManager.Instance.sceneObject.name").AsText(), "AtlasManager");
 }
 
