@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace qx::test {
@@ -151,10 +152,14 @@ TEST_F(RegistryWalkTest, NoCallOfAnyBoundMemberCrashes) {
 
 TEST_F(RegistryWalkTest, EveryHookNamesItsMethodAndEveryBoundMethodHasOne) {
     std::set<std::pair<std::string, std::string>> hooked; // Class and method.
+    // A patch names an overload by the place of its parameter list among the others, so no two may share one.
+    std::map<std::pair<std::string, std::string>, std::set<std::vector<std::string>>> overloads;
     for (const HookSite* site : HookSite::All()) {
         const HookSite::Info& info = site->Describe();
         const std::string where = site->FunctionName() + "(" + site->Parameters() + ")";
         hooked.emplace(FullName(*info.owner), info.method);
+        auto& lists = overloads[std::pair(FullName(*info.owner), std::string(info.method))];
+        EXPECT_TRUE(lists.insert(site->ParameterTypes()).second) << where << " has the parameters of another hook of the same method";
         const std::size_t listed = Split(info.parameters, ',').size() - (*info.parameters ? 0 : 1);
         const std::size_t declared = site->ParameterTypes().size();
         EXPECT_TRUE(site->FunctionName().ends_with(std::string("::") + info.method))
