@@ -1,7 +1,7 @@
-// A game server on socket.io 2.x. The first argument of a request says what to do.
+// A game server on socket.io 2.x, or on 4.x with --generation 4. The first argument of a request says what to do.
 const {listen, option} = require('./listen');
 
-const io = require('socket.io')(listen(), {
+const io = require(option('generation') === '4' ? 'socket.io-v4' : 'socket.io')(listen(), {
   pingInterval: Number(option('ping-interval') ?? 25000),
   pingTimeout: Number(option('ping-timeout') ?? 60000),
 });

@@ -61,9 +61,10 @@ struct SocketIoClient::Link {
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
     WebSocketClient socket;
 
-    Duration pingInterval{}, pingTimeout{}; ///< Zero until the handshake.
-    Clock::time_point heartbeatDue;         ///< Of the next ping, or of the answer to the last.
-    bool awaitsPong = false;
+    int revision = 0;                       ///< Of Engine.IO, 3 or 4, from the handshake; 0 before it.
+    Duration pingInterval{}, pingTimeout{}; ///< From the handshake.
+    Clock::time_point heartbeatDue;         ///< Of the next ping: ours, or in revision 4 the server's.
+    bool awaitsPong = false;                ///< Revision 3: the time is that of the answer to our last ping.
 
     std::optional<SocketIoPacket> incomplete;
     std::unordered_map<std::uint64_t, Acknowledgement> owed;
@@ -104,6 +105,9 @@ void SocketIoClient::Close() {
 void SocketIoClient::Emit(const std::string& eventName, const Value::List& arguments, Acknowledgement acknowledgement) {
     if (IsClosed())
         throw Error("cannot emit '{}': the connection to {} is closed", eventName, m_Address.authority);
+    if (m_State != State::Connected && m_Waiting.size() >= MOST_WAITING)
+        throw Error("cannot emit '{}': {} requests already wait for the connection to {}", eventName, MOST_WAITING,
+                    m_Address.authority);
     Request request{m_NextId++, {}, std::move(acknowledgement)};
     request.text = fmt::format("42{}[{}", request.id, Json::Write(eventName));
     for (const Value& argument : arguments)
@@ -166,12 +170,25 @@ void SocketIoClient::KeepTime(Clock::time_point seenUpTo) {
     if (m_State == State::Connecting) {
         if (seenUpTo >= m_Due)
             Lose(Failure{"Timeout", fmt::format("{} did not open the connection in time", m_Address.authority)});
-    } else if (seenUpTo >= m_Link->heartbeatDue) {
-        if (std::exchange(m_Link->awaitsPong, true))
-            return Lose(Failure{"Timeout", fmt::format("{} did not answer a ping in time", m_Address.authority)});
+        return;
+    }
+    if (seenUpTo < m_Link->heartbeatDue)
+        return;
+    if (m_Link->revision >= 4) {
+        Lose(Failure{"Timeout", fmt::format("{} did not ping in time", m_Address.authority)});
+    } else if (std::exchange(m_Link->awaitsPong, true)) {
+        Lose(Failure{"Timeout", fmt::format("{} did not answer a ping in time", m_Address.authority)});
+    } else {
         m_Link->socket.Send({PING});
         m_Link->heartbeatDue = Clock::now() + m_Link->pingTimeout;
     }
+}
+
+void SocketIoClient::Heard() {
+    m_Link->awaitsPong = false;
+    // Revision 4 servers ping once an interval and wait as long again as their time-out for the answer.
+    m_Link->heartbeatDue =
+        Clock::now() + m_Link->pingInterval + (m_Link->revision >= 4 ? m_Link->pingTimeout : Duration());
 }
 
 void SocketIoClient::Reconnect() {
@@ -184,22 +201,28 @@ void SocketIoClient::Reconnect() {
 
 void SocketIoClient::ReceiveText(std::string_view text) {
     const char kind = text.empty() ? '\0' : text.front();
-    if (kind != HANDSHAKE && m_Link->pingInterval == Duration())
-        throw FormatError("the server did not begin with a handshake");
+    if ((kind == HANDSHAKE) == (m_Link->revision != 0))
+        throw FormatError("the server sent its handshake {}", m_Link->revision ? "twice" : "late");
 
     switch (kind) {
     case HANDSHAKE: {
         const Value handshake = Json::Parse(text.substr(1));
         m_Link->pingInterval = ReadPeriod(handshake, "pingInterval");
         m_Link->pingTimeout = ReadPeriod(handshake, "pingTimeout");
-        [[fallthrough]];
+        m_Link->revision = handshake["maxPayload"].IsNull() ? 3 : 4;
+        if (m_Link->revision >= 4)
+            m_Link->socket.Send("40");
+        Heard();
+        break;
     }
     case PONG:
-        m_Link->awaitsPong = false;
-        m_Link->heartbeatDue = Clock::now() + m_Link->pingInterval;
+        if (m_Link->revision < 4)
+            Heard();
         break;
     case PING:
         m_Link->socket.Send(std::string{PONG}.append(text.substr(1)));
+        if (m_Link->revision >= 4)
+            Heard();
         break;
     case CLOSE:
         Lose(std::nullopt);
@@ -219,9 +242,11 @@ void SocketIoClient::ReceiveText(std::string_view text) {
 }
 
 void SocketIoClient::ReceiveAttachment(std::string bytes) {
-    if (!m_Link->incomplete || !bytes.starts_with(BINARY_MESSAGE))
+    if (!m_Link->incomplete || (m_Link->revision < 4 && !bytes.starts_with(BINARY_MESSAGE)))
         throw FormatError("a binary message is no packet's attachment");
-    m_Link->incomplete->attachments.push_back(std::move(bytes.erase(0, 1)));
+    if (m_Link->revision < 4)
+        bytes.erase(0, 1);
+    m_Link->incomplete->attachments.push_back(std::move(bytes));
     DispatchIfComplete();
 }
 
