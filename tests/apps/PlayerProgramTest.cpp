@@ -92,6 +92,52 @@ TEST_F(PlayerProgramTest, PreferencesOutlastSignalsFailuresAndDamage) {
     EXPECT_EQ(folder.Read("data/preferences.json.damaged"), "[{");
 }
 
+TEST_F(PlayerProgramTest, ASignalEndsEvenAScriptThatDoesNotComeBack) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* said;
+        bool quitsInOrder, forwardsTheQuit; // A main script that failed hears nothing more.
+    };
+    // The interpreter sees the interruption; compiled loops do not, and the process ends without them.
+    const std::string interrupted = "the script did not come back within a second of SIGTERM, and was interrupted here";
+    const std::string ended =
+        "the script did not come back within 3 seconds of SIGTERM: the player ends without saving";
+    for (const auto& [script, status, said, quitsInOrder, forwardsTheQuit] : std::vector<Case>{
+             {"print('going')", 0, "quit in order", true, true},
+             {"print('going') jit.off() while true do end", 128 + SIGTERM, interrupted.c_str(), true, false},
+             {"UpdateBeat:Add(function() print('going') jit.off() while true do end end)", 128 + SIGTERM,
+              interrupted.c_str(), true, true},
+             {"print('going') while true do end", 128 + SIGTERM, ended.c_str(), false, false},
+             {"Routine.Start(function() Routine.WaitFrames(2) print('going') while true do end end)", 128 + SIGTERM,
+              ended.c_str(), false, false}}) {
+        Source("lua/Main.lua", std::string("function OnApplicationQuit() print('quit in order') end "
+                                           "ManagerFacade.PrefsManager:SetInt('saved', 1) ") +
+                                   script);
+        Pack();
+        folder.Remove("data");
+        const auto player = Launch({});
+        player->WaitForLine("going");
+        const auto [exitStatus, output] = player->Stop(SIGTERM);
+        EXPECT_EQ(exitStatus, status) << script;
+        EXPECT_THAT(output, HasSubstr(said)) << script;
+        if (quitsInOrder) {
+            EXPECT_TRUE(folder.Exists("data/preferences.json")) << script;
+        }
+        EXPECT_EQ(output.find("quit in order") != std::string::npos, forwardsTheQuit) << script;
+    }
+
+    Source("lua/Main.lua", "function OnApplicationQuit() print('quitting') while true do end end print('going')");
+    Pack();
+    const auto player = Launch({});
+    player->WaitForLine("going");
+    kill(player->Id(), SIGTERM);
+    player->WaitForLine("quitting");
+    const auto [status, output] = player->Stop(SIGINT);
+    EXPECT_EQ(status, 128 + SIGINT);
+    EXPECT_THAT(output, HasSubstr("qx-player: SIGINT again: the player ends at once"));
+}
+
 TEST_F(PlayerProgramTest, AKilledSaveLeavesAllOldOrAllNew) {
     Source("lua/Main.lua", R"(
         local prefs = ManagerFacade.PrefsManager

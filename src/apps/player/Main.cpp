@@ -1,10 +1,9 @@
 #include "apps/CommandLine.h"
 #include "apps/player/Player.h"
+#include "apps/player/QuitSignals.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/FrameLoop.h"
-
-#include <csignal>
 
 using namespace qx;
 
@@ -41,9 +40,7 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
 
     return RunProgram(app, argc, argv, [&] {
-        for (const int signal : {SIGINT, SIGTERM})
-            std::signal(signal, [](int) { Application::Quit(); });
-        std::signal(SIGPIPE, SIG_IGN);
+        QuitOnSignals();
 
         StartPlayer(options);
         FrameLoop::Run();
