@@ -40,11 +40,43 @@ TEST_F(PlayerProgramTest, ExitStatus) {
     const auto [status, output] = Play("function OnApplicationPause() print('forwarded') end\nerror('broken')");
     EXPECT_EQ(status, 1);
     EXPECT_THAT(output, testing::AllOf(HasSubstr("Main.lua:2: broken\nstack traceback:"), Not(HasSubstr("forwarded"))));
+}
 
-    folder.Write("content/qx_bundles/android_ext.asb", "damaged");
-    const auto damaged = Launch({"--frames", "1"})->Wait();
-    EXPECT_EQ(damaged.status, 1);
-    EXPECT_THAT(damaged.output, ContainsRegex("android_ext.asb.*Load res manifest bundle failure."));
+TEST_F(PlayerProgramTest, AStartThatCannotReachTheMainScriptEndsWithOneError) {
+    Source("lua/Main.lua", "print('main ran') Engine.Quit()");
+    const std::string chunks = sizeof(void*) == 8 ? "64.lua" : ".lua";
+    struct Case {
+        std::string path, content;
+        std::string said;
+    };
+    for (const auto& [path, content, said] : std::vector<Case>{
+             {"content/qx_bundles/android_ext.asb", "damaged", "android_ext.asb': Not a zip archive"},
+             {"content/qx_bundles/lua/Main" + chunks, std::string("\1\0\0\0\xFF\0\0\0x", 9),
+              "qx_bundles/lua/Main" + chunks +
+                  ": inputBuffer size is invalid or has been corrupted: the header gives 1 "
+                  "bytes, stored in 255, and 1 follow it"},
+             {"data/qx_patch_android/qx_bundles/lua/Runtime/HotFix" + chunks, "print('plain text')",
+              "qx_bundles/lua/Runtime/HotFix" + chunks + ": inputBuffer size is invalid"},
+             {"content/qx_settings.json", R"({"useObb": "yes"})",
+              R"(qx_settings.json: the setting "useObb" is a text, where true or false belongs)"},
+             {"content/qx_settings.json", R"({"useObb": true, "obbSha256": "00"})",
+              R"(the setting "cdnUrl" is missing)"},
+         }) {
+        folder.Remove("data");
+        Pack();
+        folder.Write(path, content);
+        const auto [status, output] = Launch({})->Wait();
+        EXPECT_EQ(status, 1) << path;
+        const auto at = output.find(said);
+        EXPECT_NE(at, std::string::npos) << output;
+        EXPECT_EQ(output.find(said, at + 1), std::string::npos) << output;
+        EXPECT_THAT(output, Not(HasSubstr("main ran"))) << path;
+    }
+
+    folder.Remove("content/qx_settings.json");
+    const auto [status, output] = Launch({})->Wait();
+    EXPECT_EQ(status, 2);
+    EXPECT_THAT(output, HasSubstr("is not content that qx-pack wrote: it has no qx_settings.json"));
 }
 
 TEST_F(PlayerProgramTest, BeatsAndRoutinesFollowTheFixedClock) {

@@ -19,15 +19,25 @@ void ParseSize(const std::string& text, LaunchOptions& options) {
         throw CLI::ValidationError("--size", fmt::format("'{}' is not WxH with sides from 1 to {}", text, LARGEST));
 }
 
+/// qx-pack always writes the settings.
+std::string IsPackedContent(const std::string& folder) {
+    if (Files::Exists(folder + "/qx_settings.json"))
+        return {};
+    return fmt::format("'{}' is not content that qx-pack wrote: it has no qx_settings.json. Pack a source tree with "
+                       "qx-pack SRC OUT and give OUT",
+                       folder);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     LaunchOptions options;
     CLI::App app("Plays content that qx-pack wrote.", "qx-player");
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.add_option("--content", options.contentFolder, "The shipped content")
+    app.add_option("--content", options.contentFolder, "The shipped content, as qx-pack wrote it")
         ->required()
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::ExistingDirectory)
+        ->check(CLI::Validator(IsPackedContent, ""));
     app.add_option("--data", options.dataFolder, "The persistent data folder, made when missing")->required();
     app.add_option("--device", options.deviceFolder, "The simulated device's folder (default: <data>/device)");
     app.add_flag("--headless", options.headless, "No window and no sound device; draw off screen");
