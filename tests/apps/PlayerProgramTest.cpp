@@ -40,6 +40,13 @@ TEST_F(PlayerProgramTest, ExitStatus) {
     const auto [status, output] = Play("function OnApplicationPause() print('forwarded') end\nerror('broken')");
     EXPECT_EQ(status, 1);
     EXPECT_THAT(output, testing::AllOf(HasSubstr("Main.lua:2: broken\nstack traceback:"), Not(HasSubstr("forwarded"))));
+
+    // A screenshot that cannot be saved fails the run, even one that quit with 0.
+    Play("Engine.Quit(0)");
+    EXPECT_EQ(Launch({"--screenshot", folder.Path("data")})->Wait().status, 2);
+    const auto unsaved = Launch({"--screenshot", folder.Path("content/qx_settings.json/shot.png")})->Wait();
+    EXPECT_EQ(unsaved.status, 1);
+    EXPECT_THAT(unsaved.output, HasSubstr("qx_settings.json': Not a directory"));
 }
 
 TEST_F(PlayerProgramTest, AStartThatCannotReachTheMainScriptEndsWithOneError) {

@@ -5,6 +5,8 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/FrameLoop.h"
 
+#include <filesystem>
+
 using namespace qx;
 
 namespace {
@@ -28,6 +30,10 @@ std::string IsPackedContent(const std::string& folder) {
                        folder);
 }
 
+std::string IsNoFolder(const std::string& path) {
+    return std::filesystem::is_directory(path) ? fmt::format("'{}' is a folder: name the PNG file to write", path) : "";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,16 +53,23 @@ int main(int argc, char** argv) {
         "--size", [&](const std::string& text) { ParseSize(text, options); },
         "The screen in pixels, as WxH (default: 540x960)");
     app.add_option("--seed", options.seed, "Seed every random generator but the GUIDs'");
-    app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
+    app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file")
+        ->check(CLI::Validator(IsNoFolder, ""));
 
     return RunProgram(app, argc, argv, [&] {
         QuitOnSignals();
 
         StartPlayer(options);
         FrameLoop::Run();
+        bool isSaved = true;
         if (!options.screenshot.empty())
-            Console::Guard([&] { Files::Write(options.screenshot, Graphics::Screenshot().EncodePng()); });
+            Console::Guard([&] {
+                isSaved = false;
+                Files::Write(options.screenshot, Graphics::Screenshot().EncodePng());
+                isSaved = true;
+            });
         FrameLoop::Shutdown();
-        return Application::ExitStatus();
+        const int status = Application::ExitStatus();
+        return status == 0 && !isSaved ? 1 : status;
     });
 }
