@@ -86,6 +86,54 @@ TEST_F(PlayerProgramTest, AStartThatCannotReachTheMainScriptEndsWithOneError) {
     EXPECT_THAT(output, HasSubstr("is not content that qx-pack wrote: it has no qx_settings.json"));
 }
 
+TEST_F(PlayerProgramTest, BadInputIsNamedWithWhatWouldBeRight) {
+    struct Case {
+        std::string file, content;
+        std::vector<std::string> options;
+        int status;
+        std::string said;
+    };
+    for (const auto& [file, content, options, status, said] : std::vector<Case>{
+             {"device/device.json",
+              R"({"versionCode": "x"})",
+              {},
+              1,
+              R"(device.json: "versionCode" is "x", where a whole number such as 1 belongs)"},
+             {"device/device.json",
+              R"({"events": [{"frame": 2}, {"frame": -5}]})",
+              {},
+              1,
+              R"(device.json: event 2 has the "frame" -5, where the number of a frame from 1 on belongs)"},
+             {"", "", {"--frames", "-1"}, 2, "--frames: Value -1 not in range 0 to 2147483647"},
+             {"content/qx_config.json", "{garbage", {}, 0, "qx_config.json holds no valid JSON, so it is read as nil"},
+             {"content/qx_config.json",
+              R"({"channelId": "Shop"})",
+              {},
+              1,
+              "qx_config.json: \"channelId\": qx.ChannelType has no value 'Shop': it has Invalid, Editor, "},
+         }) {
+        folder.Remove("device");
+        Play("Engine.Quit()");
+        if (!file.empty())
+            folder.Write(file, content);
+        std::vector<std::string> all{"--frames", "5"};
+        all.insert(all.end(), options.begin(), options.end());
+        const auto [exitStatus, output] = Launch(all)->Wait();
+        EXPECT_EQ(exitStatus, status) << said;
+        EXPECT_THAT(output, HasSubstr(said));
+    }
+}
+
+TEST_F(PlayerProgramTest, ContentForAnotherPlatformSaysSo) {
+    Device(R"({"platform": "windows"})");
+    Pack();
+    folder.Remove("device");
+    const auto [status, output] = Launch({"--frames", "5"})->Wait();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("The content is for windows, and the device is android: pack it with --platform "
+                                  "android, or give the device \"platform\": \"windows\" in its device.json."));
+}
+
 TEST_F(PlayerProgramTest, BeatsAndRoutinesFollowTheFixedClock) {
     const auto [status, output] = Play(R"(
         local steps, frames = 0, 0

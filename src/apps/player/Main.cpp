@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     app.add_option("--device", options.deviceFolder, "The simulated device's folder (default: <data>/device)");
     app.add_flag("--headless", options.headless, "No window and no sound device; draw off screen");
     app.add_flag("--fixed-step", options.fixedStep, "Run frames back to back, each 1 / frame rate long");
-    app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::Range(0, INT32_MAX));
     app.add_option_function<std::string>(
         "--size", [&](const std::string& text) { ParseSize(text, options); },
         "The screen in pixels, as WxH (default: 540x960)");
