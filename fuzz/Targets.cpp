@@ -51,6 +51,16 @@ function LoadSchema(input)
         pcall(pb.decode, name, "\8\1\18\2\8\1\82\0\90\0")
     end
 end
+function Slice(input)
+    local format, data = input:match("([^\n]*)\n?(.*)")
+    local s = require("pb.slice").new(data)
+    for _ = 1, 64 do
+        local values = {pcall(s.unpack, s, format, 3, -2, 1)}
+        if not values[1] then break end
+        pcall(require("pb.buffer").pack, format, unpack(values, 2, table.maxn(values)))
+        if #s == 0 or not pcall(s.enter, s) then s:leave() end
+    end
+end
 function Unpack(input)
     local format, data = input:match("([^\n]*)\n?(.*)")
     pcall(struct.size, format)
@@ -260,9 +270,16 @@ const Target TARGETS[] = {
                           .Call<std::string>()};
      }},
     {"pb-load", [](auto input) { CallScript("LoadSchema", input); }, [] { return Seeds{Content(QX_SCHEMA)}; }},
+    {"pb-slice", [](auto input) { CallScript("Slice", input); },
+     [] {
+         return Seeds{"vs@c*+\n\x08\x96\x01\x12\x03"
+                      "abc",
+                      "bfFijuxyIJUXY\n" + std::string(60, '\x81'), "dq\n\x0a\x04\x0a\x02hi" + std::string(12, '\0')};
+     }},
     {"struct", [](auto input) { CallScript("Unpack", input); },
      [] {
-         return Seeds{"<!4 bBhHi3I8xfd\n" + std::string(48, '\xfe'), ">sBc0c2lLT\nab\0\1"s + std::string(32, 'a')};
+         return Seeds{"<!4 bBhHi3I8xfd\n" + std::string(48, '\xfe'), ">sBc0c2lLT\nab\0\1"s + std::string(32, 'a'),
+                      "<i16>I9 !8 i32 b I1\n" + std::string(16, '\xff') + std::string(60, '\0')};
      }},
 };
 

@@ -3,6 +3,8 @@
 #include "engine/core/Files.h"
 #include "engine/script/Binding.h"
 #include "engine/script/Modules.h"
+#include "engine/script/modules/PbIntegers.h"
+#include "engine/script/modules/PbSubModules.h"
 #include "engine/script/modules/PbTables.h"
 
 #include <fmt/format.h>
@@ -165,9 +167,12 @@ void Option(const std::string& name) {
     static const std::map<std::string, void (*)()> OPTIONS{
         {"enum_as_name", [] { s_Tables.enums = PbTables::Enums::AsName; }},
         {"enum_as_value", [] { s_Tables.enums = PbTables::Enums::AsValue; }},
-        {"int64_as_number", [] { s_Tables.integers = PbTables::Integers::AsNumber; }},
-        {"int64_as_string", [] { s_Tables.integers = PbTables::Integers::AsString; }},
-        {"int64_as_hexstring", [] { s_Tables.integers = PbTables::Integers::AsHexString; }},
+        {"int64_as_number",
+         [] { s_Tables.integers = PbTables::Integers::AsNumber, PbIntegers::form = PbIntegers::Form::Number; }},
+        {"int64_as_string",
+         [] { s_Tables.integers = PbTables::Integers::AsString, PbIntegers::form = PbIntegers::Form::Text; }},
+        {"int64_as_hexstring",
+         [] { s_Tables.integers = PbTables::Integers::AsHexString, PbIntegers::form = PbIntegers::Form::HexText; }},
         {"auto_default_values", [] { s_Tables.defaults = PbTables::Defaults::Auto; }},
         {"use_default_values", [] { s_Tables.defaults = PbTables::Defaults::Use; }},
         {"no_default_values", [] { s_Tables.defaults = PbTables::Defaults::None; }}};
@@ -175,10 +180,6 @@ void Option(const std::string& name) {
     if (option == OPTIONS.end())
         throw ArgumentError("there is no option '{}'", name);
     option->second();
-}
-
-std::string ToHex(ByteView bytes) {
-    return fmt::format("{:02X}", fmt::join(bytes, " "));
 }
 
 template <auto FUNCTION>
@@ -189,19 +190,20 @@ constexpr lua_CFunction BOUND = BindingOf<void, FUNCTION>::Describe().guarded;
 int OpenPbModule(lua_State* L) {
     pb::SetLogHandler(nullptr); // What it would say on standard error reaches the script as an error.
     Clear(std::nullopt);
-    return PushModule(L, "pb",
-                      {{"load", BOUND<Load>},
-                       {"loadfile", BOUND<LoadFile>},
-                       {"encode", Guarded<Encode>},
-                       {"decode", Guarded<Decode>},
-                       {"enum", BOUND<Enum>},
-                       {"type", Guarded<TypeInfo>},
-                       {"types", Guarded<Types>},
-                       {"field", Guarded<Field>},
-                       {"fields", Guarded<Fields>},
-                       {"option", BOUND<Option>},
-                       {"clear", BOUND<Clear>},
-                       {"tohex", BOUND<ToHex>}});
+    PushModule(L, "pb",
+               {{"load", BOUND<Load>},
+                {"loadfile", BOUND<LoadFile>},
+                {"encode", Guarded<Encode>},
+                {"decode", Guarded<Decode>},
+                {"enum", BOUND<Enum>},
+                {"type", Guarded<TypeInfo>},
+                {"types", Guarded<Types>},
+                {"field", Guarded<Field>},
+                {"fields", Guarded<Fields>},
+                {"option", BOUND<Option>},
+                {"clear", BOUND<Clear>}});
+    AddPbParts(L);
+    return 1;
 }
 
 } // namespace qx

@@ -10,6 +10,9 @@
 namespace qx {
 namespace {
 
+/// In bytes. Beyond 8, the bytes above the lowest 8 hold the sign extension.
+constexpr std::size_t MAX_INTEGER_SIZE = 32;
+
 struct Item {
     enum class Kind { Signed, Unsigned, Float, Chars, Terminated, Padding };
     Kind kind;
@@ -32,7 +35,7 @@ public:
             case 'b': case 'B': return Item{integer, 1};
             case 'h': case 'H': return Item{integer, 2};
             case 'l': case 'L': return Item{integer, sizeof(long)};
-            case 'i': case 'I': return Item{integer, Count(4, 1, 8)};
+            case 'i': case 'I': return Item{integer, Count(4, 1, MAX_INTEGER_SIZE)};
             case 'T': return Item{Unsigned, sizeof(std::size_t)};
             case 'f': return Item{Float, 4};
             case 'd': return Item{Float, 8};
@@ -57,10 +60,8 @@ public:
         return (alignment - offset % alignment) % alignment;
     }
 
-    /// The shift that belongs to the byte at `index` of a number.
-    std::size_t Shift(std::size_t index, std::size_t size) const {
-        return 8 * (m_IsBigEndian ? size - 1 - index : index);
-    }
+    /// Which byte of a number, 0 the lowest, stands at `index` of its `size` bytes.
+    std::size_t Rank(std::size_t index, std::size_t size) const { return m_IsBigEndian ? size - 1 - index : index; }
 
 private:
     std::size_t Count(std::size_t fallback, std::size_t least, std::size_t most) {
@@ -81,17 +82,25 @@ std::string_view StringAt(lua_State* L, int index) {
     return lua_type(L, index) == LUA_TNUMBER ? codec::GetText(L, index) : AsText(codec::GetBytes(L, index));
 }
 
+struct Number {
+    std::uint64_t bits;
+    bool isNegative;
+};
+
 /// An integer keeps its low bits.
-std::uint64_t BitsAt(lua_State* L, int index, Item item) {
+Number NumberAt(lua_State* L, int index, Item item) {
     if (item.kind == Item::Kind::Float)
-        return item.size == 4 ? std::bit_cast<std::uint32_t>(LuaCodec<float>::Get(L, index))
-                              : std::bit_cast<std::uint64_t>(LuaCodec<double>::Get(L, index));
-    const auto positive = LuaCodec<std::uint64_t>::TryGet(L, index);
-    return positive ? *positive : LuaCodec<std::int64_t>::Get(L, index);
+        return {item.size == 4 ? std::bit_cast<std::uint32_t>(LuaCodec<float>::Get(L, index))
+                               : std::bit_cast<std::uint64_t>(LuaCodec<double>::Get(L, index)),
+                false};
+    if (const auto positive = LuaCodec<std::uint64_t>::TryGet(L, index))
+        return {*positive, false};
+    const auto bits = LuaCodec<std::int64_t>::Get(L, index);
+    return {static_cast<std::uint64_t>(bits), bits < 0};
 }
 
 void PushBits(lua_State* L, std::uint64_t bits, Item item) {
-    const std::size_t unused = 64 - 8 * item.size;
+    const std::size_t unused = 64 - 8 * std::min<std::size_t>(item.size, 8);
     if (item.kind == Item::Kind::Float)
         lua_pushnumber(L, item.size == 4 ? std::bit_cast<float>(static_cast<std::uint32_t>(bits))
                                          : std::bit_cast<double>(bits));
@@ -118,9 +127,11 @@ int Pack(lua_State* L) {
                 throw ArgumentError("argument {}: the string is too short for 'c{}'", argument, item->size);
             packed += item->size == 0 ? text : text.substr(0, item->size);
         } else {
-            const std::uint64_t bits = BitsAt(L, ++argument, *item);
-            for (std::size_t i = 0; i < item->size; ++i)
-                packed += static_cast<char>(bits >> format.Shift(i, item->size));
+            const Number number = NumberAt(L, ++argument, *item);
+            for (std::size_t i = 0; i < item->size; ++i) {
+                const std::size_t rank = format.Rank(i, item->size);
+                packed += static_cast<char>(rank < 8 ? number.bits >> 8 * rank : number.isNegative ? 0xFF : 0);
+            }
         }
     }
     return PushResults(L, packed);
@@ -163,9 +174,17 @@ int Unpack(lua_State* L) {
         } else if (item->kind == Item::Kind::Chars) {
             PushResults(L, take(item->size > 0 ? item->size : PopLength(L, ARGUMENTS + 1)));
         } else {
+            const std::size_t start = offset;
+            const ByteView bytes = AsBytes(take(item->size));
             std::uint64_t bits = 0;
-            for (std::size_t i = 0; const std::uint8_t byte : AsBytes(take(item->size)))
-                bits |= std::uint64_t{byte} << format.Shift(i++, item->size);
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                if (const std::size_t rank = format.Rank(i, item->size); rank < 8)
+                    bits |= std::uint64_t{bytes[i]} << 8 * rank;
+            const bool isNegative = item->kind == Item::Kind::Signed && static_cast<std::int64_t>(bits) < 0;
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                if (format.Rank(i, item->size) >= 8 && bytes[i] != (isNegative ? 0xFF : 0))
+                    throw FormatError("the {} bytes at {} hold an integer beyond 64 bits, which no Lua number holds",
+                                      item->size, start + 1);
             PushBits(L, bits, *item);
         }
     }

@@ -1,0 +1,324 @@
+#include "engine/script/modules/PbFormat.h"
+
+#include "engine/script/LuaCodec.h"
+#include "engine/script/modules/PbIntegers.h"
+#include "engine/script/modules/PbSubModules.h"
+#include "engine/script/modules/PbWire.h"
+
+namespace qx::pbformat {
+namespace {
+
+using Sign = PbIntegers::Sign;
+
+constexpr int MAX_DEPTH = 100;
+constexpr std::int64_t MAX_STEP = std::int64_t{1} << 62;
+
+/// The 32 or 64 bits of an integer argument, which must fit the letter's type.
+std::uint64_t Bits(lua_State* L, int index, int bits, Sign sign) {
+    return PbIntegers::Get(L, index, bits, sign);
+}
+
+std::int32_t Int32(lua_State* L, int index) {
+    return static_cast<std::int32_t>(Bits(L, index, 32, Sign::Signed));
+}
+
+std::int64_t Int64(lua_State* L, int index) {
+    return static_cast<std::int64_t>(Bits(L, index, 64, Sign::Signed));
+}
+
+double Number(lua_State* L, int index) {
+    return LuaCodec<double>::Get(L, index);
+}
+
+class Packer {
+public:
+    Packer(lua_State* L, std::string& out, std::string_view format, int argument)
+        : L(L), m_Out(out), m_Before(out.size()), m_Format(format), m_Argument(argument) {}
+
+    /// Puts back the bytes as they were before.
+    void Undo() {
+        if (m_Backup)
+            m_Out = std::move(*m_Backup);
+        else
+            m_Out.resize(std::min(m_Out.size(), m_Before));
+    }
+
+    /// Up to the ")" that closes `depth`, or the end.
+    void Run(int depth) {
+        while (m_At < m_Format.size()) {
+            const char letter = m_Format[m_At++];
+            if (letter == '(') {
+                if (depth == MAX_DEPTH)
+                    throw ArgumentError("the format '{}' nests more than {} deep", m_Format, MAX_DEPTH);
+                const std::size_t start = m_Out.size();
+                Run(depth + 1);
+                InsertLength(start);
+            } else if (letter == ')') {
+                if (depth == 0)
+                    throw ArgumentError("the ')' at {} of the format '{}' closes nothing", m_At, m_Format);
+                return;
+            } else if (letter == '#') {
+                const int index = Argument(letter);
+                const std::uint64_t offset = Bits(L, index, 64, Sign::Unsigned);
+                if (offset > m_Out.size())
+                    throw ArgumentError("argument {}: the offset {} for '#' lies beyond the {} bytes written", index,
+                                        offset, m_Out.size());
+                InsertLength(offset);
+            } else {
+                Value(letter);
+            }
+        }
+        if (depth > 0)
+            throw ArgumentError("the format '{}' leaves a '(' open", m_Format);
+    }
+
+private:
+    int Argument(char letter) {
+        if (lua_isnone(L, m_Argument))
+            throw ArgumentError("the format '{}' lacks an argument {} for '{}'", m_Format, m_Argument, letter);
+        return m_Argument++;
+    }
+
+    /// Puts the length of what follows `offset` before it.
+    void InsertLength(std::size_t offset) {
+        if (offset < m_Before && !m_Backup)
+            m_Backup = m_Out.substr(0, m_Before);
+        std::string length;
+        pbwire::AppendVarint(length, m_Out.size() - offset);
+        m_Out.insert(offset, length);
+    }
+
+    std::string_view Bytes(int index) {
+        const std::string_view bytes = PbBytesAt(L, index);
+        // The buffer may be written to itself.
+        if (bytes.data() >= m_Out.data() && bytes.data() <= m_Out.data() + m_Out.size())
+            return m_Copy = bytes;
+        return bytes;
+    }
+
+    void Value(char letter) {
+        using namespace pbwire;
+        const int index = Argument(letter);
+        switch (letter) {
+        case 'v':
+            return AppendVarint(m_Out, Bits(L, index, 64, Sign::Either));
+        case 'd':
+            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index, 32, Sign::Either)));
+        case 'q':
+            return AppendFixed(m_Out, Bits(L, index, 64, Sign::Either));
+        case 's': {
+            const std::string_view bytes = Bytes(index);
+            AppendVarint(m_Out, bytes.size());
+            m_Out += bytes;
+            return;
+        }
+        case 'c':
+            m_Out += Bytes(index);
+            return;
+        case 'b':
+            return AppendVarint(m_Out, LuaCodec<bool>::Get(L, index));
+        case 'f':
+            return AppendFixed(m_Out, std::bit_cast<std::uint32_t>(static_cast<float>(Number(L, index))));
+        case 'F':
+            return AppendFixed(m_Out, std::bit_cast<std::uint64_t>(Number(L, index)));
+        case 'i':
+            return AppendVarint(m_Out, static_cast<std::uint64_t>(std::int64_t{Int32(L, index)}));
+        case 'j':
+            return AppendVarint(m_Out, ZigZag32(Int32(L, index)));
+        case 'u':
+            return AppendVarint(m_Out, Bits(L, index, 32, Sign::Unsigned));
+        case 'x':
+            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index, 32, Sign::Unsigned)));
+        case 'y':
+            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index, 32, Sign::Signed)));
+        case 'I':
+            return AppendVarint(m_Out, Bits(L, index, 64, Sign::Signed));
+        case 'J':
+            return AppendVarint(m_Out, ZigZag64(Int64(L, index)));
+        case 'U':
+            return AppendVarint(m_Out, Bits(L, index, 64, Sign::Unsigned));
+        case 'X':
+            return AppendFixed(m_Out, Bits(L, index, 64, Sign::Unsigned));
+        case 'Y':
+            return AppendFixed(m_Out, Bits(L, index, 64, Sign::Signed));
+        default:
+            throw ArgumentError("the format '{}' has the unknown letter '{}'", m_Format, letter);
+        }
+    }
+
+    lua_State* L;
+    std::string& m_Out;
+    std::size_t m_Before;
+    std::optional<std::string> m_Backup; ///< Made when a "#" changes the bytes from before.
+    std::string_view m_Format;
+    std::size_t m_At = 0;
+    int m_Argument;
+    std::string m_Copy;
+};
+
+class Unpacker {
+public:
+    Unpacker(lua_State* L, std::string_view bytes, PbView& view, std::string_view format, int argument)
+        : L(L), m_Bytes(bytes), m_View(view), m_Format(format), m_Argument(argument) {}
+
+    int Run() {
+        int count = 0;
+        for (const char letter : m_Format) {
+            if (!lua_checkstack(L, LUA_MINSTACK))
+                throw ArgumentError("the format '{}' has too many results", m_Format);
+            if (Locate(letter)) {
+                count += letter == '@';
+                continue;
+            }
+            if (m_View.at >= m_View.end) {
+                lua_pushnil(L);
+                return count + 1;
+            }
+            Value(letter);
+            ++count;
+        }
+        return count;
+    }
+
+private:
+    /// 1 at the start of the view.
+    std::int64_t Position() const { return static_cast<std::int64_t>(m_View.at - m_View.begin) + 1; }
+
+    /// Moves to a position of the view, as string.sub counts them, kept between the start and just past the end.
+    void MoveTo(std::int64_t position) {
+        const auto length = static_cast<std::int64_t>(m_View.end - m_View.begin);
+        if (position < 0)
+            position += length + 1;
+        m_View.at = m_View.begin + static_cast<std::size_t>(std::clamp<std::int64_t>(position, 1, length + 1) - 1);
+    }
+
+    int Argument(char letter) {
+        if (lua_isnone(L, m_Argument))
+            throw ArgumentError("the format '{}' lacks an argument {} for '{}'", m_Format, m_Argument, letter);
+        return m_Argument++;
+    }
+
+    bool Locate(char letter) {
+        if (letter == '@')
+            lua_pushnumber(L, static_cast<double>(Position()));
+        else if (letter == '*')
+            MoveTo(Int64(L, Argument(letter)));
+        else if (letter == '+') // Any step beyond the view ends at its edge, and the sum cannot overflow.
+            MoveTo(Position() + std::clamp<std::int64_t>(Int64(L, Argument(letter)), -MAX_STEP, MAX_STEP));
+        else
+            return false;
+        return true;
+    }
+
+    std::uint64_t Varint(char letter) {
+        std::uint64_t value = 0;
+        const char* const start = m_Bytes.data() + m_View.at;
+        const char* const after = pbwire::ReadVarint(start, m_Bytes.data() + m_View.end, value);
+        if (!after)
+            throw FormatError("the varint for '{}' at position {} runs past the end of the {} bytes", letter,
+                              Position(), m_View.end - m_View.begin);
+        m_View.at += after - start;
+        return value;
+    }
+
+    std::string_view Take(std::uint64_t size, char letter) {
+        if (size > m_View.end - m_View.at)
+            throw FormatError("the {} bytes for '{}' at position {} run past the end of the {} bytes", size, letter,
+                              Position(), m_View.end - m_View.begin);
+        return m_Bytes.substr(std::exchange(m_View.at, m_View.at + size), size);
+    }
+
+    template <class Word>
+    Word Fixed(char letter) {
+        return pbwire::LoadFixed<Word>(Take(sizeof(Word), letter).data());
+    }
+
+    void Push(std::string_view bytes) { lua_pushlstring(L, bytes.data(), bytes.size()); }
+    void Push(double number) { lua_pushnumber(L, number); }
+    void Push64(std::uint64_t bits, bool isSigned) { PbIntegers::Push(L, bits, isSigned); }
+
+    void Value(char letter) {
+        using namespace pbwire;
+        switch (letter) {
+        case 'v':
+            return Push64(Varint(letter), true);
+        case 'd':
+            return Push(Fixed<std::uint32_t>(letter));
+        case 'q':
+            return Push64(Fixed<std::uint64_t>(letter), true);
+        case 's':
+            return Push(Take(Varint(letter), letter));
+        case 'c':
+            return Push(Take(Bits(L, Argument(letter), 64, Sign::Unsigned), letter));
+        case 'b':
+            return lua_pushboolean(L, Varint(letter) != 0);
+        case 'f':
+            return Push(std::bit_cast<float>(Fixed<std::uint32_t>(letter)));
+        case 'F':
+            return Push(std::bit_cast<double>(Fixed<std::uint64_t>(letter)));
+        case 'i':
+            return Push(static_cast<std::int32_t>(Varint(letter)));
+        case 'j':
+            return Push(UnZigZag32(static_cast<std::uint32_t>(Varint(letter))));
+        case 'u':
+            return Push(static_cast<std::uint32_t>(Varint(letter)));
+        case 'x':
+            return Push(Fixed<std::uint32_t>(letter));
+        case 'y':
+            return Push(static_cast<std::int32_t>(Fixed<std::uint32_t>(letter)));
+        case 'I':
+            return Push64(Varint(letter), true);
+        case 'J':
+            return Push64(static_cast<std::uint64_t>(UnZigZag64(Varint(letter))), true);
+        case 'U':
+            return Push64(Varint(letter), false);
+        case 'X':
+            return Push64(Fixed<std::uint64_t>(letter), false);
+        case 'Y':
+            return Push64(Fixed<std::uint64_t>(letter), true);
+        default:
+            throw ArgumentError("the format '{}' has the unknown letter '{}'", m_Format, letter);
+        }
+    }
+
+    lua_State* L;
+    std::string_view m_Bytes;
+    PbView& m_View;
+    std::string_view m_Format;
+    int m_Argument;
+};
+
+} // namespace
+
+void Pack(lua_State* L, std::string& out, std::string_view format, int argument) {
+    Packer packer(L, out, format, argument);
+    try {
+        packer.Run(0);
+    } catch (...) {
+        packer.Undo();
+        throw;
+    }
+}
+
+std::string_view Range(lua_State* L, std::string_view bytes, int index) {
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    const auto position = [&](int at, std::int64_t fallback) {
+        const std::int64_t given = IsNil(L, at) ? fallback : Int64(L, at);
+        return given < 0 ? std::max<std::int64_t>(size + given + 1, 0) : given;
+    };
+    const std::int64_t first = std::max<std::int64_t>(position(index, 1), 1);
+    const std::int64_t last = std::min(position(index + 1, -1), size);
+    return first > last ? std::string_view() : bytes.substr(first - 1, last - first + 1);
+}
+
+std::string_view FormatAt(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TSTRING)
+        ThrowMismatch(L, index, "a format string");
+    return codec::GetText(L, index);
+}
+
+int Unpack(lua_State* L, std::string_view bytes, PbView& view, std::string_view format, int argument) {
+    return Unpacker(L, bytes, view, format, argument).Run();
+}
+
+} // namespace qx::pbformat

@@ -1,0 +1,77 @@
+#include "engine/script/modules/PbSubModules.h"
+
+#include "engine/script/LuaCodec.h"
+#include "engine/script/modules/PbBytes.h"
+#include "engine/script/modules/PbFormat.h"
+#include "engine/script/modules/PbHex.h"
+
+namespace qx {
+namespace {
+
+/// (text)
+int FromHex(lua_State* L) {
+    if (lua_type(L, 1) != LUA_TSTRING)
+        ThrowMismatch(L, 1, "string");
+    const std::string bytes = pbhex::Decode(codec::GetText(L, 1));
+    lua_pushlstring(L, bytes.data(), bytes.size());
+    return 1;
+}
+
+template <int (*OPEN)(lua_State*)>
+int Load(lua_State* L) {
+    lua_settop(L, 0);
+    return OPEN(L);
+}
+
+} // namespace
+
+std::string_view PbBytesAt(lua_State* L, int index) {
+    const auto bytes = PbReadableBytes(L, index);
+    if (!bytes)
+        ThrowMismatch(L, index, "a string, pb.slice or pb.buffer");
+    return *bytes;
+}
+
+std::string PbJoinedBytes(lua_State* L, int first) {
+    std::string joined;
+    for (int index = first; index <= lua_gettop(L); ++index)
+        joined += PbBytesAt(L, index);
+    return joined;
+}
+
+int PbToHex(lua_State* L) {
+    const std::string hex = pbhex::Encode(pbformat::Range(L, PbBytesAt(L, 1), 2));
+    lua_pushlstring(L, hex.data(), hex.size());
+    return 1;
+}
+
+void SetPbFunctions(lua_State* L, int table, const char* module, std::initializer_list<luaL_Reg> functions) {
+    table = AbsoluteIndex(L, table);
+    for (const luaL_Reg& function : functions) {
+        PushNamedFunction(L, fmt::format("{}.{}", module, function.name), function.func);
+        RawSetField(L, table, function.name);
+    }
+}
+
+void PushPbFunctions(lua_State* L, const char* module, std::initializer_list<luaL_Reg> functions) {
+    lua_createtable(L, 0, static_cast<int>(functions.size()));
+    SetPbFunctions(L, -1, module, functions);
+}
+
+void AddPbParts(lua_State* L) {
+    const int pb = lua_gettop(L);
+    SetPbFunctions(L, pb, "pb", {{"tohex", Guarded<PbToHex>}, {"fromhex", Guarded<FromHex>}});
+    AddPbWireHelpers(L, pb);
+
+    RawGetField(L, LUA_GLOBALSINDEX, "package");
+    RawGetField(L, -1, "preload");
+    for (const luaL_Reg& module :
+         {luaL_Reg{"pb.buffer", Guarded<Load<OpenPbBuffer>>}, luaL_Reg{"pb.slice", Guarded<Load<OpenPbSlice>>},
+          luaL_Reg{"pb.conv", Guarded<Load<OpenPbConv>>}, luaL_Reg{"pb.io", Guarded<Load<OpenPbIo>>}}) {
+        PushNamedFunction(L, fmt::format("require \"{}\"", module.name), module.func);
+        RawSetField(L, -2, module.name);
+    }
+    lua_settop(L, pb);
+}
+
+} // namespace qx

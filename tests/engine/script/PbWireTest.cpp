@@ -1,0 +1,341 @@
+#include "support/GameTest.h"
+
+namespace qx::test {
+
+/// pb's buffers, slices, conversions, files and the wire helpers of generated code, as scripts call them.
+class PbWireTest : public GameTest {
+protected:
+    /// protoc's bytes for the message `text`, of the type Wire in wire.proto, as the global THEIRS.
+    void Theirs(std::string_view text) {
+        folder.Write("wire.proto", R"(syntax = "proto2";
+            message Wire {
+                optional uint32 u32 = 1; optional int32 i32 = 2; optional sint32 s32 = 3; optional uint64 u64 = 4;
+                optional int64 i64 = 5; optional sint64 s64 = 6; optional fixed32 f32 = 7; optional fixed64 f64 = 8;
+                optional sfixed32 sf32 = 9; optional sfixed64 sf64 = 10; optional float fl = 11; optional double db = 12;
+                optional bool on = 13; optional string text = 14; optional Wire inner = 15;
+                repeated sint32 path = 16 [packed = true];
+            })");
+        folder.Write("wire.txt", text);
+        const auto result = Process::Run(
+            {"sh", "-c", "cd \"$0\" && protoc wire.proto --encode=Wire <wire.txt >wire.bin", folder.Path("")});
+        ASSERT_EQ(result.status, 0) << result.output;
+        Lua(R"(THEIRS = tostring(qx.FileUtils.ReadAllBytes(TEMP .. "/wire.bin")))");
+    }
+};
+
+TEST_F(PbWireTest, GeneratedCodeHelpersAgreeWithProtoc) {
+    Theirs(R"(u32: 300 i32: -2 s32: -3 u64: 18446744073709551615 i64: -9007199254740993 s64: -4611686018427387905
+        f32: 4294967295 f64: 18446744073709551615 sf32: -5 sf64: -9223372036854775808 fl: 0.5 db: -1.25 on: true
+        text: "hé" inner { u32: 1 })");
+    Lua(R"lua(
+        local S = string.byte
+        local function fixed(code, size)
+            return function(write, n) pb.struct_pack(write, S(code), n) end,
+                   function(s, pos) return pb.struct_unpack(S(code), s, pos), pos + size end
+        end
+        local function zigzag32(write, n) pb.varint_encoder(write, pb.zig_zag_encode32(n)) end
+        local function unzigzag32(s, pos) local n, after = pb.varint_decoder(s, pos) return pb.zig_zag_decode32(n), after end
+        local function zigzag64(write, n) pb.varint_encoder64(write, pb.zig_zag_encode64(n)) end
+        local function unzigzag64(s, pos) local n, after = pb.varint_decoder64(s, pos) return pb.zig_zag_decode64(n), after end
+        local function bytes(write, text) pb.varint_encoder(write, #text) write(text) end
+        local function unbytes(s, pos)
+            local size, at = pb.varint_decoder(s, pos)
+            return s:sub(at + 1, at + size), at + size
+        end
+        -- field, wire type, encoder, value, decoder
+        local rows = {
+            {1, 0, pb.varint_encoder, 300, pb.varint_decoder},
+            {2, 0, pb.signed_varint_encoder, -2, pb.signed_varint_decoder},
+            {3, 0, zigzag32, -3, unzigzag32},
+            {4, 0, pb.varint_encoder64, 18446744073709551615ULL, pb.varint_decoder64},
+            {5, 0, pb.signed_varint_encoder64, -9007199254740993LL, pb.signed_varint_decoder64},
+            {6, 0, zigzag64, -4611686018427387905LL, unzigzag64},
+            {7, 5, fixed("I", 4)}, {8, 1, fixed("Q", 8)}, {9, 5, fixed("i", 4)}, {10, 1, fixed("q", 8)},
+            {11, 5, fixed("f", 4)}, {12, 1, fixed("d", 8)},
+            {13, 0, pb.varint_encoder, 1, pb.varint_decoder},
+            {14, 2, bytes, "hé", unbytes},
+            {15, 2, bytes, "\8\1", unbytes},
+        }
+        local fixedValues = {[7] = 4294967295, [8] = 18446744073709551615ULL, [9] = -5, [10] = -0x7FFFFFFFFFFFFFFFLL - 1,
+                             [11] = 0.5, [12] = -1.25}
+        for _, row in ipairs(rows) do
+            if fixedValues[row[1]] then row[5], row[4] = row[4], fixedValues[row[1]] end
+        end
+
+        local out = pb.new_iostring()
+        local function write(text) out:write(text) end
+        for _, row in ipairs(rows) do
+            pb.varint_encoder(write, row[1] * 8 + row[2])
+            row[3](write, row[4])
+        end
+        equal(pb.tohex(tostring(out)), pb.tohex(THEIRS))
+
+        local pos = 0
+        for _, row in ipairs(rows) do
+            local key, value
+            key, pos = pb.read_tag(THEIRS, pos)
+            equal(key, string.char(row[1] * 8 + row[2]))
+            value, pos = row[5](THEIRS, pos)
+            equal(value, row[4])
+            equal(type(value), type(row[4]))
+        end
+        equal(pos, #THEIRS)
+    )lua");
+}
+
+TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
+    Lua(R"lua(
+        for _, row in ipairs{
+            {pb.varint_size, 0, 1}, {pb.varint_size, 127, 1}, {pb.varint_size, 128, 2}, {pb.varint_size, 2^32, 5},
+            {pb.varint_size, 18446744073709551615ULL, 10}, {pb.signed_varint_size, -1, 10}, {pb.signed_varint_size, 1, 1},
+            {pb.zig_zag_encode32, -1, 1}, {pb.zig_zag_encode32, 2147483647, 4294967294},
+            {pb.zig_zag_decode32, 4294967295, -2147483648}, {pb.zig_zag_decode32, 2, 1},
+            {pb.zig_zag_encode64, -1LL, 1ULL}, {pb.zig_zag_encode64, 0x7FFFFFFFFFFFFFFFLL, 18446744073709551614ULL},
+            {pb.zig_zag_decode64, 18446744073709551615ULL, -0x7FFFFFFFFFFFFFFFLL - 1}, {pb.zig_zag_decode64, 4, 2LL},
+        } do
+            local result = row[1](row[2])
+            equal(result, row[3])
+            equal(type(result), type(row[3]))
+        end
+        equal({pb.signed_varint_decoder("\254\255\255\255\255\255\255\255\255\1", 0)}, {-2, 10})
+        equal({pb.varint_decoder("\255\255\255\255\255\1", 0)}, {4294967295, 6})
+        equal({pb.read_tag("..\200\1.", 2)}, {"\200\1", 4})
+
+        local io = pb.new_iostring()
+        io:write("hello") io:write(" you")
+        equal({#io, tostring(io), io:sub(1, 5), io:sub(7, 9), io:sub(3, 2)}, {9, "hello you", "hello", "you", ""})
+        io:clear()
+        equal({#io, tostring(io)}, {0, ""})
+
+        local function write() end
+        for _, case in ipairs{
+            {"pb.varint_decoder: the varint at 0 runs past the end of the 2 bytes", pb.varint_decoder, "\128\128", 0},
+            {"runs past the end of the 11 bytes", pb.signed_varint_decoder64, ("\255"):rep(11), 0},
+            {"the position 1 lies outside the 1 bytes", pb.read_tag, "\8", 1},
+            {"lies outside the 0 bytes", pb.varint_decoder, "", 0},
+            {"the position -1 lies outside", pb.varint_decoder64, "\8", -1},
+            {"the 8 bytes at 2 run past the end of the 9 bytes", pb.struct_unpack, string.byte "d", "123456789", 2},
+            {"the format 120 is none of", pb.struct_pack, write, string.byte "x", 1},
+            {"pb.struct_pack: argument 3: 4294967296 does not fit an unsigned 32-bit", pb.struct_pack, write,
+             string.byte "I", 2^32},
+            {"argument 1: expected a function that writes, got boolean", pb.varint_encoder, false, 1},
+            {"pb.zig_zag_encode32: argument 1: 2147483648 does not fit a signed 32-bit", pb.zig_zag_encode32, 2^31},
+            {"argument 1: expected a string, pb.slice or pb.buffer, got table", pb.varint_decoder, {}, 0},
+            {"expected an integer", pb.signed_varint_encoder, write, "12"},
+            {"the bytes 0 to 1 lie outside the 0", io.sub, pb.new_iostring(), 0, 1},
+            {"expected pb.IOString, got table", io.write, {}, "a"},
+            {"broken", pb.varint_encoder, function() error("broken") end, 1},
+        } do
+            fails(unpack(case))
+        end
+    )lua");
+}
+
+TEST_F(PbWireTest, BuffersWriteAndSlicesReadEveryFormat) {
+    Lua(R"lua(
+        local buffer, slice = require "pb.buffer", require "pb.slice"
+        -- letter, value, bytes, the value read back when it differs
+        for _, row in ipairs{
+            {"v", 300, "AC 02"}, {"v", -1, "FF FF FF FF FF FF FF FF FF 01"}, {"d", 4294967295, "FF FF FF FF"},
+            {"d", -1, "FF FF FF FF", 4294967295}, {"q", 1, "01 00 00 00 00 00 00 00"}, {"s", "ab", "02 61 62"},
+            {"c", "ab", "61 62"}, {"b", true, "01"}, {"b", false, "00"}, {"f", 0.5, "00 00 00 3F"},
+            {"F", -1.25, "00 00 00 00 00 00 F4 BF"}, {"i", -2, "FE FF FF FF FF FF FF FF FF 01"}, {"j", -3, "05"},
+            {"u", 4294967295, "FF FF FF FF 0F"}, {"x", 4294967295, "FF FF FF FF"}, {"y", -5, "FB FF FF FF"},
+            {"I", -2^53, "80 80 80 80 80 80 80 F0 FF 01"}, {"J", "#-2", "03", -2}, {"U", 5ULL, "05", 5},
+            {"X", "#0x10", "10 00 00 00 00 00 00 00", 16}, {"Y", -3LL, "FD FF FF FF FF FF FF FF", -3},
+        } do
+            local letter, value, hex, back = unpack(row)
+            if back == nil then back = value end
+            local bytes = buffer.pack(letter, value)
+            equal({letter, buffer.tohex(bytes)}, {letter, hex})
+            local s = slice(bytes)
+            equal({letter, s:unpack(letter == "c" and "c" or letter, #bytes)}, {letter, back})
+            equal(#s, 0)
+            equal(s:unpack(letter, 1), nil)
+        end
+
+        pb.option("int64_as_string")
+        equal({slice.unpack(buffer.pack("UIXY", "#18446744073709551615", "#-9223372036854775808", 18446744073709551615ULL, -1), "UIXY")},
+              {"#18446744073709551615", "#-9223372036854775808", "#18446744073709551615", "#-1"})
+        pb.option("int64_as_hexstring")
+        equal(slice.unpack(buffer.pack("v", 255), "v"), "#0xFF")
+        pb.option("int64_as_number")
+
+        -- "(" and ")" nest length-delimited values; "#" inserts the length of what follows an offset.
+        equal(buffer.tohex(buffer.pack("v(v(s)v)v", 1, 2, "x", 3, 4)), "01 05 02 02 01 78 03 04")
+        local b = buffer.new():pack("v", 8)
+        local at = #b
+        equal(b:pack("vv", 1, 2):pack("#", at):tohex(), "08 02 01 02")
+        equal(b:pack("#", 0):result(), "\8")
+    )lua");
+}
+
+TEST_F(PbWireTest, SlicesWalkWhatProtocWrote) {
+    Theirs(R"(u32: 7 path: [1, -2, 300] inner { u32: 8 inner { text: "leaf" } } text: "top")");
+    Lua(R"lua(
+        local buffer, slice = require "pb.buffer", require "pb.slice"
+        equal(buffer.pack("vvvsv(vvv(vs))v(jjj)", 8, 7, 114, "top", 122, 8, 8, 122, 114, "leaf", 130, 1, -2, 300), THEIRS)
+
+        local s = slice(THEIRS)
+        equal({s:unpack("vvvsv")}, {8, 7, 114, "top", 122})
+        equal(s:enter():level(), 2)
+        equal({s:unpack("@vv@v")}, {1, 8, 8, 3, 122})
+        equal(#s:enter(), 6)
+        equal({s:unpack("vs")}, {114, "leaf"})
+        equal(s:unpack("v"), nil)
+        equal({s:leave()}, {s, 2})
+        equal({#s, s:leave(), #s}, {0, s, 7})
+        equal(s:unpack("v"), 130)
+        equal({s:enter():unpack("jjjj")}, {1, -2, 300, nil})
+        equal({s:leave(5)}, {s, 1})
+        equal(#s, 0)
+
+        s = slice.new("abcdef", 2, -2)
+        equal({#s, s:result(), s:result(2, -2), s:result(-1), s:result(3, 2)}, {4, "bcde", "cd", "e", ""})
+        equal({s:unpack("@c@", 2)}, {1, "bc", 3})
+        equal({s:unpack("*@c", -1, 1)}, {4, "e"})
+        equal({s:unpack("+@+@+@*@", -10, 99, 0x7FFFFFFFFFFFFFFFLL, 2)}, {1, 5, 5, 2})
+        equal(s:enter(2, 3):result(), "de")
+        equal({{s:level(1)}, {s:level(2)}, {s:level(-1)}, {s:level(3)}}, {{2, 1, 4}, {3, 3, 4}, {3, 3, 4}, {}})
+        equal({s:leave()}, {s, 1})
+        equal(s:result(), "cde")
+    )lua");
+}
+
+TEST_F(PbWireTest, BuffersAndSlicesShareBytesAndHex) {
+    Lua(R"lua(
+        local buffer, slice = require "pb.buffer", require "pb.slice"
+        assert(package.loaded["pb.buffer"] == buffer and require "pb.conv".encode_int32 and require "pb.io".dump)
+        local b = buffer("ab", slice("xcdx", 2, 3), buffer.new("e"))
+        equal({tostring(b):match("^pb%.Buffer: 0x"), tostring(slice()):match("^pb%.Slice: 0x")}, {"pb.Buffer: 0x", "pb.Slice: 0x"})
+        equal({#b, b:result(), b:result(-2), b:tohex(1, 2), b:tohex(4, 99)}, {5, "abcde", "de", "61 62", "64 65"})
+        equal(b:pack("c", b):result(), "abcdeabcde")
+        equal({slice(b):unpack("c", 3)}, {"abc"})
+        equal(buffer.pack("s", slice("\0abc", 2)), "\3abc")
+        equal({pb.tohex(ByteArray.New("\1\2")), slice(ByteArray.New("\3")):unpack("v")}, {"01 02", 3})
+        equal(b:reset("x", "y"):result(), "xy")
+        b:delete()
+        equal({#b, b:pack("v", 1):result()}, {0, "\1"})
+        local s = slice("\3abc")
+        s:delete()
+        equal({#s, s:unpack("v")}, {0, nil})
+        equal(s:reset("\1"):unpack("v"), 1)
+
+        local all = {}
+        for i = 0, 255 do all[#all + 1] = string.char(i) end
+        all = table.concat(all)
+        equal(pb.fromhex(pb.tohex(all)), all)
+        equal({pb.tohex(all):sub(1, 11), pb.tohex(all, -1), buffer.tohex("\1\255")}, {"00 01 02 03", "FF", "01 FF"})
+        equal(pb.fromhex("01ff 0A\n"), "\1\255\10")
+    )lua");
+}
+
+TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
+    Lua(R"lua(
+        local buffer, slice = require "pb.buffer", require "pb.slice"
+        local b, s = buffer("ab"), slice("\1\128")
+        for _, case in ipairs{
+            {"pb.buffer.pack: the format 'vz' has the unknown letter 'z'", buffer.pack, "vz", 1, 2},
+            {"the ')' at 2 of the format 'v)' closes nothing", buffer.pack, "v)", 1},
+            {"leaves a '(' open", buffer.pack, "(v", 1},
+            {"nests more than 100 deep", buffer.pack, ("("):rep(101) .. (")"):rep(101)},
+            {"the format 'vv' lacks an argument 4 for 'v'", b.pack, b, "vv", 1},
+            {"argument 2: 2147483648 does not fit a signed 32-bit integer", buffer.pack, "i", 2^31},
+            {"-1 does not fit an unsigned 32-bit", buffer.pack, "u", -1},
+            {"18446744073709551615 does not fit a signed 64-bit", buffer.pack, "I", 18446744073709551615ULL},
+            {"expected an integer", buffer.pack, "v", "12"},
+            {"expected an integer", buffer.pack, "v", "#12x"},
+            {"expected an integer", buffer.pack, "v", 0/0},
+            {"expected a string, pb.slice or pb.buffer, got number", buffer.pack, "s", 5},
+            {"expected boolean", buffer.pack, "b", 1},
+            {"argument 2: expected a format string, got no value", b.pack, b},
+            {"the offset 9 for '#' lies beyond the 2 bytes written", b.pack, b, "#", 9},
+            {"pb.slice.unpack: the varint for 'v' at position 2 runs past the end of the 2 bytes", s.unpack, s, "vv"},
+            {"the 4 bytes for 'd' at position 1 run past the end", slice.unpack, "\1\2", "d"},
+            {"the 5 bytes for 's' at position 2", slice.unpack, "\5ab", "s"},
+            {"the 3 bytes for 'c'", slice.unpack, "ab", "c", 3},
+            {"lacks an argument 3 for 'c'", slice.unpack, "ab", "c"},
+            {"unknown letter '?'", slice.unpack, "ab", "?"},
+            {"there is no length-delimited value at position 1", s.enter, slice("\5ab")},
+            {"pb.slice.leave: argument 1: expected pb.Slice, got userdata", s.leave, b},
+            {"expected pb.Buffer", b.result, s},
+            {"has 'g' at 2, which is no hex digit", pb.fromhex, "0g"},
+            {"an odd number of digits (3)", pb.fromhex, "012"},
+            {"expected a string, pb.slice or pb.buffer, got table", buffer.new, "a", {}},
+            {"expected a string, pb.slice or pb.buffer", slice.new, 5},
+        } do
+            fails(unpack(case))
+        end
+        -- A failed pack or unpack leaves the buffer and the slice as they were.
+        for _, format in ipairs{"v#v", "vvv", "(v(v)v)"} do
+            assert(not pcall(b.pack, b, format, 1, 0, {}))
+            equal(b:result(), "ab")
+        end
+        equal(s:unpack("v"), 1)
+    )lua");
+}
+
+TEST_F(PbWireTest, ConvMakesTheWireFormatsNumbers) {
+    Lua(R"lua(
+        local conv = require "pb.conv"
+        local rows = {
+            {"encode_int32", -1, -1}, {"decode_int32", 4294967295, -1}, {"decode_int32", "#0x1FFFFFFFF", -1},
+            {"encode_uint32", 4294967295, 4294967295}, {"decode_uint32", -1, 4294967295},
+            {"encode_sint32", -1, 1}, {"encode_sint32", 2147483647, 4294967294}, {"decode_sint32", 1, -1},
+            {"decode_sint32", 4294967295, -2147483648}, {"encode_sint64", -1, 1}, {"encode_sint64", 5LL, 10},
+            {"decode_sint64", 3, -2}, {"decode_sint64", 3ULL, -2}, {"encode_float", 1, 0x3F800000},
+            {"decode_float", 0x3F800000, 1}, {"decode_float", 0xC0000000, -2}, {"encode_double", 1, 0x3FF0000000000000},
+            {"decode_double", 0x3FF0000000000000, 1},
+        }
+        for _, row in ipairs(rows) do equal({row[1], conv[row[1]](row[2])}, {row[1], row[3]}) end
+
+        pb.option("int64_as_string")
+        equal({conv.encode_double(0.1), conv.decode_double(conv.encode_double(0.1)), conv.encode_int32(-1)},
+              {"#4591870180066957722", 0.1, "#-1"})
+        equal({conv.encode_sint64("#-9223372036854775808"), conv.decode_sint64("#18446744073709551615")},
+              {"#18446744073709551615", "#-9223372036854775808"})
+        pb.option("int64_as_hexstring")
+        equal({conv.encode_double(-2), conv.decode_double("#0xc000000000000000")}, {"#0xC000000000000000", -2})
+        pb.option("int64_as_number")
+
+        fails("pb.conv.encode_int32: argument 1: 2147483648 does not fit a signed 32-bit integer", conv.encode_int32, 2^31)
+        fails("-1 does not fit an unsigned 32-bit", conv.encode_uint32, -1)
+        fails("argument 1: expected number, got string", conv.encode_float, "1")
+        fails("expected an integer", conv.decode_double, {})
+    )lua");
+}
+
+TEST_F(PbWireTest, IoReadsAndDumpsWholeFiles) {
+    Lua(R"lua(
+        local io, buffer, slice = require "pb.io", require "pb.buffer", require "pb.slice"
+        local path = TEMP .. "/out/wire.bin"
+        equal(io.dump(path, "a\0", buffer("b"), slice("xcx", 2, 2)), true)
+        equal(io.read(path), "a\0bc")
+        equal(io.dump(path, ""), true)
+        equal(io.read(path), "")
+        local none, message = io.read(TEMP .. "/missing.bin")
+        equal({none, message:find("missing.bin", 1, true) ~= nil}, {nil, true})
+        none, message = io.dump(path .. "/below", "x")
+        equal({none, type(message)}, {nil, "string"})
+        equal(io.read(path), "")
+        fails("pb.io.dump: argument 2: expected a string, pb.slice or pb.buffer, got table", io.dump, path, {})
+        fails("argument 1: expected a path, got number", io.read, 5)
+    )lua");
+}
+
+TEST_F(PbWireTest, IoWritesStandardOutputAndReadsStandardInput) {
+    Source("lua/Main.lua", R"lua(
+        local io = require "pb.io"
+        assert(io.write("<", io.read(), ">"))
+        Engine.Quit(0)
+    )lua");
+    Pack();
+    const auto result = Process::Run(
+        {"sh", "-c",
+         R"(printf 'a\000b' | "$0" --headless --fixed-step --content="$1" --data="$2" --device="$2/device")",
+         ProgramPath("qx-player"), folder.Path("content"), folder.Path("data")});
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, HasSubstr(std::string("<a\0b>", 5)));
+}
+
+} // namespace qx::test
