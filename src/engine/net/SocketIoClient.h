@@ -11,8 +11,9 @@ namespace qx {
 
 /// A Socket.IO connection to the default namespace, over WebSocket alone. It speaks both generations of servers, told
 /// apart by their handshake: those of socket.io 2.x join the client to the namespace themselves, wait for its pings and
-/// begin each binary message with the byte 4; later ones name their "maxPayload", wait for the client to ask for the
-/// namespace, send the pings themselves and send binary messages bare. Main thread only; its events are raised at the
+/// begin each binary message with the byte 4; those from 4.3 on name their "maxPayload", wait for the client to ask for
+/// the namespace, send the pings themselves and send binary messages bare. (Those in between speak as the latter, but
+/// their handshake is that of the former.) Main thread only; its events are raised at the
 /// start of a frame, and any handler may close or drop the client.
 ///
 /// A lost connection gives "disconnect"; after a delay "reconnecting" once, and "reconnect_attempt" for each attempt,
