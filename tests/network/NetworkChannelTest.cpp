@@ -55,7 +55,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, ChannelOnEveryServerThreadedTest, testing::Values("2", "4"),
+INSTANTIATE_TEST_SUITE_P(, ChannelOnEveryServerThreadedTest, testing::Values("2", "3", "4"),
                          [](const auto& info) { return "SocketIo" + info.param; });
 
 TEST_P(ChannelOnEveryServerThreadedTest, RequestsAndPushesCarryBytesOverTls) {

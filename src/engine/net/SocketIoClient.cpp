@@ -17,6 +17,9 @@ namespace {
 constexpr char HANDSHAKE = '0', CLOSE = '1', PING = '2', PONG = '3', MESSAGE = '4', UPGRADE = '5', NOOP = '6';
 constexpr char BINARY_MESSAGE = 4;
 
+/// A namespace that no server has. Servers of revision 3 refuse it with a text, later ones with an object.
+constexpr std::string_view PROBE = "/generation-probe";
+
 /// What the network thread has received and the main thread has not yet seen.
 struct Inbox {
     std::mutex lock;
@@ -61,8 +64,8 @@ struct SocketIoClient::Link {
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
     WebSocketClient socket;
 
-    int revision = 0;                       ///< Of Engine.IO, 3 or 4, from the handshake; 0 before it.
-    Duration pingInterval{}, pingTimeout{}; ///< From the handshake.
+    int revision = 0;                       ///< Of Engine.IO, 3 or 4; 0 until the server has shown it.
+    Duration pingInterval{}, pingTimeout{}; ///< From the handshake; zero before it.
     Clock::time_point heartbeatDue;         ///< Of the next ping: ours, or in revision 4 the server's.
     bool awaitsPong = false;                ///< Revision 3: the time is that of the answer to our last ping.
 
@@ -184,6 +187,15 @@ void SocketIoClient::KeepTime(Clock::time_point seenUpTo) {
     }
 }
 
+void SocketIoClient::LearnRevision(int revision) {
+    if (m_Link->revision != 0)
+        return;
+    m_Link->revision = revision;
+    if (revision >= 4)
+        m_Link->socket.Send("40");
+    Heard();
+}
+
 void SocketIoClient::Heard() {
     m_Link->awaitsPong = false;
     // Revision 4 servers ping once an interval and wait as long again as their time-out for the answer.
@@ -201,28 +213,30 @@ void SocketIoClient::Reconnect() {
 
 void SocketIoClient::ReceiveText(std::string_view text) {
     const char kind = text.empty() ? '\0' : text.front();
-    if ((kind == HANDSHAKE) == (m_Link->revision != 0))
-        throw FormatError("the server sent its handshake {}", m_Link->revision ? "twice" : "late");
+    const bool hasShaken = m_Link->pingInterval != Duration();
+    if ((kind == HANDSHAKE) == hasShaken)
+        throw FormatError("the server sent its handshake {}", hasShaken ? "twice" : "late");
 
     switch (kind) {
     case HANDSHAKE: {
         const Value handshake = Json::Parse(text.substr(1));
         m_Link->pingInterval = ReadPeriod(handshake, "pingInterval");
         m_Link->pingTimeout = ReadPeriod(handshake, "pingTimeout");
-        m_Link->revision = handshake["maxPayload"].IsNull() ? 3 : 4;
-        if (m_Link->revision >= 4)
-            m_Link->socket.Send("40");
-        Heard();
+        // From socket.io 4.3 on the handshake tells; before, only how the server answers.
+        if (handshake["maxPayload"].IsNull())
+            m_Link->socket.Send(fmt::format("40{},", PROBE));
+        else
+            LearnRevision(4);
         break;
     }
     case PONG:
         if (m_Link->revision < 4)
             Heard();
         break;
-    case PING:
+    case PING: // Only servers of revision 4 send them.
         m_Link->socket.Send(std::string{PONG}.append(text.substr(1)));
-        if (m_Link->revision >= 4)
-            Heard();
+        LearnRevision(4);
+        Heard();
         break;
     case CLOSE:
         Lose(std::nullopt);
@@ -255,11 +269,17 @@ void SocketIoClient::DispatchIfComplete() {
     if (!m_Link->incomplete->IsComplete())
         return;
     const SocketIoPacket packet = *std::exchange(m_Link->incomplete, std::nullopt);
-    if (!packet.isDefaultNamespace)
+    if (packet.nameSpace == PROBE && (packet.kind == Kind::Error || packet.kind == Kind::Connect)) {
+        if (packet.kind == Kind::Connect) // A server that makes namespaces on demand.
+            m_Link->socket.Send(fmt::format("41{},", PROBE));
+        LearnRevision(packet.json.starts_with('"') ? 3 : 4);
+    }
+    if (!packet.IsDefaultNamespace())
         return;
 
     switch (packet.kind) {
     case Kind::Connect:
+        LearnRevision(3); // Unasked, as only servers of revision 3 do.
         if (m_State == State::Connecting)
             OnConnected();
         break;

@@ -11,10 +11,10 @@ namespace qx {
 
 /// A Socket.IO connection to the default namespace, over WebSocket alone. It speaks both generations of servers, told
 /// apart by their handshake: those of socket.io 2.x join the client to the namespace themselves, wait for its pings and
-/// begin each binary message with the byte 4; those from 4.3 on name their "maxPayload", wait for the client to ask for
-/// the namespace, send the pings themselves and send binary messages bare. (Those in between speak as the latter, but
-/// their handshake is that of the former.) Main thread only; its events are raised at the
-/// start of a frame, and any handler may close or drop the client.
+/// begin each binary message with the byte 4; later ones wait for the client to ask for the namespace, send the pings
+/// themselves and send binary messages bare. From socket.io 4.3 on the handshake names a "maxPayload"; before, the
+/// client asks for a namespace that no server has, and the form of the refusal tells. Main thread only; its events are
+/// raised at the start of a frame, and any handler may close or drop the client.
 ///
 /// A lost connection gives "disconnect"; after a delay "reconnecting" once, and "reconnect_attempt" for each attempt,
 /// with "error" for each that fails; at last "reconnect" and "connect", or "reconnect_failed". A client that the server
@@ -80,6 +80,8 @@ private:
     /// All that arrived before `seenUpTo` has been handled, so slow handlers cause no time-out.
     void KeepTime(Clock::time_point seenUpTo);
     void Heard(); ///< Of the other side's heartbeat.
+    /// Of Engine.IO; the first that the server shows counts. From 4 on the client asks for the namespace.
+    void LearnRevision(int revision);
     void Reconnect();
 
     void ReceiveText(std::string_view text);

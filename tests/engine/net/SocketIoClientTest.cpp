@@ -43,7 +43,7 @@ protected:
     std::string events;
 };
 
-INSTANTIATE_TEST_SUITE_P(, SocketIoClientThreadedTest, testing::Values("2", "4"),
+INSTANTIATE_TEST_SUITE_P(, SocketIoClientThreadedTest, testing::Values("2", "3", "4"),
                          [](const auto& info) { return "SocketIo" + info.param; });
 
 TEST_P(SocketIoClientThreadedTest, MalformedPacketsEndTheConnectionAndStrayOnesAreDropped) {
