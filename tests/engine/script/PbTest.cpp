@@ -244,6 +244,15 @@ TEST_F(PbTest, CallsItsHooks) {
         pb.hook("t.Three", function(t) return "three" end)
         equal(pb.decode("t.Three", bytes), "three")
         equal(pb.decode("t.Three", pb.encode("t.Three", {kids = {[1] = {}}})), "three")
+        -- A hook that changes the slice or buffer being decoded does not change what is read.
+        local kids = pb.encode("t.Three", {kids = {{n = 1, word = "one"}, {n = 2, word = "two"}, {n = 3}}})
+        for _, data in ipairs{require "pb.slice"(kids), require "pb.buffer"(kids)} do
+            pb.hook("t.Three", function(t)
+                data:reset(("\255"):rep(#kids))
+                local _ = {data.new(("\255"):rep(#kids)), data.new(("\255"):rep(#kids))} -- Fills what was freed.
+            end)
+            equal(pb.decode("t.Three", data).kids[3].n, 3)
+        end
         pb.hook("t.Three", function(t) error("no threes") end)
         fails("no threes", pb.decode, "t.Three", "")
         equal(type(pb.hook("t.Three", nil)), "function")

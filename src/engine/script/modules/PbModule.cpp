@@ -32,6 +32,16 @@ const PbType& MessageAt(lua_State* L, const PbSchema& schema, int index) {
     return *type;
 }
 
+/// The bytes at `index`, to decode. A hook or a finaliser may change a slice or a buffer while they are read, so their
+/// bytes are copied to `copy`; a Lua string stays as it is while it is an argument.
+std::string_view HeldBytesAt(lua_State* L, int index, std::string& copy) {
+    const std::string_view bytes = PbBytesAt(L, index);
+    if (lua_type(L, index) == LUA_TSTRING)
+        return bytes;
+    copy = bytes;
+    return copy;
+}
+
 /// A reused buffer for what pb.encode writes, but for a call inside another's hook, which gets its own.
 class Scratch {
 public:
@@ -111,7 +121,8 @@ int Decode(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
     lua_settop(L, 3);
-    const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : PbBytesAt(L, 2); // Nil gives the defaults.
+    std::string copy;
+    const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : HeldBytesAt(L, 2, copy); // Nil: the defaults.
     if (!lua_isnil(L, 3) && !lua_istable(L, 3))
         ThrowMismatch(L, 3, "table or nil");
     PbDecoder(L, *schema, bytes).Message(type, lua_isnil(L, 3) ? 0 : 3);
@@ -137,7 +148,8 @@ int Pack(lua_State* L) {
 int Unpack(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
-    PbDecoder(L, *schema, PbBytesAt(L, 2)).Message(type);
+    std::string copy;
+    PbDecoder(L, *schema, HeldBytesAt(L, 2, copy)).Message(type);
     const int table = lua_gettop(L);
     const int count = static_cast<int>(type.fields.size());
     if (!lua_istable(L, table) || !lua_checkstack(L, count + LUA_MINSTACK))
