@@ -134,7 +134,8 @@ TEST_F(PbTest, FollowsItsOptions) {
             {{"use_default_values"}, proto2, proto3},
             {{"decode_default_array"}, (function() local t = {r = {}} for k, v in pairs(proto2) do t[k] = v end return t end)(),
              {n = 0, color = "ZERO", x = 0, raw = "", packed = {}, names = {}, counts = {}, kids = {}, colors = {}}},
-            {{"no_decode_default_array", "auto_default_values", "decode_default_message"}, {}, proto3},
+            {{"no_default_values"}, {r = {}}, {packed = {}, names = {}, counts = {}, kids = {}, colors = {}}},
+            {{"no_decode_default_array", "auto_default_values", "decode_default_message"}, {m = {bag = {}}}, proto3},
         } do
             for _, option in ipairs(row[1]) do pb.option(option) end
             equal({pb.decode("t.Defaults", ""), pb.decode("t.Three")}, {row[2], row[3]})
@@ -146,10 +147,12 @@ TEST_F(PbTest, FollowsItsOptions) {
         pb.option "no_decode_default_message"
 
         pb.option "use_default_metatable"
+        pb.option "decode_default_array"
         local decoded = pb.decode("t.Defaults", "\8\1")
-        equal({rawget(decoded, "s"), decoded.s, decoded.n}, {nil, "hi", 1})
+        equal({rawget(decoded, "s"), decoded.s, decoded.n, rawget(decoded, "r")}, {nil, "hi", 1, {}})
         equal(getmetatable(decoded).__index, pb.defaults("t.Defaults"))
         pb.option "auto_default_values"
+        pb.option "no_decode_default_array"
 
         local array, map = {}, {}
         equal({pb.defaults("*array", array), pb.defaults("*map", map)}, {})
