@@ -18,7 +18,7 @@ message Scalars {
 }
 extend Scalars { optional string note = 100; repeated Color tints = 101; }
 message Defaults {
-    optional int32 n = 1 [default = -7]; optional string s = 2 [default = "hi"]; optional bytes b = 3 [default = "\001\377"];
+    required int32 n = 1 [default = -7]; optional string s = 2 [default = "hi"]; optional bytes b = 3 [default = "\001\377"];
     optional Color c = 4 [default = BLUE]; optional double d = 5 [default = -inf]; optional bool on = 6 [default = true];
     optional uint64 big = 7 [default = 18446744073709551615]; optional Scalars m = 8; repeated int32 r = 9;
 }

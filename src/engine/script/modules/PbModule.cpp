@@ -166,15 +166,13 @@ Value::List DescribeType(const PbType& type) {
 }
 
 /// The name, the number, the type, the declared default, the label and, for a member of a oneof, its name and index.
+/// A required field counts as "optional": scripts know only the three labels.
 Value::List DescribeField(const PbType& owner, const PbField& field) {
     if (owner.kind == PbType::Kind::Enum)
         return {field.name, field.number};
     Value::List row{field.name, field.number, field.TypeText(),
                     field.declaredDefault ? Value(*field.declaredDefault) : Value(),
-                    field.isPacked                            ? "packed"
-                    : field.IsRepeated()                      ? "repeated"
-                    : field.label == PbField::Label::Required ? "required"
-                                                              : "optional"};
+                    field.isPacked ? "packed" : field.IsRepeated() ? "repeated" : "optional"};
     if (field.oneof >= 0)
         row.insert(row.end(), {owner.oneofs[field.oneof], field.oneof});
     return row;
