@@ -21,6 +21,7 @@ message Defaults {
     required int32 n = 1 [default = -7]; optional string s = 2 [default = "hi"]; optional bytes b = 3 [default = "\001\377"];
     optional Color c = 4 [default = BLUE]; optional double d = 5 [default = -inf]; optional bool on = 6 [default = true];
     optional uint64 big = 7 [default = 18446744073709551615]; optional Scalars m = 8; repeated int32 r = 9;
+    optional Color alias = 10 [default = GREEN];
 }
 )";
 
@@ -127,7 +128,7 @@ TEST_F(PbTest, FollowsItsOptions) {
         pb.option "int64_as_number"
 
         local proto3 = {n = 0, color = "ZERO", x = 0, raw = ""}
-        local proto2 = {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64}
+        local proto2 = {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64, alias = "GREEN"}
         for _, row in ipairs{
             {{"auto_default_values"}, {}, proto3},
             {{"no_default_values"}, {}, {}},
@@ -216,7 +217,8 @@ TEST_F(PbTest, DescribesItsTypes) {
         equal({pb.enum("t.Color", 5), pb.enum("t.Color", "PINK"), pb.enum("t.Nope", 1)}, {})
         equal({pb.typefmt("int32"), pb.typefmt("i"), pb.typefmt("sint64"), pb.typefmt("J"), pb.typefmt("string"),
                pb.typefmt("s"), pb.typefmt("enum"), pb.typefmt("nothing")}, {"i", "int32", "J", "sint64", "s", "bytes", "v"})
-        equal(pb.defaults("t.Defaults"), {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64})
+        equal(pb.defaults("t.Defaults"),
+              {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64, alias = "GREEN"})
     )");
 }
 
@@ -227,9 +229,9 @@ TEST_F(PbTest, PacksAndUnpacksFieldValues) {
         equal(pb.pack("t.Three", 0, {1, 2}, nil, {a = 1}), pb.encode("t.Three", {packed = {1, 2}, counts = {a = 1}}))
         local bytes = pb.pack("t.Defaults", 5, nil, "\1", "GREEN")
         equal({pb.unpack("t.Defaults", bytes)}, {5, nil, "\1", "VERDE"})
-        equal(select("#", pb.unpack("t.Defaults", bytes)), 9)
+        equal(select("#", pb.unpack("t.Defaults", bytes)), 10)
         pb.option "use_default_values"
-        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\1\255", "BLUE", -math.huge, true, 2^64})
+        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\1\255", "BLUE", -math.huge, true, 2^64, nil, nil, "GREEN"})
         fails("t.Defaults.n: expected", pb.pack, "t.Defaults", "five")
     )");
 }

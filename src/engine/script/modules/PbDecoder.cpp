@@ -356,6 +356,8 @@ void PbDecoder::PushDefault(const PbField& field) {
     case PbField::BYTES:
         return lua_pushlstring(L, field.defaultText.data(), field.defaultText.size());
     case PbField::ENUM:
+        if (field.defaultNameIndex && !m_Options.enumAsValue)
+            return lua_rawgeti(L, m_Names, field.defaultNameIndex);
         return PushEnum(field, static_cast<std::int32_t>(field.defaultBits));
     default:
         return lua_pushnil(L);

@@ -172,7 +172,9 @@ Value::List DescribeField(const PbType& owner, const PbField& field) {
         return {field.name, field.number};
     Value::List row{field.name, field.number, field.TypeText(),
                     field.declaredDefault ? Value(*field.declaredDefault) : Value(),
-                    field.isPacked ? "packed" : field.IsRepeated() ? "repeated" : "optional"};
+                    field.isPacked       ? "packed"
+                    : field.IsRepeated() ? "repeated"
+                                         : "optional"};
     if (field.oneof >= 0)
         row.insert(row.end(), {owner.oneofs[field.oneof], field.oneof});
     return row;
@@ -239,8 +241,8 @@ int Enum(lua_State* L) {
         const PbField* value = type->NameOf(static_cast<std::int32_t>(lua_tonumber(L, 2)));
         return value ? PushResults(L, value->name) : 0;
     }
-    const auto number = type->ValueOf(TextAt(L, 2, "name or number"));
-    return number ? PushResults(L, *number) : 0;
+    const PbField* value = type->ValueNamed(TextAt(L, 2, "name or number"));
+    return value ? PushResults(L, value->number) : 0;
 }
 
 /// (field type name or format letter) -> the other
