@@ -214,7 +214,8 @@ TEST_F(PbTest, DescribesItsTypes) {
 
         equal({pb.enum("t.Color", "GREEN"), pb.enum("t.Color", "VERDE"), pb.enum("t.Color", 1), pb.enum("t.Color", -1)},
               {1, 1, "VERDE", "BLUE"})
-        equal({pb.enum("t.Color", 5), pb.enum("t.Color", "PINK"), pb.enum("t.Nope", 1)}, {})
+        equal({pb.enum("t.Color", 5), pb.enum("t.Color", 2^40), pb.enum("t.Color", 0/0), pb.enum("t.Color", "PINK"),
+               pb.enum("t.Nope", 1)}, {})
         equal({pb.typefmt("int32"), pb.typefmt("i"), pb.typefmt("sint64"), pb.typefmt("J"), pb.typefmt("string"),
                pb.typefmt("s"), pb.typefmt("enum"), pb.typefmt("nothing")}, {"i", "int32", "J", "sint64", "s", "bytes", "v"})
         equal(pb.defaults("t.Defaults"),

@@ -238,7 +238,9 @@ int Enum(lua_State* L) {
     if (!type || type->kind != PbType::Kind::Enum)
         return 0;
     if (lua_type(L, 2) == LUA_TNUMBER) {
-        const PbField* value = type->NameOf(static_cast<std::int32_t>(lua_tonumber(L, 2)));
+        const double number = lua_tonumber(L, 2); // No enumeration names one beyond 32 bits.
+        const PbField* value =
+            number >= INT32_MIN && number <= INT32_MAX ? type->NameOf(static_cast<std::int32_t>(number)) : nullptr;
         return value ? PushResults(L, value->name) : 0;
     }
     const PbField* value = type->ValueNamed(TextAt(L, 2, "name or number"));
