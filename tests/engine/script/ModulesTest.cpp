@@ -42,6 +42,7 @@ TEST_F(ModulesTest, StructPacksAndUnpacks) {
         fails("unknown option 'z'", struct.size, "z")
         fails("too many results", struct.unpack, ("b"):rep(9000), ("b"):rep(9000))
         fails("struct.pack", struct.pack, "ii", 1)
+        fails("argument 2: the string for 's' holds a zero byte", struct.pack, "s", "a\0b")
     )");
 }
 

@@ -120,7 +120,10 @@ int Pack(lua_State* L) {
         if (item->kind == Item::Kind::Padding) {
             packed += '\0';
         } else if (item->kind == Item::Kind::Terminated) {
-            packed.append(StringAt(L, ++argument)) += '\0';
+            const std::string_view text = StringAt(L, ++argument);
+            if (text.find('\0') != std::string_view::npos) // It would read back cut short at the zero.
+                throw ArgumentError("argument {}: the string for 's' holds a zero byte", argument);
+            packed.append(text) += '\0';
         } else if (item->kind == Item::Kind::Chars) {
             const std::string_view text = StringAt(L, ++argument);
             if (text.size() < item->size)
