@@ -144,7 +144,7 @@ EngineObject* ResLoader::LoadAsset(const std::string& assetPath, const Type* typ
         // Refused, but its unload must not take the reference of a load that waits for the same archive.
         if (const Record queued = Find(m_BundlesLoading, name)) {
             queued->Retain();
-            m_Holds[assetPath].push_back({name});
+            AddHold(assetPath, {name});
         }
         return nullptr;
     }
@@ -155,7 +155,7 @@ EngineObject* ResLoader::LoadAsset(const std::string& assetPath, const Type* typ
             hold.push_back(dependency->Name);
     const Record record = Acquire(*location.bundle, false);
     hold.push_back(location.bundle->Name);
-    m_Holds[assetPath].push_back(std::move(hold));
+    AddHold(assetPath, std::move(hold));
     return record->LoadAsset(location.fullPath, type);
 }
 
@@ -176,7 +176,7 @@ void ResLoader::LoadAssetAsync(const std::string& assetPath, const Type* type, c
         DoLoadAssetAsync(*bundle);
         hold.push_back(bundle->Name);
     }
-    m_Holds[assetPath].push_back(hold);
+    AddHold(assetPath, hold);
 
     const Record record = Find(m_BundlesLoaded, name);
     if (EngineObject* cached = record ? record->GetAsset(location.fullPath) : nullptr)
@@ -251,6 +251,10 @@ RoutineId ResLoader::StartRoutine(Routine routine) {
     return FrameworkEntry::Instance().StartRoutine(Holding(shared_from_this(), std::move(routine)));
 }
 
-QX_CLASS(ResLoader, "qx.ResLoader") {}
+QX_CLASS(ResLoader, "qx.ResLoader") {
+    c.Property<&ResLoader::GetResManager>("ResManager");
+    c.Property<&ResLoader::Manifest>("Manifest");
+    c.Property<&ResLoader::IsLoading>("IsLoading");
+}
 
 } // namespace qx

@@ -145,6 +145,7 @@ QX_CLASS(IResManager, "qx.IResManager") {
 
 QX_CLASS(ResManager, "qx.ResManager", FrameworkManager) {
     DescribeResManager(c);
+    c.Property<&ResManager::GetResLoader>("ResLoader");
 }
 
 } // namespace qx

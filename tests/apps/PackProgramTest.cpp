@@ -1,5 +1,7 @@
 #include "support/PlayerTest.h"
 
+#include <fmt/core.h>
+
 namespace qx::test {
 
 class PackProgramTest : public PlayerTest {
@@ -55,6 +57,16 @@ TEST_F(PackProgramTest, AnExpansionFileTakesAllButTheConfiguration) {
     EXPECT_EQ(Process::Run({"ls", folder.Path("out")}).output, "qx_config.json\nqx_settings.json\n");
     const std::string sha256 = Process::Run({"sha256sum", folder.Path("one.obb")}).output.substr(0, 64);
     EXPECT_EQ(folder.Read("out/qx_settings.json"), R"({"useObb":true,"obbSha256":")" + sha256 + R"("})");
+}
+
+TEST_F(PackProgramTest, PacksAndRunsALongScriptWithA64BitLiteral) {
+    // Enough to make the syntax check collect garbage after the literal has loaded the FFI library.
+    std::string script = "local big = 5LL\n";
+    for (int i = 0; i < 150; ++i)
+        script += fmt::format("local function f{0}() return {0} end\n", i);
+    const auto [status, output] = Play(script + "print(tostring(big + f149()), type(big))");
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, HasSubstr("154LL    cdata"));
 }
 
 TEST_F(PackProgramTest, RefusesABrokenTreeAndWritesNothing) {

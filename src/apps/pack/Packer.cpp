@@ -74,6 +74,10 @@ Bytes Zip(const Tree& files, const std::string& prefix = {}, int level = 6) {
 
 void CheckSyntax(const std::string& path, ByteView source) {
     const std::unique_ptr<lua_State, void (*)(lua_State*)> L(luaL_newstate(), lua_close);
+    // A 64-bit literal such as 5LL makes the parser load the FFI library on demand, and LuaJIT keeps that library's
+    // finalizer table alive only through package.loaded. In a state without it, a collection during a long parse
+    // frees the table and lua_close reads it. The player's state has its libraries open before any chunk.
+    luaL_openlibs(L.get());
     if (luaL_loadbuffer(L.get(), AsText(source).data(), source.size(), "=") != 0)
         throw FormatError("lua/{}{}", path, lua_tostring(L.get(), -1));
 }

@@ -38,7 +38,8 @@ public:
         std::string name;
         bool isStatic;
         Thunk get;
-        Thunk set; ///< Null when read-only.
+        Thunk set;            ///< Null when read-only.
+        bool isField = false; ///< A data member, which no method of its class stands behind.
     };
 
     /// A member of scene data and of JSON. `self` is the Object* of an Object, else the record's address.
