@@ -1,11 +1,14 @@
 #include "resources/ResLoader.h"
 
 #include "engine/core/CallIfSet.h"
+#include "engine/core/CompositeFormat.h"
 #include "engine/core/Files.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkException.h"
+#include "resources/AppUtils.h"
+#include "resources/ResConst.h"
 #include "resources/ResUtility.h"
 
 #include <algorithm>
@@ -22,6 +25,18 @@ std::shared_ptr<ResBundleRef> NewRecord(const ResBundleInfo& bundleInfo) {
 
 Routine Holding([[maybe_unused]] std::shared_ptr<Object> owner, Routine routine) {
     co_await std::move(routine);
+}
+
+/// Content packed for another platform has that platform's manifest.
+std::string OtherPlatformOfContent() {
+    const std::string ours = AppUtils::GetPlatformName().value_or("editor");
+    for (const char* other : {"android", "ios", "windows", "osx"})
+        if (other != ours && Files::Exists(ResUtility::GetStreamingAssetsBundlePath(
+                                 Compose("{0}_ext{1}", std::string(other), ResConst::BundleSuffix))))
+            return fmt::format(" The content is for {0}, and the device is {1}: pack it with --platform {1}, or give "
+                               "the device \"platform\": \"{0}\" in its device.json.",
+                               other, ours);
+    return {};
 }
 
 } // namespace
@@ -42,7 +57,7 @@ void ResLoader::InitManifast() {
 
     m_ManifestAssetBundle = Archive::Open(path);
     if (!m_ManifestAssetBundle)
-        throw FrameworkException("Load res manifest bundle failure.");
+        throw FrameworkException("Load res manifest bundle failure." + OtherPlatformOfContent());
     auto* manifest = static_cast<ResManifest*>(m_ManifestAssetBundle->LoadAsset("ResManifest", &TypeOf<ResManifest>()));
     try {
         if (!manifest)

@@ -152,10 +152,11 @@ TEST_F(FrameworkTest, TheMainThreadQueueKeepsOrderAcrossAFailureThreaded) {
     Step();
     EXPECT_EQ(trace, "a");
     Step();
-    StartUp::onApplicationQuit.Subscribe([&] { trace += "!"; });
+    StartUp::onApplicationQuit.Connect([] { throw Error("fails at quit"); });
+    StartUp::onApplicationQuit.Connect([&] { trace += "!"; });
     Quit();
     EXPECT_EQ(trace, "abc!");
-    ExpectEscaped(1);
+    ExpectEscaped(2);
 }
 
 TEST(SynchronizedQueueTest, KeepsOrderAndRefusesWhatCannotBe) {

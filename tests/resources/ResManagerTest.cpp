@@ -47,6 +47,12 @@ TEST_F(ResManagerTest, BothRoadsLoadAndThePatchFolderWins) {
     )");
     Step();
     Lua(R"(equal(answers[3], "art/b.txt"))");
+    // Once for each path that the manifest does not know, whichever road asked for it.
+    const std::string log = Log(), warning = "[Warning] There is no asset 'none', so its load gives nil. Its file "
+                                             "belongs in the source tree at assets/none: a file outside assets/ is "
+                                             "copied as it is, but is no asset.\n";
+    EXPECT_THAT(log, HasSubstr(warning));
+    EXPECT_EQ(log.find(warning), log.rfind(warning));
 }
 
 TEST_F(ResManagerTest, ProtectionKeepsAnArchiveAtZero) {

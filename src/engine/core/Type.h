@@ -89,6 +89,9 @@ public:
     /// The name of an enumeration's value, or its decimal text when it has none.
     std::string EnumeratorName(std::int64_t value) const;
 
+    /// "an enumeration has no value 'x': it has A, B or C", for errors.
+    std::string NoEnumerator(std::string_view name) const;
+
     void AddOverload(const char* name, bool isStatic, Overload overload);
     void AddProperty(Property property);
 
