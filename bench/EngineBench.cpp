@@ -180,13 +180,23 @@ TEST_F(EngineBench, ColdStart) {
     constexpr int REACHED = 7;
     Source("lua/Main.lua", fmt::format("Engine.Quit({})", REACHED));
     Pack();
+    const auto start = [&] { EXPECT_EQ(Launch()->Wait().status, REACHED); };
     Report("headless start to Main.lua and out / qx-player --help",
-           TimeRatio([&] { EXPECT_EQ(Launch()->Wait().status, REACHED); },
-                     [] {
-                         Process::Run({ProgramPath("qx-player"), "--help"});
-                     },
-                     25),
+           TimeRatio(
+               start,
+               [] {
+                   Process::Run({ProgramPath("qx-player"), "--help"});
+               },
+               25),
            AtMost(1.25));
+    Report("headless start to Main.lua and out / luajit -e ''",
+           TimeRatio(
+               start,
+               [] {
+                   Process::Run({"luajit", "-e", ""});
+               },
+               25),
+           AtMost(10));
 }
 
 } // namespace test
