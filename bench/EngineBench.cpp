@@ -103,6 +103,12 @@ struct ByHand {
     }
 };
 
+/// What a game function such as Byte.Band would be, written against the bare Lua API.
+int PlainBand(lua_State* L) {
+    lua_pushinteger(L, luaL_checkinteger(L, 1) & luaL_checkinteger(L, 2));
+    return 1;
+}
+
 [[gnu::noinline]] int Unhooked(int value) {
     return value + 1;
 }
@@ -134,6 +140,15 @@ TEST_F(EngineBench, Bindings) {
         allocations += AllocationsIn(bound);
     }
     Report("allocations in 3,000,000 bound calls", static_cast<double>(allocations), AtMost(0));
+}
+
+TEST_F(EngineBench, GameFunctionCalls) {
+    Start();
+    lua_register(LuaState::Main(), "plain_band", PlainBand);
+    Report("qx.Utility.Byte.Band(i, 3) from Lua / a plain lua_CFunction",
+           TimeRatio(Looping("local band = qx.Utility.Byte.Band", "band(i, 3)"),
+                     Looping("local band = plain_band", "band(i, 3)"), 15),
+           AtMost(1.3));
 }
 
 TEST_F(EngineBench, Hooks) {
