@@ -167,16 +167,20 @@ TEST_F(EngineBench, SceneObjects) {
             Make<SceneObject>().Attach<Idler>().GetTransform().SetParent(&root.GetTransform());
         return root;
     };
-    const auto bestFrames = [this] {
-        double best = 1e9;
-        for (int round = 0; round < 40; ++round)
-            best = std::min(best, SecondsFor([this] { Step(2000); }));
-        return best;
-    };
-    const double empty = bestFrames();
-    SceneObject& crowd = populate(100'000);
-    Report("frame with 100,000 idle scene objects / empty frame", bestFrames() / empty, AtMost(1.05));
-    crowd.DestroyNow();
+    // In turn, so that a change in the machine's load falls on both.
+    double empty = 1e9, crowded = 1e9;
+    for (int round = 0; round < 8; ++round) {
+        const auto frames = [this] { Step(500); };
+        for (int i = 0; i < 5; ++i)
+            empty = std::min(empty, SecondsFor(frames));
+        SceneObject& crowd = populate(100'000);
+        Step();
+        for (int i = 0; i < 5; ++i)
+            crowded = std::min(crowded, SecondsFor(frames));
+        crowd.DestroyNow();
+        Step();
+    }
+    Report("frame with 100,000 idle scene objects / empty frame", crowded / empty, AtMost(1.03));
 
     const auto cycle = [&](int count, int times) {
         return [&, count, times] {
