@@ -35,21 +35,29 @@ using namespace std::string_literals;
 constexpr double FRAME = 0.02;
 
 constexpr std::string_view MAIN_SCRIPT = R"lua(
-local OPTIONS = {"enum_as_name", "enum_as_value", "int64_as_number", "int64_as_string", "int64_as_hexstring",
-                 "auto_default_values", "use_default_values", "no_default_values"}
+local OPTIONS = {"enum_as_value", "int64_as_string", "int64_as_hexstring", "use_default_values", "no_default_values",
+                 "use_default_metatable", "decode_default_array", "decode_default_message", "encode_default_values",
+                 "encode_order", "enum_as_name", "int64_as_number", "auto_default_values", "no_decode_default_array",
+                 "no_decode_default_message", "no_encode_default_values", "no_encode_order"}
 function Decode(input)
     for _, option in ipairs(OPTIONS) do
         pb.option(option)
         pb.encode("Every", pb.decode("Every", input))
     end
+    pb.unpack("Every", input)
 end
 function LoadSchema(input)
-    pb.clear()
+    local state = pb.state(nil)
     pb.load(input)
-    for name in pb.types() do
+    for name, _, kind in pb.types() do
         for _ in pb.fields(name) do end
-        pcall(pb.decode, name, "\8\1\18\2\8\1\82\0\90\0")
+        if kind ~= "enum" then
+            pcall(pb.defaults, name)
+            local ok, decoded = pcall(pb.decode, name, "\8\1\18\2\8\1\82\0\90\0")
+            if ok then pcall(pb.encode, name, decoded) end
+        end
     end
+    pb.state(state)
 end
 function Slice(input)
     local format, data = input:match("([^\n]*)\n?(.*)")

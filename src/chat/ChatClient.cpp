@@ -59,6 +59,7 @@ void BindDelivery(ClassBuilder<ChatClient>& c, const char* name) {
 } // namespace
 
 ChatClient& ChatClient::Instance() {
+    QX_HOOK_STATIC(ChatClient, Instance);
     if (!MyInstance)
         MyInstance = std::make_shared<ChatClient>();
     return *MyInstance;

@@ -1,6 +1,8 @@
 #include "delivery/COSResyncUtil.h"
 #include "delivery/NewWebRequest.h"
+#include "engine/core/ByteText.h"
 #include "engine/core/CompositeFormat.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
@@ -33,6 +35,13 @@ struct LocalFile {
         std::filesystem::remove(side);
     }
 
+    /// Whether the downloaded bytes have this MD5, in hexadecimal digits of either case.
+    bool Holds(const std::string& md5) const {
+        Digest digest(Digest::Kind::Md5);
+        Files::ReadBlocks(temporary, [&](ByteView block) { digest.Update(block); });
+        return EncodeHex(digest.Finish()) == ToLower(md5);
+    }
+
     /// The side file takes the temporary name in its turn, so that a crash leaves nothing that Prepare would not find.
     void Commit(const std::string& md5) const {
         Files::Commit(temporary, path);
@@ -50,11 +59,13 @@ bool LeavesItsFolder(const std::string& name) {
            ('/' + name + '/').find("/../") != std::string::npos;
 }
 
-/// The text for the side file: the reply's md5 or else the listing's, in one pair of quotes.
-std::string Md5Of(const WebRequest& reply, const COSObject& entry) {
-    const std::string md5 = reply.ResponseHeader("x-cos-meta-md5").value_or("");
-    return COSResyncUtil::ConvertMd5(md5.empty() ? ReplaceAll(entry.eTag, "\"", "") : md5);
+/// The md5 that the CDN gives for a file, without quotes; empty when the reply has none.
+std::string Md5Of(const WebRequest& reply) {
+    return reply.ResponseHeader("x-cos-meta-md5").value_or("");
 }
+
+/// How a download ends. Failed comes first, as a worker that throws gives the default.
+enum class Saving { Failed, Saved, Damaged };
 
 int DownloadTimeout(int contentLength) {
     if (contentLength <= 0)
@@ -121,7 +132,7 @@ Routine COSResyncUtil::NeedSaveObject(Param& param, const COSObject& entry, bool
         co_await request;
         if (!request->ErrorText()) {
             param.contentLength = request->ContentLength();
-            decision = NeedDownload(GetPath(entry.key), EXT_MD5, Md5Of(*request, entry));
+            decision = NeedDownload(GetPath(entry.key), EXT_MD5, ConvertMd5(Md5Of(*request)));
             co_return;
         }
         if (request->IsHttpError() || times >= ERROR_REPEAT_COUNT) {
@@ -142,20 +153,30 @@ Routine COSResyncUtil::SaveObject(const Param& param, const COSObject& entry) {
         request->Send();
         co_await request;
 
-        bool isSaved = false;
+        Saving saving = Saving::Failed;
         if (request->ErrorText()) {
             Console::Error("[COSResync] cannot fetch '{}': {}", entry.key, *request->ErrorText());
         } else {
-            auto committing = QueueUserWorkItem([file, md5 = Md5Of(*request, entry)] {
-                file.Commit(md5);
-                return true;
+            // A file damaged on the way must not be taken as current: without a side file a later pass fetches it.
+            auto committing = QueueUserWorkItem([file, md5 = Md5Of(*request)] {
+                if (!md5.empty() && !file.Holds(md5)) {
+                    std::filesystem::remove(file.temporary);
+                    return Saving::Damaged;
+                }
+                file.Commit(ConvertMd5(md5));
+                return Saving::Saved;
             });
             co_await committing;
-            isSaved = committing.Take();
+            saving = committing.Take();
+            if (saving == Saving::Damaged)
+                Console::Error("[COSResync] '{}' is dropped: its bytes do not have the md5 {} that the CDN gives for "
+                               "them; a later pass fetches it again",
+                               entry.key, Md5Of(*request));
         }
         if (DEBUG)
-            Console::Info("{}", Compose("save: {0}, success: {1}, timeout: {2}", entry.key, isSaved, request->timeout));
-        if (isSaved || request->IsHttpError() || times >= ERROR_REPEAT_COUNT)
+            Console::Info("{}", Compose("save: {0}, success: {1}, timeout: {2}", entry.key, saving == Saving::Saved,
+                                        request->timeout));
+        if (saving != Saving::Failed || request->IsHttpError() || times >= ERROR_REPEAT_COUNT)
             co_return;
         co_await AddTimer(ERROR_WAIT_TIME);
     }

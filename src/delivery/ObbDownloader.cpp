@@ -113,12 +113,11 @@ void ObbDownloader::TryToGetLength(const LengthCallback& callback, int count) {
         else
             ShowDialogOK(MSG_DOWNLOAD_ERROR, [callback] { TryToGetLength(callback, 1); });
     };
-    try {
+    // Without them no download could start or be accepted, and the start could go no further.
+    Application::Essential([] {
         CDN_URL.Require();
-        OBB_SHA256.Require(); // Without it no download could be accepted.
-    } catch (const Error& error) {
-        return fail(error.what());
-    }
+        OBB_SHA256.Require();
+    });
     NewWebRequest(WebRequest::Method::Head, GetUrl(), headerTimeout)->Send([callback, fail](WebRequest& reply) {
         if (!reply.ErrorText() && reply.ContentLength() > 0)
             callback(reply.ContentLength());

@@ -1,5 +1,6 @@
 #include "framework/CodeModule.h"
 
+#include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 
 namespace qx {
@@ -19,6 +20,7 @@ CodeModule& CodeModule::Of(const Type& type) {
 }
 
 std::vector<const Type*> CodeModule::GetTypes() const {
+    QX_HOOK(CodeModule, GetTypes);
     std::vector<const Type*> types = Type::All();
     std::erase_if(types, [this](const Type* type) { return &Of(*type) != this; });
     return types;

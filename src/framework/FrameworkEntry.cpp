@@ -13,8 +13,8 @@ namespace qx {
 
 void FrameworkEntry::SetFrameRate(int frameRate) {
     QX_HOOK(FrameworkEntry, SetFrameRate, frameRate);
-    Time::SetFrameRate(frameRate);
     m_FrameRate = frameRate;
+    Time::SetFrameRate(frameRate); // Below 1: the platform's default.
 }
 
 void FrameworkEntry::SetGameSpeed(float gameSpeed) {

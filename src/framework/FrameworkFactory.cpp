@@ -6,6 +6,9 @@
 #include "framework/FrameworkException.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
+#include <vector>
 
 namespace qx {
 namespace {
@@ -62,9 +65,19 @@ void FrameworkFactory::Shutdown() {
     if (s_IsShuttingDown)
         return; // Called again by a script that a manager's shutdown has run.
     const RaisedFlag shuttingDown(s_IsShuttingDown);
-    const auto managers = *FrameworkManagers;
-    for (auto manager = managers.rbegin(); manager != managers.rend(); ++manager)
-        (*manager)->Shutdown();
+    // A shutdown may create a manager: those go down too, in reverse order after the rest.
+    std::set<const FrameworkManager*> done;
+    for (;;) {
+        std::vector<std::shared_ptr<FrameworkManager>> managers;
+        std::ranges::copy_if(*FrameworkManagers, std::back_inserter(managers),
+                             [&](const auto& manager) { return !done.contains(manager.get()); });
+        if (managers.empty())
+            break;
+        for (auto manager = managers.rbegin(); manager != managers.rend(); ++manager) {
+            done.insert(manager->get());
+            (*manager)->Shutdown();
+        }
+    }
     FrameworkManagers->clear();
     ++s_Epoch;
 }

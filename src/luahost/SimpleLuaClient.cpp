@@ -1,5 +1,6 @@
 #include "luahost/SimpleLuaClient.h"
 
+#include "engine/core/Application.h"
 #include "engine/scene/BeatDriver.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Modules.h"
@@ -29,11 +30,13 @@ int Print(lua_State* L) {
 } // namespace
 
 void SimpleLuaClient::OnCreate() {
-    InitLoader();
-    LuaState::Create();
-    OpenLibs();
-    LuaState::BindClasses();
-    BeatDriver::StartScripts(GetSceneObject());
+    Application::Essential([&] {
+        InitLoader();
+        LuaState::Create();
+        OpenLibs();
+        LuaState::BindClasses();
+        BeatDriver::StartScripts(GetSceneObject());
+    });
     StartMain();
     m_HasStarted = true;
 }
@@ -58,7 +61,7 @@ void SimpleLuaClient::OpenLibs() {
 
 void SimpleLuaClient::StartMain() {
     QX_HOOK(SimpleLuaClient, StartMain);
-    LuaState::LoadFile("Main.lua").Call();
+    Application::Essential([] { return LuaState::LoadFile("Main.lua"); }).Call(); // It may fail once it runs.
 }
 
 QX_CLASS(SimpleLuaClient, "SimpleLuaClient", Component) {}

@@ -36,17 +36,25 @@ std::optional<Bytes> SimpleLuaFileUtils::ReadFile(const std::string& fileName) {
         if (!file)
             file = ResUtility::ReadPersistentDataOrStreamingAssetsBundleFile(path);
     }
-    return file && OpenLZ4 ? Unwrap(*file) : file;
+    try {
+        return file && OpenLZ4 ? Unwrap(*file) : file;
+    } catch (const Error& error) {
+        throw FormatError("qx_bundles/{}: {}", path, error.what());
+    }
 }
 
 Bytes SimpleLuaFileUtils::Unwrap(ByteView file) {
     if (file.size() < HEADER_SIZE)
-        throw ArgumentError("inputBuffer size is invalid");
+        throw ArgumentError("inputBuffer size is invalid: the file is shorter than its {}-byte header ({}); pack the "
+                            "chunk again",
+                            HEADER_SIZE, file.size());
     const std::int32_t decodedLength = ReadLength(file), storedLength = ReadLength(file.subspan(4));
     const ByteView rest = file.subspan(HEADER_SIZE);
     if (decodedLength < 0 || storedLength < 0 || storedLength > std::ssize(rest) ||
         decodedLength > storedLength * LARGEST_RATIO)
-        throw ArgumentError("inputBuffer size is invalid or has been corrupted");
+        throw ArgumentError("inputBuffer size is invalid or has been corrupted: the header gives {} bytes, stored in "
+                            "{}, and {} follow it; pack the chunk again",
+                            decodedLength, storedLength, rest.size());
     if (storedLength >= decodedLength)
         return ToBytes(rest.first(storedLength));
 

@@ -7,6 +7,11 @@
 
 namespace qx {
 
+const std::string& NetworkChannel::Name() const {
+    QX_HOOK(NetworkChannel, Name);
+    return m_Name;
+}
+
 void NetworkChannel::Open(const std::string& url, const LuaFunction& onConnect) {
     QX_HOOK(NetworkChannel, Open, url, onConnect);
     // First, so that a malformed address leaves the channel as it was.

@@ -12,7 +12,7 @@ class NetworkChannel final : public NetworkChannelBase {
 public:
     explicit NetworkChannel(std::string name) : m_Name(std::move(name)) {}
 
-    const std::string& Name() const override { return m_Name; }
+    const std::string& Name() const override;
 
     /// Ends the previous connection; unless that was already down, it clears the callbacks as Close does.
     void Open(const std::string& url, const LuaFunction& onConnect);

@@ -14,7 +14,10 @@ public:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void Shutdown() override;
 
-    int Count() const override { return static_cast<int>(m_Channels.size()); }
+    int Count() const override {
+        QX_HOOK(NetworkManager, Count);
+        return static_cast<int>(m_Channels.size());
+    }
     bool HasChannel(const std::string& name) override;
     Channel GetChannel(const std::string& name) override;
     std::vector<Channel> GetAllChannel() override;

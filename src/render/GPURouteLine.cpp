@@ -9,11 +9,19 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace qx {
 namespace {
 
-/// Unsigned, so that the orders of late lines wrap.
-constexpr std::uint32_t ORDER_STEP = 65530;
+constexpr std::int64_t ORDER_STEP = 65530;
+
+/// `id` x 65530 while it is an order. Later lines share the largest, and as ties go by creation they still draw on
+/// top of the older ones.
+int SortingOrderOf(int id) {
+    return static_cast<int>(std::min<std::int64_t>(id * ORDER_STEP, std::numeric_limits<int>::max()));
+}
 
 float Cross(Vector2 p1, Vector2 p2) {
     return p1.x * p2.y - p1.y * p2.x;
@@ -37,7 +45,7 @@ GPURouteLine::GPURouteLine() : id(static_cast<int>(++s_LastId)) {
     sceneObject->Attach<MeshFilter>().SetSharedMesh(s_Mesh);
     m_MeshRenderer = sceneObject->Attach<MeshRenderer>();
     m_MeshRenderer->SetSortingLayerName(s_SortingLayerName);
-    m_MeshRenderer->SetSortingOrder(static_cast<int>(s_LastId * ORDER_STEP));
+    m_MeshRenderer->SetSortingOrder(SortingOrderOf(id));
     m_MeshRenderer->SetSharedMaterial(s_Material.Get());
 }
 

@@ -26,6 +26,7 @@ QX_CLASS(SwitchBaseTile, "SwitchBaseTile", Component) {
     c.Stored<&SwitchBaseTile::targetTile1>("targetTile1");
     c.Stored<&SwitchBaseTile::targetTile2>("targetTile2");
     c.Stored<&SwitchBaseTile::targetTile3>("targetTile3");
+    c.Message<&SwitchBaseTile::SwitchBaseTileAsSeting>("SwitchBaseTileAsSeting");
 }
 
 } // namespace qx

@@ -86,6 +86,8 @@ QX_CLASS(UVAnimCtrl, "UVAnimCtrl", Component) {
     c.Stored<&UVAnimCtrl::ox>("ox");
     c.Stored<&UVAnimCtrl::oy>("oy");
     c.Stored<&UVAnimCtrl::m_IsEnable>("_isEnable");
+    c.Stored<&UVAnimCtrl::IsEnable, &UVAnimCtrl::SetIsEnable>("isEnable"); // Which also switches it on.
+    c.Message<&UVAnimCtrl::UpdateFrame>("UpdateFrame");
 }
 
 } // namespace qx

@@ -95,7 +95,7 @@ void AtlasManager::UnloadAllAtlas() {
         ManagerFacade::ResManager().UnloadAsset(path);
 }
 
-QX_CLASS(AtlasManager, "qx.AtlasManager", Component) {
+QX_CLASS(AtlasManager, "AtlasManager", Component) {
     c.Property<&AtlasManager::Instance>("Instance");
     c.Method<&AtlasManager::LoadAtlas>("LoadAtlas");
     c.Method<&AtlasManager::LoadSprite>("LoadSprite");

@@ -1,11 +1,14 @@
 #include "resources/ResLoader.h"
 
 #include "engine/core/CallIfSet.h"
+#include "engine/core/CompositeFormat.h"
 #include "engine/core/Files.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkException.h"
+#include "resources/AppUtils.h"
+#include "resources/ResConst.h"
 #include "resources/ResUtility.h"
 
 #include <algorithm>
@@ -22,6 +25,18 @@ std::shared_ptr<ResBundleRef> NewRecord(const ResBundleInfo& bundleInfo) {
 
 Routine Holding([[maybe_unused]] std::shared_ptr<Object> owner, Routine routine) {
     co_await std::move(routine);
+}
+
+/// Content packed for another platform has that platform's manifest.
+std::string OtherPlatformOfContent() {
+    const std::string ours = AppUtils::GetPlatformName().value_or("editor");
+    for (const char* other : {"android", "ios", "windows", "osx"})
+        if (other != ours && Files::Exists(ResUtility::GetStreamingAssetsBundlePath(
+                                 Compose("{0}_ext{1}", std::string(other), ResConst::BundleSuffix))))
+            return fmt::format(" The content is for {0}, and the device is {1}: pack it with --platform {1}, or give "
+                               "the device \"platform\": \"{0}\" in its device.json.",
+                               other, ours);
+    return {};
 }
 
 } // namespace
@@ -42,7 +57,7 @@ void ResLoader::InitManifast() {
 
     m_ManifestAssetBundle = Archive::Open(path);
     if (!m_ManifestAssetBundle)
-        throw FrameworkException("Load res manifest bundle failure.");
+        throw FrameworkException("Load res manifest bundle failure." + OtherPlatformOfContent());
     auto* manifest = static_cast<ResManifest*>(m_ManifestAssetBundle->LoadAsset("ResManifest", &TypeOf<ResManifest>()));
     try {
         if (!manifest)
@@ -144,7 +159,7 @@ EngineObject* ResLoader::LoadAsset(const std::string& assetPath, const Type* typ
         // Refused, but its unload must not take the reference of a load that waits for the same archive.
         if (const Record queued = Find(m_BundlesLoading, name)) {
             queued->Retain();
-            m_Holds[assetPath].push_back({name});
+            AddHold(assetPath, {name});
         }
         return nullptr;
     }
@@ -155,7 +170,7 @@ EngineObject* ResLoader::LoadAsset(const std::string& assetPath, const Type* typ
             hold.push_back(dependency->Name);
     const Record record = Acquire(*location.bundle, false);
     hold.push_back(location.bundle->Name);
-    m_Holds[assetPath].push_back(std::move(hold));
+    AddHold(assetPath, std::move(hold));
     return record->LoadAsset(location.fullPath, type);
 }
 
@@ -176,7 +191,7 @@ void ResLoader::LoadAssetAsync(const std::string& assetPath, const Type* type, c
         DoLoadAssetAsync(*bundle);
         hold.push_back(bundle->Name);
     }
-    m_Holds[assetPath].push_back(hold);
+    AddHold(assetPath, hold);
 
     const Record record = Find(m_BundlesLoaded, name);
     if (EngineObject* cached = record ? record->GetAsset(location.fullPath) : nullptr)
@@ -251,6 +266,10 @@ RoutineId ResLoader::StartRoutine(Routine routine) {
     return FrameworkEntry::Instance().StartRoutine(Holding(shared_from_this(), std::move(routine)));
 }
 
-QX_CLASS(ResLoader, "qx.ResLoader") {}
+QX_CLASS(ResLoader, "qx.ResLoader") {
+    c.Property<&ResLoader::GetResManager>("ResManager");
+    c.Property<&ResLoader::Manifest>("Manifest");
+    c.Property<&ResLoader::IsLoading>("IsLoading");
+}
 
 } // namespace qx

@@ -60,6 +60,13 @@ private:
     /// The archives on which one load holds a reference: the dependencies it took, then its own.
     using Hold = std::vector<std::string>;
 
+    /// The loads of one short path that hold the same archives. Counting them keeps the record as small after a
+    /// million loads that are never unloaded, as a cache's are, as after one.
+    struct Holds {
+        Hold archives;
+        int count = 0;
+    };
+
     struct Location {
         std::string fullPath;
         const ResBundleInfo* bundle = nullptr;
@@ -91,6 +98,7 @@ private:
 
     bool CanUnloadBundle(const std::string& bundleName);
     bool CanLoadOptionalBundle(const std::string& bundleName);
+    void AddHold(const std::string& assetPath, Hold hold);
     std::optional<Hold> TakeHold(const std::string& assetPath);
     void FreeIfUnused(const std::string& bundleName);
     void UnloadAll(bool isGcCollect);
@@ -98,7 +106,7 @@ private:
     Records m_BundlesLoaded; ///< A record without an archive is one whose file did not open.
     Records m_BundlesLoading;
     std::deque<std::string> m_LoadingQueue;
-    std::unordered_map<std::string, std::list<Hold>> m_Holds; ///< By short path, the oldest first.
+    std::unordered_map<std::string, std::list<Holds>> m_Holds; ///< By short path, the oldest first.
 
     std::unordered_set<std::string> m_AssetDontUnloadSet;
     std::unordered_set<std::string> m_OptionalAssetDontLoadSet;

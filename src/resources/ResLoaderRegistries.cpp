@@ -104,6 +104,14 @@ ResLoader::Text ResLoader::GetOptionalBundleMD5(const std::string& bundleName) {
     return found != m_OptionalAssetMd5Map.end() ? found->second : Text();
 }
 
+void ResLoader::AddHold(const std::string& assetPath, Hold hold) {
+    std::list<Holds>& holds = m_Holds[assetPath];
+    if (const auto same = std::ranges::find(holds, hold, &Holds::archives); same != holds.end())
+        ++same->count;
+    else
+        holds.push_back({std::move(hold), 1});
+}
+
 std::optional<ResLoader::Hold> ResLoader::TakeHold(const std::string& assetPath) {
     auto holds = m_Holds.find(assetPath);
     if (holds == m_Holds.end()) {
@@ -112,12 +120,14 @@ std::optional<ResLoader::Hold> ResLoader::TakeHold(const std::string& assetPath)
         if (!location)
             return std::nullopt;
         holds = std::ranges::find_if(
-            m_Holds, [&](const auto& entry) { return entry.second.front().back() == location.bundle->Name; });
+            m_Holds, [&](const auto& entry) { return entry.second.front().archives.back() == location.bundle->Name; });
     }
     if (holds == m_Holds.end())
         return std::nullopt;
-    Hold hold = std::move(holds->second.front());
-    holds->second.pop_front();
+    Holds& oldest = holds->second.front();
+    Hold hold = oldest.archives;
+    if (--oldest.count == 0)
+        holds->second.pop_front();
     if (holds->second.empty())
         m_Holds.erase(holds);
     return hold;

@@ -1,14 +1,34 @@
 #include "resources/ResManager.h"
 
+#include "engine/core/Console.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Json.h"
 #include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
 #include "resources/ResLoader.h"
 #include "resources/ResManagerBindings.h"
+#include "resources/ResManifest.h"
+
+#include <set>
 
 namespace qx {
 
 using Text = IResManager::Text;
+
+namespace {
+
+/// A load of what the manifest does not know gives nil; this says why, once for each path.
+void WarnIfUnknown(const ResLoader& loader, const std::string& assetPath) {
+    static Immortal<std::set<std::string>> s_Warned;
+    const ResManifest* manifest = loader.Manifest();
+    if (assetPath.empty() || !manifest || manifest->GetRealAssetPath(assetPath) || !s_Warned->insert(assetPath).second)
+        return;
+    Console::Warning("There is no asset '{0}', so its load gives nil. Its file belongs in the source tree at "
+                     "assets/{0}: a file outside assets/ is copied as it is, but is no asset.",
+                     assetPath);
+}
+
+} // namespace
 
 ResManager::ResManager() : m_Loader(std::make_shared<ResLoader>(*this)) {}
 
@@ -114,12 +134,14 @@ Value ResManager::LoadBytesJson(const std::string& assetPath) {
 
 EngineObject* ResManager::LoadAsset(const std::string& assetPath, const Type* type, const Text& optionalMd5) {
     QX_HOOK(ResManager, LoadAsset, assetPath, type, optionalMd5);
+    WarnIfUnknown(*m_Loader, assetPath);
     return m_Loader->LoadAsset(assetPath, type, optionalMd5);
 }
 
 void ResManager::LoadAssetAsync(const std::string& assetPath, const Type* type, const Callback& callback,
                                 const Text& optionalMd5) {
     QX_HOOK(ResManager, LoadAssetAsync, assetPath, type, callback, optionalMd5);
+    WarnIfUnknown(*m_Loader, assetPath);
     m_Loader->LoadAssetAsync(assetPath, type, callback, optionalMd5);
 }
 
@@ -145,6 +167,7 @@ QX_CLASS(IResManager, "qx.IResManager") {
 
 QX_CLASS(ResManager, "qx.ResManager", FrameworkManager) {
     DescribeResManager(c);
+    c.Property<&ResManager::GetResLoader>("ResLoader");
 }
 
 } // namespace qx

@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/core/Json.h"
 #include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
@@ -17,8 +18,14 @@ Text Decoded(const File& bytes) {
     return bytes ? Unicode::DecodeUtf8(*bytes) : Text();
 }
 
-Value Parsed(const Text& text) {
-    return text ? Json::TryParse(*text).value_or(Value()) : Value();
+/// Null, with a warning that names the file, for text that is no JSON.
+Value Parsed(const Text& text, const std::string& fileName) {
+    if (!text || text->empty())
+        return {};
+    std::optional<Value> value = Json::TryParse(*text);
+    if (!value)
+        Console::Warning("{} holds no valid JSON, so it is read as nil", fileName);
+    return std::move(value).value_or(Value());
 }
 
 Text Quoted(const Text& text) {
@@ -50,7 +57,7 @@ Text ResUtility::ReadPersistentDataOrStreamingAssetsString(const std::string& fi
 
 Value ResUtility::ReadPersistentDataOrStreamingAssetsJson(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadPersistentDataOrStreamingAssetsJson, fileName);
-    return Parsed(ReadPersistentDataOrStreamingAssetsString(fileName));
+    return Parsed(ReadPersistentDataOrStreamingAssetsString(fileName), fileName);
 }
 
 File ResUtility::ReadStreamingAssetsFile(const std::string& fileName) {
@@ -65,7 +72,7 @@ Text ResUtility::ReadStreamingAssetsString(const std::string& fileName) {
 
 Value ResUtility::ReadStreamingAssetsJson(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadStreamingAssetsJson, fileName);
-    return Parsed(ReadStreamingAssetsString(fileName));
+    return Parsed(ReadStreamingAssetsString(fileName), fileName);
 }
 
 File ResUtility::ReadPersistentDataFile(const std::string& fileName) {
@@ -95,7 +102,7 @@ Text ResUtility::ReadPersistentDataOrStreamingAssetsBundleString(const std::stri
 
 Value ResUtility::ReadPersistentDataOrStreamingAssetsBundleJson(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadPersistentDataOrStreamingAssetsBundleJson, fileName);
-    return Parsed(ReadPersistentDataOrStreamingAssetsBundleString(fileName));
+    return Parsed(ReadPersistentDataOrStreamingAssetsBundleString(fileName), fileName);
 }
 
 File ResUtility::ReadStreamingAssetsBundleFile(const std::string& fileName) {
@@ -110,7 +117,7 @@ Text ResUtility::ReadStreamingAssetsBundleString(const std::string& fileName) {
 
 Value ResUtility::ReadStreamingAssetsBundleJson(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadStreamingAssetsBundleJson, fileName);
-    return Parsed(ReadStreamingAssetsBundleString(fileName));
+    return Parsed(ReadStreamingAssetsBundleString(fileName), fileName);
 }
 
 File ResUtility::ReadPersistentDataBundleFile(const std::string& fileName) {

@@ -41,6 +41,8 @@ public:
     bool StopSound(Name eventName, bool fadeOut) override;
     void UnloadAllBanks(bool unloadMaster) override;
 
+    /// Whether Init has run, which every other operation needs.
+    bool IsInitialised() const { return m_Caches.has_value(); }
     bool MusicOpen() const { return m_MusicOpen; }
     bool SoundOpen() const { return m_SoundOpen; }
     float MusicVolume() const { return m_MusicVolume; }

@@ -5,26 +5,6 @@
 
 namespace qx {
 
-StartUp::QuitEvent StartUp::onApplicationQuit;
-
-int StartUp::QuitEvent::Subscribe(Action handler) {
-    const std::lock_guard lock(m_Lock);
-    return m_Handlers.emplace_back(++m_LastSubscription, std::move(handler)).first;
-}
-
-void StartUp::QuitEvent::Unsubscribe(int subscription) {
-    const std::lock_guard lock(m_Lock);
-    std::erase_if(m_Handlers, [subscription](const auto& entry) { return entry.first == subscription; });
-}
-
-void StartUp::QuitEvent::Raise() {
-    std::unique_lock lock(m_Lock);
-    const auto handlers = m_Handlers;
-    lock.unlock();
-    for (const auto& [subscription, handler] : handlers)
-        handler();
-}
-
 void StartUp::ExecuteInMainThread(const Action& action) {
     QX_HOOK_STATIC(StartUp, ExecuteInMainThread, action);
     if (action)
@@ -39,7 +19,7 @@ void StartUp::OnFrame() {
 
 void StartUp::OnQuit() {
     QX_HOOK(StartUp, OnQuit);
-    onApplicationQuit.Raise();
+    onApplicationQuit.Emit();
 }
 
 QX_CLASS(StartUp, "qx.StartUp", Component) {

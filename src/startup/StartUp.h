@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "framework/SynchronizedQueue.h"
 
@@ -10,22 +11,10 @@ class StartUp final : public Component {
 public:
     using Action = std::function<void()>;
 
-    /// Handlers to call at quit. Any thread may subscribe.
-    class QuitEvent {
-    public:
-        int Subscribe(Action handler);
-        void Unsubscribe(int subscription);
-        void Raise();
-
-    private:
-        std::mutex m_Lock;
-        std::vector<std::pair<int, Action>> m_Handlers;
-        int m_LastSubscription;
-    };
-
     /// The one created last.
     static inline Handle<StartUp> Instance;
-    static QuitEvent onApplicationQuit;
+    /// Raised at quit, on the main thread.
+    static inline Signal<> onApplicationQuit;
 
     /// Any thread. The action runs in the next drain, never inside this call; an empty one is ignored.
     static void ExecuteInMainThread(const Action& action);

@@ -48,6 +48,7 @@ void StartUp::OnPause(bool pause) {
 }
 
 void StartUp::StartLuaOrDownload() {
+    QX_HOOK(StartUp, StartLuaOrDownload);
     if (ResUtility::IsObbReady())
         StartLua();
     else

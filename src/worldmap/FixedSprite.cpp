@@ -26,7 +26,8 @@ void FixedSprite::CorrectSprite(Transform* root, const std::string& sortingLayer
     QX_HOOK_STATIC(FixedSprite, CorrectSprite, root, sortingLayerName);
     if (!root)
         return;
-    const std::string dirName = root->Name().substr(0, root->Name().find('('));
+    const std::size_t bracket = root->Name().find('(');
+    const std::string dirName = root->Name().substr(0, bracket > 0 ? bracket : std::string::npos);
     const std::string artFolder = MapHelper::s_MapArtDir() + "/" + dirName;
     const std::vector<std::string> pictures = MapUtil::GetPictureNames(artFolder);
     for (SpriteRenderer* renderer : root->GetSceneObject().GetComponentsInChildren<SpriteRenderer>()) {

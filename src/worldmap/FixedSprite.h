@@ -17,6 +17,10 @@ public:
     /// whose grid is in there already is logged and destroyed.
     static void CorrectStaticObjects(Transform* root, std::set<GridPoint>& gridHash, bool isBottom);
 
+    /// Gives the sprites below `root` the sorting layer, and warns of those that have no picture in the art folder
+    /// named by `root`, up to a "(" that does not begin its name.
+    static void CorrectSprite(Transform* root, const std::string& sortingLayerName);
+
 private:
     static constexpr const char* LayerName_Decal = "14";
     static constexpr const char* LayerName_Object = "15";
@@ -24,8 +28,6 @@ private:
     static constexpr const char* LayerName_PlantBack = "17";
     static constexpr const char* LayerName_Hill = "18";
     static constexpr const char* LayerName_PlantFront = "19";
-
-    static void CorrectSprite(Transform* root, const std::string& sortingLayerName);
 };
 
 } // namespace qx

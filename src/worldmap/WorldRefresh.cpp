@@ -101,10 +101,12 @@ SceneObject* WorldRefresh::GetSceneObjectFormPool(const std::string& templatePat
         released.pop_back();
     } else if (const auto known = templateDic.find(templatePath); known != templateDic.end() && known->second) {
         piece = &known->second->Instantiate();
-        _goPaths.emplace_back(piece, templatePath);
     }
-    if (piece)
-        piece->SetActive(true);
+    if (!piece)
+        return nullptr;
+    piece->SetActive(true);
+    std::erase_if(_goPaths, [](const auto& handedOut) { return !handedOut.first; });
+    _goPaths.emplace_back(piece, templatePath);
     return piece;
 }
 
@@ -113,9 +115,12 @@ void WorldRefresh::RemoveSceneObjectToPool(SceneObject* go) {
     if (!go)
         return;
     go->SetActive(false);
-    for (const auto& [piece, templatePath] : _goPaths)
-        if (piece.Get() == go)
-            _goPoolDic[templatePath].push_back(piece);
+    // A piece that is not handed out, or not from this pool, is filed nowhere: so none is handed out twice.
+    const auto handedOut = std::ranges::find(_goPaths, go, [](const auto& entry) { return entry.first.Get(); });
+    if (handedOut == _goPaths.end())
+        return;
+    _goPoolDic[handedOut->second].push_back(handedOut->first);
+    _goPaths.erase(handedOut);
 }
 
 QX_CLASS(WorldRefresh, "qx.worldMap.WorldRefresh", Component) {

@@ -35,8 +35,10 @@ private:
     void Show(GridPoint cell);
 
     std::map<std::string, std::vector<Handle<SceneObject>>> _goPoolDic; ///< Released pieces, by template path.
-    std::vector<std::pair<Handle<SceneObject>, std::string>> _goPaths;  ///< Every piece made, with its template path.
-    std::map<GridPoint, Handle<SceneObject>> _goDic;                    ///< The pieces shown.
+    /// The pieces handed out and not released yet, with their template paths; at most the window's, unless callers
+    /// keep pieces, and never one that has been destroyed.
+    std::vector<std::pair<Handle<SceneObject>, std::string>> _goPaths;
+    std::map<GridPoint, Handle<SceneObject>> _goDic; ///< The pieces shown.
     GridPoint _viewCenter;
     bool _hasWindow = false;
     bool _isMoving = false;

@@ -181,6 +181,10 @@ TEST_F(MapProgramTest, UnknownNamesAreLoggedAndTheRestIsExported) {
     EXPECT_EQ(Export(pieces), 1);
     EXPECT_THAT(output, testing::StartsWith(errors));
     EXPECT_EQ(Layer(WORLD + "Decal"), (Marks{{0, 1}}));
+
+    EXPECT_EQ(Export({{"Road", 0, 0, "x"}}), 1);
+    EXPECT_THAT(output,
+                HasSubstr("piece 1: layer: qx.worldMap.MapRootType has no value 'Road': it has BAFFLE, TERRAIN, "));
 }
 
 TEST_F(MapProgramTest, IndicesThatDoNotFitAreRefused) {

@@ -1,5 +1,9 @@
 #include "support/PlayerTest.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
+
 namespace qx::test {
 
 class PackProgramTest : public PlayerTest {
@@ -57,6 +61,16 @@ TEST_F(PackProgramTest, AnExpansionFileTakesAllButTheConfiguration) {
     EXPECT_EQ(folder.Read("out/qx_settings.json"), R"({"useObb":true,"obbSha256":")" + sha256 + R"("})");
 }
 
+TEST_F(PackProgramTest, PacksAndRunsALongScriptWithA64BitLiteral) {
+    // Enough to make the syntax check collect garbage after the literal has loaded the FFI library.
+    std::string script = "local big = 5LL\n";
+    for (int i = 0; i < 150; ++i)
+        script += fmt::format("local function f{0}() return {0} end\n", i);
+    const auto [status, output] = Play(script + "print(tostring(big + f149()), type(big))");
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, HasSubstr("154LL    cdata"));
+}
+
 TEST_F(PackProgramTest, RefusesABrokenTreeAndWritesNothing) {
     const std::array<const char*, 3> cases[] = {
         {"lua/A.lua", "\nif then", "lua/A.lua:2:"},
@@ -75,6 +89,52 @@ TEST_F(PackProgramTest, RefusesABrokenTreeAndWritesNothing) {
         EXPECT_EQ(status, 1);
         EXPECT_THAT(output, HasSubstr(message));
         EXPECT_FALSE(folder.Exists("out"));
+    }
+}
+
+TEST_F(PackProgramTest, AFailedPackLeavesTheEarlierOneAsItWas) {
+    Source("lua/Main.lua", "");
+    Source("assets/ui/a.txt", "first");
+    folder.Write("out/mine.txt", "kept");
+    ASSERT_EQ(PackInto("out").status, 0);
+    const auto listing = [&] { return Process::Run({"find", folder.Path("out"), "-type", "f"}).output; };
+    const std::string packed = listing();
+
+    Source("assets/ui/a.txt", "second");
+    Source("lua/Broken.lua", "if then");
+    EXPECT_EQ(PackInto("out").status, 1);
+    folder.Remove("src/lua/Broken.lua");
+    const auto expansion = Process::Run(
+        {ProgramPath("qx-pack"), folder.Path("src"), folder.Path("out"), "--expansion", folder.Path("src/..")});
+    EXPECT_EQ(expansion.status, 1);
+    EXPECT_THAT(expansion.output, HasSubstr("is a folder: give the path of the file to write"));
+    EXPECT_EQ(listing(), packed);
+    EXPECT_EQ(Process::Run({"unzip", "-p", folder.Path("out/qx_bundles/ui.asb"), "content/ui/a.txt"}).output, "first");
+
+    ASSERT_EQ(PackInto("out/").status, 0);
+    EXPECT_EQ(Process::Run({"unzip", "-p", folder.Path("out/qx_bundles/ui.asb"), "content/ui/a.txt"}).output, "second");
+    EXPECT_EQ(folder.Read("out/mine.txt"), "kept");
+    EXPECT_EQ(Process::Run({"ls", "-A", folder.Path()}).output, "out\nsrc\n");
+}
+
+TEST_F(PackProgramTest, ALinkMayNotLeaveTheSourceTree) {
+    Source("lua/Main.lua", "");
+    Source("assets/ui/a.txt", "inside");
+    std::filesystem::create_symlink("a.txt", folder.Path("src/assets/ui/b.txt"));
+    ASSERT_EQ(PackInto("out").status, 0);
+    EXPECT_EQ(Process::Run({"unzip", "-p", folder.Path("out/qx_bundles/ui.asb"), "content/ui/b.txt"}).output, "inside");
+
+    for (const auto& [target, said] : {std::pair{"/etc/passwd", "which lies outside the source tree"},
+                                       {"/", "which lies outside the source tree"},
+                                       {"..", "a folder that holds it"}}) {
+        const std::string link = folder.Path("src/assets/ui/link");
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(target, link);
+        const auto [status, output] = PackInto("other");
+        EXPECT_EQ(status, 1) << target;
+        EXPECT_THAT(output, HasSubstr(link + " is a link to ")) << target;
+        EXPECT_THAT(output, HasSubstr(said)) << target;
+        EXPECT_FALSE(folder.Exists("other")) << target;
     }
 }
 

@@ -41,10 +41,97 @@ TEST_F(PlayerProgramTest, ExitStatus) {
     EXPECT_EQ(status, 1);
     EXPECT_THAT(output, testing::AllOf(HasSubstr("Main.lua:2: broken\nstack traceback:"), Not(HasSubstr("forwarded"))));
 
-    folder.Write("content/qx_bundles/android_ext.asb", "damaged");
-    const auto damaged = Launch({"--frames", "1"})->Wait();
-    EXPECT_EQ(damaged.status, 1);
-    EXPECT_THAT(damaged.output, ContainsRegex("android_ext.asb.*Load res manifest bundle failure."));
+    // A screenshot that cannot be saved fails the run, even one that quit with 0.
+    Play("Engine.Quit(0)");
+    EXPECT_EQ(Launch({"--screenshot", folder.Path("data")})->Wait().status, 2);
+    const auto unsaved = Launch({"--screenshot", folder.Path("content/qx_settings.json/shot.png")})->Wait();
+    EXPECT_EQ(unsaved.status, 1);
+    EXPECT_THAT(unsaved.output, HasSubstr("qx_settings.json': Not a directory"));
+}
+
+TEST_F(PlayerProgramTest, AStartThatCannotReachTheMainScriptEndsWithOneError) {
+    Source("lua/Main.lua", "print('main ran') Engine.Quit()");
+    const std::string chunks = sizeof(void*) == 8 ? "64.lua" : ".lua";
+    struct Case {
+        std::string path, content;
+        std::string said;
+    };
+    for (const auto& [path, content, said] : std::vector<Case>{
+             {"content/qx_bundles/android_ext.asb", "damaged", "android_ext.asb': Not a zip archive"},
+             {"content/qx_bundles/lua/Main" + chunks, std::string("\1\0\0\0\xFF\0\0\0x", 9),
+              "qx_bundles/lua/Main" + chunks +
+                  ": inputBuffer size is invalid or has been corrupted: the header gives 1 "
+                  "bytes, stored in 255, and 1 follow it"},
+             {"data/qx_patch_android/qx_bundles/lua/Runtime/HotFix" + chunks, "print('plain text')",
+              "qx_bundles/lua/Runtime/HotFix" + chunks + ": inputBuffer size is invalid"},
+             {"content/qx_settings.json", R"({"useObb": "yes"})",
+              R"(qx_settings.json: the setting "useObb" is a text, where true or false belongs)"},
+             {"content/qx_settings.json", R"({"useObb": true, "obbSha256": "00"})",
+              R"(the setting "cdnUrl" is missing)"},
+         }) {
+        folder.Remove("data");
+        Pack();
+        folder.Write(path, content);
+        const auto [status, output] = Launch({})->Wait();
+        EXPECT_EQ(status, 1) << path;
+        const auto at = output.find(said);
+        EXPECT_NE(at, std::string::npos) << output;
+        EXPECT_EQ(output.find(said, at + 1), std::string::npos) << output;
+        EXPECT_THAT(output, Not(HasSubstr("main ran"))) << path;
+    }
+
+    folder.Remove("content/qx_settings.json");
+    const auto [status, output] = Launch({})->Wait();
+    EXPECT_EQ(status, 2);
+    EXPECT_THAT(output, HasSubstr("is not content that qx-pack wrote: it has no qx_settings.json"));
+}
+
+TEST_F(PlayerProgramTest, BadInputIsNamedWithWhatWouldBeRight) {
+    struct Case {
+        std::string file, content;
+        std::vector<std::string> options;
+        int status;
+        std::string said;
+    };
+    for (const auto& [file, content, options, status, said] : std::vector<Case>{
+             {"device/device.json",
+              R"({"versionCode": "x"})",
+              {},
+              1,
+              R"(device.json: "versionCode" is "x", where a whole number such as 1 belongs)"},
+             {"device/device.json",
+              R"({"events": [{"frame": 2}, {"frame": -5}]})",
+              {},
+              1,
+              R"(device.json: event 2 has the "frame" -5, where the number of a frame from 1 on belongs)"},
+             {"", "", {"--frames", "-1"}, 2, "--frames: Value -1 not in range 0 to 2147483647"},
+             {"content/qx_config.json", "{garbage", {}, 0, "qx_config.json holds no valid JSON, so it is read as nil"},
+             {"content/qx_config.json",
+              R"({"channelId": "Shop"})",
+              {},
+              1,
+              "qx_config.json: \"channelId\": qx.ChannelType has no value 'Shop': it has Invalid, Editor, "},
+         }) {
+        folder.Remove("device");
+        Play("Engine.Quit()");
+        if (!file.empty())
+            folder.Write(file, content);
+        std::vector<std::string> all{"--frames", "5"};
+        all.insert(all.end(), options.begin(), options.end());
+        const auto [exitStatus, output] = Launch(all)->Wait();
+        EXPECT_EQ(exitStatus, status) << said;
+        EXPECT_THAT(output, HasSubstr(said));
+    }
+}
+
+TEST_F(PlayerProgramTest, ContentForAnotherPlatformSaysSo) {
+    Device(R"({"platform": "windows"})");
+    Pack();
+    folder.Remove("device");
+    const auto [status, output] = Launch({"--frames", "5"})->Wait();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("The content is for windows, and the device is android: pack it with --platform "
+                                  "android, or give the device \"platform\": \"windows\" in its device.json."));
 }
 
 TEST_F(PlayerProgramTest, LoadsTheLibrariesOfDrawingSoundAndHttpOnFirstUse) {
@@ -103,6 +190,52 @@ TEST_F(PlayerProgramTest, PreferencesOutlastSignalsFailuresAndDamage) {
     folder.Write("data/preferences.json", "[{");
     EXPECT_EQ(found(SIGTERM), "0none");
     EXPECT_EQ(folder.Read("data/preferences.json.damaged"), "[{");
+}
+
+TEST_F(PlayerProgramTest, ASignalEndsEvenAScriptThatDoesNotComeBack) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* said;
+        bool quitsInOrder, forwardsTheQuit; // A main script that failed hears nothing more.
+    };
+    // The interpreter sees the interruption; compiled loops do not, and the process ends without them.
+    const std::string interrupted = "the script did not come back within a second of SIGTERM, and was interrupted here";
+    const std::string ended =
+        "the script did not come back within 3 seconds of SIGTERM: the player ends without saving";
+    for (const auto& [script, status, said, quitsInOrder, forwardsTheQuit] : std::vector<Case>{
+             {"print('going')", 0, "quit in order", true, true},
+             {"print('going') jit.off() while true do end", 128 + SIGTERM, interrupted.c_str(), true, false},
+             {"UpdateBeat:Add(function() print('going') jit.off() while true do end end)", 128 + SIGTERM,
+              interrupted.c_str(), true, true},
+             {"print('going') while true do end", 128 + SIGTERM, ended.c_str(), false, false},
+             {"Routine.Start(function() Routine.WaitFrames(2) print('going') while true do end end)", 128 + SIGTERM,
+              ended.c_str(), false, false}}) {
+        Source("lua/Main.lua", std::string("function OnApplicationQuit() print('quit in order') end "
+                                           "ManagerFacade.PrefsManager:SetInt('saved', 1) ") +
+                                   script);
+        Pack();
+        folder.Remove("data");
+        const auto player = Launch({});
+        player->WaitForLine("going");
+        const auto [exitStatus, output] = player->Stop(SIGTERM);
+        EXPECT_EQ(exitStatus, status) << script;
+        EXPECT_THAT(output, HasSubstr(said)) << script;
+        if (quitsInOrder) {
+            EXPECT_TRUE(folder.Exists("data/preferences.json")) << script;
+        }
+        EXPECT_EQ(output.find("quit in order") != std::string::npos, forwardsTheQuit) << script;
+    }
+
+    Source("lua/Main.lua", "function OnApplicationQuit() print('quitting') while true do end end print('going')");
+    Pack();
+    const auto player = Launch({});
+    player->WaitForLine("going");
+    kill(player->Id(), SIGTERM);
+    player->WaitForLine("quitting");
+    const auto [status, output] = player->Stop(SIGINT);
+    EXPECT_EQ(status, 128 + SIGINT);
+    EXPECT_THAT(output, HasSubstr("qx-player: SIGINT again: the player ends at once"));
 }
 
 TEST_F(PlayerProgramTest, AKilledSaveLeavesAllOldOrAllNew) {

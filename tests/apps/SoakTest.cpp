@@ -1,3 +1,5 @@
+#include "engine/core/ByteText.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "framework/FileUtils.h"
 #include "peers/Certificates.h"
@@ -39,11 +41,19 @@ TEST_F(SoakTest, EverythingAtOnceKeepsItsSizeAndQuitsWithRequestsInFlight) {
     std::vector<std::string> biOptions = certificates.PeerOptions();
     biOptions.insert(biOptions.end(), {"--folder", folder.Path()});
     NodePeer bi("bi.js", biOptions);
-    const Nginx cdn;
-    const auto publish = [&cdn](int version) {
-        cdn.Serve("news/today", std::to_string(version));
-        cdn.Serve("news/optional_info.json",
-                  AsText(*FileUtils::StringToGzip(fmt::format(R"({{"today": {{"m": "{}"}}}})", version))));
+    // Version v of the news is v + 1 letters long, and the CDN gives its md5 by its length.
+    const auto news = [](int version) { return std::string(version + 1, 'n'); };
+    const auto md5 = [](const std::string& text) { return EncodeHex(Digest::Of(Digest::Kind::Md5, AsBytes(text))); };
+    std::string md5s;
+    for (int version = 0; version <= ROUNDS; ++version)
+        md5s += fmt::format("{} {};", version + 1, md5(news(version)));
+    const Nginx cdn("location /news/today { add_header x-cos-meta-md5 $md5; }",
+                    "map $sent_http_content_length $md5 {" + md5s + "}");
+    const auto publish = [&](int version) {
+        cdn.Serve("news/today", news(version));
+        cdn.Serve(
+            "news/optional_info.json",
+            AsText(*FileUtils::StringToGzip(fmt::format(R"({{"today": {{"m": "\"{}\""}}}})", md5(news(version))))));
     };
     publish(0);
 
@@ -86,7 +96,7 @@ TEST_F(SoakTest, EverythingAtOnceKeepsItsSizeAndQuitsWithRequestsInFlight) {
     const Process::Result result = player->Wait();
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_THAT(result.output, Not(HasSubstr("[Error]")));
-    EXPECT_NE(folder.Read("optional/news/today"), "0");
+    EXPECT_NE(folder.Read("optional/news/today"), news(0));
 }
 
 } // namespace qx::test

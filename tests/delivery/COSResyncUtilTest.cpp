@@ -57,14 +57,18 @@ protected:
         return read("local/f/" + name) + "|" + read("local/f/" + name + ".etag");
     }
 
-    /// The md5 header of a file named "tagged" is its length; the others have none.
+    /// "tagged" and "extra.asb" come with the md5 header of "abc", "abcd" or a million "x", by their length; the others
+    /// have none.
     Nginx cdn{R"(
-        location /f/tagged { add_header x-cos-meta-md5 $sent_http_content_length; }
+        location ~ ^/f/(tagged|extra\.asb)$ { add_header x-cos-meta-md5 $md5; }
         location /f/mute { return 444; }
         location /f/cut { if ($request_method = GET) { return 444; } }
         location /f/gone { if ($request_method = GET) { return 404; } }
         keepalive_timeout 0; # On a kept connection the client library would repeat an unanswered request by itself.
-    )"};
+    )",
+              R"(map $sent_http_content_length $md5 {
+        3 900150983cd24fb0d6963f7d28e17f72; 4 E2FC714C4727EE9395F324CD2E7F331F; 1000000 ec78dbd963d2fc01e51176ed4dec299e;
+    })"};
 
 private:
     std::size_t m_Seen = 0;
@@ -82,13 +86,18 @@ TEST_F(COSResyncUtilThreadedTest, AnOptionalArchiveArrivesLoadsAndFollowsTheCdn)
         equal(load("one"), nil)
     )");
     EXPECT_EQ(Pass(), "HEAD extra.asb;GET extra.asb;");
-    Lua(R"(equal(shares, {1, 0}) equal(load("two"), nil) equal(load("one").text, "optional text"))");
-    EXPECT_EQ(Pass(), "");
+    // A reply without an md5 header vouches for none, so only a load that asks for none takes the file.
+    Lua(R"(
+        equal(shares, {1, 0}) equal(load("one"), nil)
+        equal(ManagerFacade.ResManager:LoadAsset("extra/a.txt").text, "optional text")
+    )");
+    EXPECT_THAT(Local("extra.asb"), testing::EndsWith("|\"\""));
+    EXPECT_EQ(Pass(), "HEAD extra.asb;");
 
     cdn.Serve("f/extra.asb", std::string(1'000'000, 'x'));
     List(R"({"extra.asb": {"m": "two"}})");
     EXPECT_EQ(Pass(), "HEAD extra.asb;GET extra.asb;");
-    EXPECT_THAT(Local("extra.asb"), testing::EndsWith("xxx|\"two\""));
+    EXPECT_THAT(Local("extra.asb"), testing::EndsWith("xxx|\"ec78dbd963d2fc01e51176ed4dec299e\""));
     EXPECT_FALSE(folder.Exists("local/f/extra.asb.tmp"));
     EXPECT_THAT(Log(), HasSubstr("save: f/extra.asb, success: True, timeout: 8\n"));
     EXPECT_THAT(Log(), HasSubstr("save: f/extra.asb, success: True, timeout: 48\n"));
@@ -98,13 +107,33 @@ TEST_F(COSResyncUtilThreadedTest, TheHeadCheckDecidesWhatTheListingCannot) {
     List(R"({"tagged": {"m": "unquoted"}})");
     cdn.Serve("f/tagged", "abc");
     EXPECT_EQ(Pass(), "HEAD tagged;GET tagged;");
-    EXPECT_EQ(Local("tagged"), "abc|\"3\"");
+    EXPECT_EQ(Local("tagged"), "abc|\"900150983cd24fb0d6963f7d28e17f72\"");
     EXPECT_EQ(Pass(), "HEAD tagged;");
     folder.Remove("local/f/tagged");
     EXPECT_EQ(Pass(), "HEAD tagged;GET tagged;");
     cdn.Serve("f/tagged", "abcd");
     Pass();
-    EXPECT_EQ(Local("tagged"), "abcd|\"4\"");
+    EXPECT_EQ(Local("tagged"), "abcd|\"E2FC714C4727EE9395F324CD2E7F331F\"");
+}
+
+TEST_F(COSResyncUtilThreadedTest, BytesThatDoNotMatchTheirMd5AreNeverTakenAsCurrent) {
+    List(R"({"tagged": {"m": "unquoted"}})");
+    cdn.Serve("f/tagged", "abc");
+    Pass();
+    cdn.Serve("f/tagged", "abd"); // Its header still gives the md5 of "abc": damaged on the way.
+    folder.Write("local/f/tagged.etag", "\"older\"");
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Pass(), "HEAD tagged;GET tagged;"); // Once in each pass.
+        EXPECT_EQ(Local("tagged"), "abc|-");
+        EXPECT_FALSE(folder.Exists("local/f/tagged.tmp"));
+    }
+    EXPECT_THAT(Log(),
+                HasSubstr("'f/tagged' is dropped: its bytes do not have the md5 900150983cd24fb0d6963f7d28e17f72 "
+                          "that the CDN gives for them; a later pass fetches it again\n"));
+    EXPECT_THAT(Log(), HasSubstr("save: f/tagged, success: False"));
+    cdn.Serve("f/tagged", "abc");
+    EXPECT_EQ(Pass(), "HEAD tagged;GET tagged;");
+    EXPECT_EQ(Local("tagged"), "abc|\"900150983cd24fb0d6963f7d28e17f72\"");
 }
 
 TEST_F(COSResyncUtilThreadedTest, PrioritiesOrderAndNamesExclude) {
@@ -117,7 +146,8 @@ TEST_F(COSResyncUtilThreadedTest, PrioritiesOrderAndNamesExclude) {
     EXPECT_THAT(Pass(), testing::MatchesRegex("HEAD e;.*b1;.*b2;.* c;.* a;HEAD d;GET d;"));
     EXPECT_THAT(Log(), HasSubstr("the pattern '(' is dropped"));
     Lua("equal(shares, {0.75, 0}) resync.ClearDoNotDownloadNames()");
-    EXPECT_EQ(Pass(), "HEAD no2;GET no2;HEAD no1;GET no1;");
+    // Their replies vouched for no md5, so the others are checked again.
+    EXPECT_EQ(Pass(), "HEAD no2;GET no2;HEAD no1;GET no1;HEAD e;HEAD d;HEAD c;HEAD b2;HEAD b1;HEAD a;");
 }
 
 TEST_F(COSResyncUtilThreadedTest, NamesStayInsideTheirFolder) {
@@ -125,7 +155,7 @@ TEST_F(COSResyncUtilThreadedTest, NamesStayInsideTheirFolder) {
     List(R"({"../up": {"m": 1}, "a/../../up": {"m": 1}, "a/..": {"m": 1}, "/root": {"m": 1}, "a\\b": {"m": 1},
              "a\u0000b": {"m": 1}, "": {"m": 1}, "no-md5": {"m": ""}, "no-object": 1, "deep/a b#?%é..c": {"m": 7}})");
     EXPECT_EQ(Pass(), "HEAD deep/a%20b%23%3F%25%C3%A9..c;GET deep/a%20b%23%3F%25%C3%A9..c;");
-    EXPECT_EQ(Local("deep/a b#?%é..c"), "odd|\"7\"");
+    EXPECT_EQ(Local("deep/a b#?%é..c"), "odd|\"\"");
     EXPECT_THAT(Log(), HasSubstr(R"("../up" is skipped)"));
     EXPECT_THAT(Log(), HasSubstr("list check start, count: 1\n"));
 }
@@ -201,14 +231,14 @@ TEST_F(ResyncCrashTest, NoFailureOrKillAtAnyFileOperationLeavesALie) {
                             {"ASAN_OPTIONS=detect_leaks=0"}) // The leak check cannot run under a tracer.
                         .Wait();
                 EXPECT_THAT(status, testing::AnyOf(0, 128 + SIGKILL)) << output;
-                EXPECT_THAT(Local("new"), testing::AnyOf("old|\"0\"", "old|-", "new|-", "new|\"1\""));
+                EXPECT_THAT(Local("new"), testing::AnyOf("old|\"0\"", "old|-", "new|-", "new|\"\""));
                 if (status == 0 && output.find("(INJECTED)") == std::string::npos) {
                     ASSERT_GT(nth, 1) << "nothing was injected: " << output;
                     break;
                 }
                 ASSERT_EQ(Launch()->Wait().status, 0);
                 ASSERT_EQ(Process::Run({"ls", "-A", folder.Path("local/f")}).output, "new\nnew.etag\n");
-                ASSERT_EQ(Local("new"), "new|\"1\"");
+                ASSERT_EQ(Local("new"), "new|\"\"");
             }
 }
 

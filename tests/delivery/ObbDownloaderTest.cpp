@@ -179,11 +179,17 @@ TEST_F(ObbDownloaderThreadedTest, AFailedMoveBringsTheDialogAndAFreshDownload) {
     StepUntilScriptsRun();
 }
 
-TEST_F(ObbDownloaderThreadedTest, AMissingSettingIsNamed) {
+TEST_F(ObbDownloaderThreadedTest, AMissingSettingIsNamedOnceAndEndsTheStart) {
     folder.Remove("src/qx_settings.json");
     Repack();
-    StepUntil([&] { return calls.Mentions(ERROR_DIALOG) == 1; });
-    EXPECT_THAT(Log(), HasSubstr(R"(the setting "cdnUrl" is missing)"));
+    StepUntil([&] { return Application::IsQuitting(); });
+    Step(3);
+    const std::string log = Log(), missing = R"(the setting "cdnUrl" is missing)";
+    EXPECT_THAT(log, HasSubstr(missing));
+    EXPECT_EQ(log.find(missing), log.rfind(missing));
+    EXPECT_EQ(calls.Mentions(ERROR_DIALOG), 0);
+    EXPECT_EQ(Application::ExitStatus(), 1);
+    ExpectEscaped(1);
 }
 
 } // namespace qx::test

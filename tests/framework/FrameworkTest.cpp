@@ -26,6 +26,22 @@ struct Urgent final : FrameworkManager, IUrgent {
     void Shutdown() override {}
 };
 
+/// Asks for a new manager while the registry shuts down.
+struct ILate {
+    virtual ~ILate() = default;
+};
+struct Late final : FrameworkManager, ILate {
+    void OnUpdate(float, float) override {}
+    void Shutdown() override { Console::Info("late down"); }
+};
+struct ICaller {
+    virtual ~ICaller() = default;
+};
+struct Caller final : FrameworkManager, ICaller {
+    void OnUpdate(float, float) override {}
+    void Shutdown() override { FrameworkFactory::GetManager<ILate>(false); }
+};
+
 struct Lonely final : SingletonGlobalComponent<Lonely> {};
 
 struct Score final : Object {
@@ -40,6 +56,14 @@ QX_CLASS(IForeign, "tests.IForeign") {
     c.Interface();
 }
 QX_CLASS(Urgent, "qx.Urgent", FrameworkManager) {}
+QX_CLASS(ILate, "qx.ILate") {
+    c.Interface();
+}
+QX_CLASS(Late, "qx.Late", FrameworkManager) {}
+QX_CLASS(ICaller, "qx.ICaller") {
+    c.Interface();
+}
+QX_CLASS(Caller, "qx.Caller", FrameworkManager) {}
 QX_CLASS(Lonely, "tests.Lonely", Component) {}
 QX_CLASS(Score, "tests.Score") {
     c.New<>();
@@ -65,6 +89,16 @@ TEST_F(FrameworkTest, ManagersAreFoundByInterfaceAndUpdatedByPriority) {
     EXPECT_FAILS(FrameworkFactory::GetManager<IUrgent>(true), "Can not find framework manager type 'qx.UrgentEditor'.");
 }
 
+TEST_F(FrameworkTest, AManagerMadeDuringTheShutdownIsShutDownToo) {
+    FrameworkFactory::GetManager<ICaller>(false);
+    FrameworkFactory::Shutdown();
+    EXPECT_THAT(Log(), HasSubstr("late down"));
+    EXPECT_NE(FrameworkFactory::GetManager<ILate>(false), nullptr); // A new registry.
+    ClearLog();
+    FrameworkFactory::Shutdown();
+    EXPECT_EQ(Log(), "late down\n");
+}
+
 TEST_F(FrameworkTest, SingletonsAreResolvedAtFirstUseAndAgainOnceDestroyed) {
     Start();
     EXPECT_EQ(FrameworkEntry::Instance().Name(), "FrameworkEntry");
@@ -86,6 +120,26 @@ TEST_F(FrameworkTest, SingletonsAreResolvedAtFirstUseAndAgainOnceDestroyed) {
     EXPECT_TRUE(Counted::Instance() != counted && Counted::Instance()->isNew);
 }
 
+TEST_F(FrameworkTest, AFrameRateBelowOneIsThePlatformsDefaultAndTheStartGoesOn) {
+    Source("assets/f/entry.template",
+           R"({"name": "entry", "components": [{"class": "qx.FrameworkEntry", "m_FrameRate": -1, "m_GameSpeed": 2}]})");
+    Start();
+    Application::s_NeverSleep = false;
+    ClearLog();
+    Lua(R"(Engine.Time.frameRate = 60
+           ManagerFacade.ResManager:LoadAsset("f/entry.template"):Instantiate()
+           equal({Engine.Time.frameRate, Engine.Time.timeScale}, {30, 2}))");
+    EXPECT_TRUE(Application::s_NeverSleep);
+    EXPECT_THAT(Log(), testing::ContainsRegex("Framework Version: .*\n.*Asset Mode: .*\n.*PlatformType: "));
+
+    auto& entry = *SceneObject::Find("entry")->GetComponent<FrameworkEntry>();
+    EXPECT_EQ(entry.FrameRate(), -1);
+    Time::SetFrameRate(60);
+    entry.SetFrameRate(0);
+    EXPECT_EQ(entry.FrameRate(), 0);
+    EXPECT_EQ(Time::FrameRate(), 30);
+}
+
 TEST_F(FrameworkTest, TheMainThreadQueueKeepsOrderAcrossAFailureThreaded) {
     Start();
     std::string trace;
@@ -98,10 +152,11 @@ TEST_F(FrameworkTest, TheMainThreadQueueKeepsOrderAcrossAFailureThreaded) {
     Step();
     EXPECT_EQ(trace, "a");
     Step();
-    StartUp::onApplicationQuit.Subscribe([&] { trace += "!"; });
+    StartUp::onApplicationQuit.Connect([] { throw Error("fails at quit"); });
+    StartUp::onApplicationQuit.Connect([&] { trace += "!"; });
     Quit();
     EXPECT_EQ(trace, "abc!");
-    ExpectEscaped(1);
+    ExpectEscaped(2);
 }
 
 TEST(SynchronizedQueueTest, KeepsOrderAndRefusesWhatCannotBe) {

@@ -53,7 +53,7 @@ TEST_F(ChunkLoaderTest, EachChunkComesFromItsFolder) {
 TEST_F(ChunkLoaderTest, DamageIsRefusedByName) {
     constexpr const char* CORRUPTED = "inputBuffer size is invalid or has been corrupted";
     for (const auto& [file, message] : {std::pair{std::string(7, '\0'), "inputBuffer size is invalid"},
-                                        {Chunk(4, 5, "abcd"), CORRUPTED},
+                                        {Chunk(4, 5, "abcd"), "gives 4 bytes, stored in 5, and 4 follow it"},
                                         {Chunk(-1, 4, "abcd"), CORRUPTED},
                                         {Chunk(4, -1, "abcd"), CORRUPTED},
                                         {Chunk(INT32_MAX, 4, "abcd"), CORRUPTED},
@@ -63,7 +63,10 @@ TEST_F(ChunkLoaderTest, DamageIsRefusedByName) {
     }
     folder.Write(patch + "Bad.lua", "x");
     folder.Write(patch + "Bad64.lua", "x");
-    Lua(R"(fails("cannot read the chunk 'Bad.lua': inputBuffer size is invalid", require, "Bad"))");
+    Lua(R"lua(
+        fails("cannot read the chunk 'Bad.lua': qx_bundles/lua/Bad", require, "Bad")
+        fails("shorter than its 8-byte header (1)", require, "Bad")
+    )lua");
 }
 
 } // namespace qx::test

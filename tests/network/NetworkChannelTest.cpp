@@ -45,9 +45,22 @@ TEST_F(NetworkChannelThreadedTest, TheManagerKeepsChannelsInOrder) {
     )");
 }
 
-TEST_F(NetworkChannelThreadedTest, RequestsAndPushesCarryBytesOverTls) {
+/// Against the servers of socket.io 2.x and 4.x.
+class ChannelOnEveryServerThreadedTest : public NetworkChannelThreadedTest,
+                                         public testing::WithParamInterface<std::string> {
+protected:
+    std::vector<std::string> Generation(std::vector<std::string> arguments = {}) const {
+        arguments.insert(arguments.end(), {"--generation", GetParam()});
+        return arguments;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ChannelOnEveryServerThreadedTest, testing::Values("2", "3", "4"),
+                         [](const auto& info) { return "SocketIo" + info.param; });
+
+TEST_P(ChannelOnEveryServerThreadedTest, RequestsAndPushesCarryBytesOverTls) {
     Certificates certificates;
-    NodePeer server("game.js", certificates.PeerOptions());
+    NodePeer server("game.js", Generation(certificates.PeerOptions()));
     Prepare(server.Url("https") + "/socket.io/?token=t");
     Lua(R"(
         channel:Open(URL, function() hear "connect" () channel:EmitMessage("echo", "last", hear "echo") end)
@@ -68,8 +81,8 @@ TEST_F(NetworkChannelThreadedTest, RequestsAndPushesCarryBytesOverTls) {
     EXPECT_EQ(server.WaitForLine("disconnected 1: "), "client namespace disconnect");
 }
 
-TEST_F(NetworkChannelThreadedTest, ComesBackAfterAServerRestart) {
-    std::optional<NodePeer> server(std::in_place, "game.js");
+TEST_P(ChannelOnEveryServerThreadedTest, ComesBackAfterAServerRestartWithTheRequestsThatWaited) {
+    std::optional<NodePeer> server(std::in_place, "game.js", Generation());
     const std::string port = std::to_string(server->Port());
     Prepare(server->Url());
     Lua(R"(channel:Open(URL, function() hear "connect" () error("a faulty callback") end))");
@@ -79,17 +92,23 @@ TEST_F(NetworkChannelThreadedTest, ComesBackAfterAServerRestart) {
     server.reset();
     EXPECT_EQ(HeardUntil("onError"), "onDisconnect onReconnecting onReconnect_attempt onError ");
     EXPECT_THAT(Log(), HasSubstr("[Warning] error code: Transport, msg: cannot connect to 127.0.0.1:" + port));
-    Lua(R"(channel:EmitMessage("echo", "1", hear "echo") channel:EmitMessage("echo", "2", hear "echo"))");
-    server.emplace("game.js", std::vector<std::string>{"--port", port});
-    EXPECT_EQ(HeardUntil("echo:2"), "onReconnect_attempt onReconnect echo:1 echo:2 ");
+    Lua(R"(
+        replies = {}
+        for i = 1, 1000 do channel:EmitMessage("echo", tostring(i), function(reply) replies[#replies + 1] = reply end) end
+        fails("1000 requests already wait for the connection to 127.0.0.1:", channel.EmitMessage, channel, "echo", "", nil)
+    )");
+    server.emplace("game.js", Generation({"--port", port}));
+    StepUntil("#replies == 1000");
+    Lua(R"(equal({replies[1], replies[1000]}, {"1", "1000"}) channel:EmitMessage("echo", "after", hear "echo"))");
+    EXPECT_EQ(HeardUntil("echo:after"), "onReconnect_attempt onReconnect echo:after ");
 
     Lua(R"(channel:EmitMessage("kick", "", nil))");
     EXPECT_EQ(HeardUntil("onDisconnect"), "onDisconnect ");
     Lua(R"(fails("has no connection", channel.EmitMessage, channel, "echo", "", nil))");
 }
 
-TEST_F(NetworkChannelThreadedTest, OpeningAgainEndsThePreviousConnection) {
-    NodePeer server("game.js");
+TEST_P(ChannelOnEveryServerThreadedTest, OpeningAgainEndsThePreviousConnection) {
+    NodePeer server("game.js", Generation());
     Prepare(server.Url("ws"));
     Lua(R"(channel:Open(URL, function() channel:Reopen(hear "second") end))");
     EXPECT_EQ(HeardUntil("second"), "second ");

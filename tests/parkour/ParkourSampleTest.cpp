@@ -15,7 +15,17 @@ protected:
         Source("lua/Main.lua", folder.Read("src/lua/Main.lua") + "local left = " + std::to_string(results) + R"(
             Engine.Time.frameRate = 20
             local show = ParkourManager.ShowParkourEnd
+            local function shownCounts(transform, counts)
+                for _, child in ipairs(transform.children) do
+                    local count = child.sceneObject:Component(Engine.TextElement)
+                    if count and child.sceneObject.active then table.insert(counts, count.text) end
+                    shownCounts(child, counts)
+                end
+                return counts
+            end
             function ParkourManager.ShowParkourEnd(...)
+                local squad = Engine.SceneObject.Find("Squad").transform
+                print(("At x %.1f, showing %s."):format(squad.position.x, table.concat(shownCounts(squad, {"-"}), " ")))
                 show(...)
                 left = left - 1
                 if left == 0 then Engine.Quit() end
@@ -49,7 +59,10 @@ TEST_F(ParkourSampleTest, LeftAloneItWinsAndARunRepeats) {
 TEST_F(ParkourSampleTest, HuggingTheVergeLosesAndSpaceStartsAgain) {
     Prepare(R"({"platform": "windows", "events": [{"frame": 2, "press": "Right"}, {"frame": 230, "press": "Space"}]})",
             2);
-    EXPECT_THAT(Run("last.png"), testing::ContainsRegex("8 soldiers become 5.*Defeat!.*8 soldiers become 5.*Defeat!"));
+    // The squad keeps to its road, but for the step of the frame that it stops in, and an empty one shows no count.
+    const std::string end = "At x 2[.][2-6], showing -[.]\n[^\n]*Defeat!";
+    EXPECT_THAT(Run("last.png"),
+                testing::ContainsRegex("8 soldiers become 5.*" + end + ".*8 soldiers become 5.*" + end));
 }
 
 } // namespace

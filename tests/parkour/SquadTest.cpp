@@ -131,6 +131,7 @@ TEST_F(SquadTest, TrapsKillEachSoldierOnceAndSpareTheHero) {
     LoadScene();
     Lua(R"(
         setUp { count = 2 } calls() P.SetMove()
+        ManagerFacade.SoundManager:Init()
         sounds = {}
         HotFix.Set("qx.SoundManager", "PlaySound#1", 2, function(_, bank, event) table.insert(sounds, bank .. " " .. event) end)
         zone("ParkourTrap_Water", 0, 3, 20) zone("ParkourTrap", 0, 3, 20))");
@@ -141,6 +142,13 @@ TEST_F(SquadTest, TrapsKillEachSoldierOnceAndSpareTheHero) {
         equal({ #sounds, sounds[1] }, { 2, "Fight event:/Fight/Fight_SoldierDie" }))");
     Step(151);
     Lua("equal(named('parkour_shuihua'), 0)");
+}
+
+TEST_F(SquadTest, WithoutTheSoundManagerStartedSoldiersDieSilentlyAndTheRunGoesOn) {
+    LoadScene();
+    Lua(R"(setUp { count = 2 } calls() P.SetMove() zone("ParkourTrap", 0, 3, 20))");
+    RunTo(9);
+    Lua(R"(equal(calls(), { "RefreshRemainSoldierCount 1", "RefreshRemainSoldierCount 0", "ShowParkourEnd 2 0" }))");
 }
 
 TEST_F(SquadTest, ACrowdStaysFlatSpreadsOutAndComesToRest) {

@@ -23,6 +23,7 @@ constexpr std::string_view CONFIGURATION = R"(
         uwsgi_temp_path temp;
         scgi_temp_path temp;
         sendfile on;
+        {}
         server {{
             listen 127.0.0.1:{};
             root www;
@@ -33,7 +34,7 @@ constexpr std::string_view CONFIGURATION = R"(
 
 } // namespace
 
-Nginx::Nginx(const std::string& directives) {
+Nginx::Nginx(const std::string& directives, const std::string& httpDirectives) {
     // Bound but not listening, this socket keeps a free port from others until nginx has taken it.
     const int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), yes = 1;
     setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -45,7 +46,7 @@ Nginx::Nginx(const std::string& directives) {
     const int port = ntohs(address.sin_port);
     m_Url = fmt::format("http://127.0.0.1:{}", port);
 
-    m_Folder.Write("nginx.conf", fmt::format(CONFIGURATION, port, directives));
+    m_Folder.Write("nginx.conf", fmt::format(CONFIGURATION, httpDirectives, port, directives));
     m_Process = std::make_unique<Process>(
         std::vector<std::string>{"/usr/sbin/nginx", "-p", m_Folder.Path(), "-c", "nginx.conf", "-e", "stderr"});
     m_Process->WaitForLine("nginx/"); // Its version, once it listens.

@@ -10,8 +10,9 @@ namespace qx::test {
 /// nginx on a free port of 127.0.0.1, serving files with ranges.
 class Nginx {
 public:
-    /// `directives` go into its server block: "limit_rate 1m;", locations, further headers.
-    explicit Nginx(const std::string& directives = {});
+    /// `directives` go into its server block: "limit_rate 1m;", locations, further headers; `httpDirectives` into the
+    /// block around it, such as maps.
+    explicit Nginx(const std::string& directives = {}, const std::string& httpDirectives = {});
 
     /// Puts a file at Url() + "/" + path.
     void Serve(const std::string& path, std::string_view content) const { m_Folder.Write("www/" + path, content); }

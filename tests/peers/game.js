@@ -1,7 +1,9 @@
-// A game server on socket.io 2.x. The first argument of a request says what to do.
+// A game server on socket.io 2.x, or with --generation 3 or 4 on 3.x or 4.x. The first argument of a request says what
+// to do.
 const {listen, option} = require('./listen');
 
-const io = require('socket.io')(listen(), {
+const generation = option('generation') ?? '2';
+const io = require(generation === '2' ? 'socket.io' : `socket.io-v${generation}`)(listen(), {
   pingInterval: Number(option('ping-interval') ?? 25000),
   pingTimeout: Number(option('ping-timeout') ?? 60000),
 });

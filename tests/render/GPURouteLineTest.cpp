@@ -46,5 +46,21 @@ TEST_F(GPURouteLineTest, ScrollsTowardsItsEndAndSharesOneDrawCall) {
     EXPECT_EQ(Graphics::DrawCalls(), 1);
 }
 
+TEST_F(GPURouteLineTest, LinesPastTheRangeOfOrdersStillDrawOnTopOfOlderOnes) {
+    Png("art/white.png", "w");
+    Lua(R"(local material = Engine.Material.New(Engine.Shader.Find "qx/RouteLine")
+           material:Set("_MainTex", sprite("art/white.png").texture)
+           GPURouteLine.SetLineMaterial(material)
+           for _ = 1, 32770 do GPURouteLine.New():Dispose() end
+           local orders = {}
+           for _, color in ipairs { Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1) } do
+               local line = GPURouteLine.New()
+               line:Show(V2(-2, 0), V2(2, 0), color, 4, 0)
+               orders[#orders + 1] = line.sceneObject:Component(Engine.MeshRenderer).sortingOrder
+           end
+           equal(orders, { 2147483630, 2147483647, 2147483647 }))");
+    EXPECT_EQ(Drawn(), "bbbb bbbb bbbb bbbb");
+}
+
 } // namespace
 } // namespace qx::test

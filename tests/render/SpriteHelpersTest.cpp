@@ -48,6 +48,20 @@ TEST_F(SpriteHelpersTest, UVAnimCtrlStepsThroughASheetAndScrolls) {
     Lua("equal(put(Engine.SpriteRenderer):GetVector '_MainTex_ST', Engine.Vector4.New(1, 1, 0, 0))");
 }
 
+TEST_F(SpriteHelpersTest, SceneDataStopsAUVAnimationAndStepsItByMessage) {
+    auto& animation = Place<UVAnimCtrl>(R"({"components": [{"class": "Engine.SpriteRenderer"},
+        {"class": "UVAnimCtrl", "countX": 2, "countY": 2, "isOffset": true, "ox": 0.25, "isEnable": false}]})");
+    const auto offset = [&] {
+        return Eval("tostring(it:Component(Engine.Renderer):GetVector '_MainTex_ST')").AsText();
+    };
+    Step();
+    EXPECT_FALSE(animation.IsEnabled());
+    EXPECT_EQ(offset(), "(0.5, 0.5, 0, 0)");
+    SceneObject::SendMessage("it", "UpdateFrame", "");
+    Step();
+    EXPECT_EQ(offset(), "(0.5, 0.5, 0.25, 0)");
+}
+
 TEST_F(SpriteHelpersTest, TheFillAmountCutsASpriteWhoseShaderHasIt) {
     Lua(R"(bar, plain = put(SpriteRendererFillAmount, -2, 1), put(SpriteRendererFillAmount)
            plain.sceneObject:Attach(Engine.SpriteRenderer)
@@ -78,7 +92,7 @@ TEST_F(SpriteHelpersTest, TilesAreSwappedOneAfterAnother) {
             "baseTile3": {"$asset": "art/g.asset"}}],
         "children": [{"name": "base_lv1", "components": [{"class": "Engine.TileMap", "cells": [
             {"x": -2, "y": 1, "tile": {"$asset": "art/r.asset"}}, {"x": 1, "y": -1, "tile": {"$asset": "art/b.asset"}}]}]}]})");
-    switcher.SwitchBaseTileAsSeting();
+    SceneObject::SendMessage("it", "SwitchBaseTileAsSeting", ""); // As scene data reaches it.
     EXPECT_EQ(Drawn(), "r... .... ...b ....");
     switcher.targetTile3 = switcher.baseTile2;
     switcher.SwitchBaseTileAsSeting();
@@ -120,7 +134,7 @@ TEST_F(SpriteHelpersTest, ABuildingWaitsForItsMask) {
            house.Renderer.sharedMaterial = Engine.Material.New(Engine.Shader.Find "qx/AlphaChanel"))");
     Step(3);
     EXPECT_EQ(Drawn(), ".... .rg. .by. ....");
-    Lua("local _ = qx.AtlasManager.Instance");
+    Lua("local _ = AtlasManager.Instance");
     Step(2);
     EXPECT_EQ(Drawn(), ".... .r.. ..y. ....");
 }

@@ -58,7 +58,7 @@ protected:
             "sprites": {"red": [0, 0, 2, 2], "green": [2, 0, 2, 2]}})");
         Source("assets/late/green.sprite", R"({"atlas": "icons&all", "sprite": "green"})");
         Source("assets/late/lost.sprite", R"({"atlas": "icons&none", "sprite": "green"})");
-        Lua(R"(atlases = qx.AtlasManager.Instance
+        Lua(R"(atlases = AtlasManager.Instance
                function in_memory() return ManagerFacade.ResManager:HasAssetLoaded "icons/all.png" end)");
     }
 };

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <malloc.h>
 #include <random>
 
 namespace qx::test {
@@ -46,6 +47,12 @@ TEST_F(ResManagerTest, BothRoadsLoadAndThePatchFolderWins) {
     )");
     Step();
     Lua(R"(equal(answers[3], "art/b.txt"))");
+    // Once for each path that the manifest does not know, whichever road asked for it.
+    const std::string log = Log(), warning = "[Warning] There is no asset 'none', so its load gives nil. Its file "
+                                             "belongs in the source tree at assets/none: a file outside assets/ is "
+                                             "copied as it is, but is no asset.\n";
+    EXPECT_THAT(log, HasSubstr(warning));
+    EXPECT_EQ(log.find(warning), log.rfind(warning));
 }
 
 TEST_F(ResManagerTest, ProtectionKeepsAnArchiveAtZero) {
@@ -167,6 +174,38 @@ TEST_F(ResManagerTest, CountsFollowAModelThroughARandomMixThreaded) {
     StepUntil([&] { return std::ranges::all_of(loads, &Load::answers) && openFiles() <= filesBefore; });
     Step(3);
     EXPECT_THAT(loads, testing::Each(testing::Field(&Load::answers, 1)));
+}
+
+TEST_F(ResManagerTest, LoadsThatAreNeverUnloadedTakeNoRoomEachAndAllCount) {
+    const auto heapInUse = [] { return static_cast<long>(mallinfo2().uordblks); };
+    Lua(R"(res:LoadAsset("ui/a.txt") res:LoadAssetAsync("ui/b.txt", nil))");
+    Step();
+    const long before = heapInUse();
+    Lua(R"(for i = 1, 100000 do res:LoadAsset("ui/a.txt") res:LoadAssetAsync("ui/b.txt", nil) end)");
+    EXPECT_LT(heapInUse() - before, 64 * 1024);
+
+    Lua(R"(for i = 1, 200001 do res:UnloadAsset("ui/a.txt") end)"); // A load of any asset of the archive will do.
+    EXPECT_TRUE(IsOpen("ui"));
+    Lua(R"(res:UnloadAsset("ui/b.txt"))");
+    EXPECT_FALSE(IsOpen("ui") || IsOpen("art") || IsOpen("base"));
+}
+
+TEST_F(ResManagerTest, TheLoaderShowsItsStateAndASecondManagerSharesNothing) {
+    Lua(R"(
+        local loader = res.ResLoader
+        equal({loader.IsLoading, loader.ResManager == res, loader.Manifest ~= nil}, {false, true, true})
+        res:LoadAssetAsync("map/a.txt", nil)
+        assert(loader.IsLoading)
+        fails("read-only", function() loader.IsLoading = false end)
+        fails("read-only", function() res.ResLoader = loader end)
+
+        local other = qx.ResManager.New()
+        assert(other.ResLoader ~= loader and other.ResLoader.Manifest ~= loader.Manifest)
+        other:AddAssetDontUnload("base/a.txt")
+        equal({other:LoadAsset("ui/a.txt").text, res:HasAssetLoaded("ui/a.txt"), res:CanUnloadAsset("base/a.txt")},
+              {"ui/a.txt", false, true})
+        other:UnloadAsset("ui/a.txt")
+    )");
 }
 
 TEST_F(ResManagerTest, PlainFilesAndPaths) {

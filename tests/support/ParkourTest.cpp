@@ -29,7 +29,6 @@ constexpr std::string_view SCENE = R"({"objects": [
 
 constexpr std::string_view MAIN = R"lua(
     Engine.Time.frameRate = 50
-    ManagerFacade.SoundManager:Init()
     P, V = qx.ParkourManager, Engine.Vector3.New
     SCENE = ManagerFacade.ResManager:LoadAsset("parkour/test.scene")
 

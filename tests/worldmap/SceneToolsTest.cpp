@@ -53,6 +53,21 @@ TEST_F(SceneToolsTest, FixedSpriteSortsTheLayersThatAreThere) {
     EXPECT_THAT(Log(), testing::AllOf(HasSubstr("no picture 'hill_oak.png'"), Not(HasSubstr("plant_oak"))));
 }
 
+TEST_F(SceneToolsTest, TheArtFolderIsTheLayersNameUpToABracketAfterItsStart) {
+    Source("Art/WorldMap2d/MapArt/hill/hill_oak.png", "");
+    Source("Art/WorldMap2d/MapArt/(old)hill/(old)hill_elm.png", "");
+    Start();
+    for (const char* layer : {"hill(2)", "(old)hill"}) {
+        Transform& root = Add(layer, nullptr);
+        AddSprite("oak", &root);
+        AddSprite("elm", &root);
+        FixedSprite::CorrectSprite(&root, "18");
+    }
+    EXPECT_THAT(Log(), testing::AllOf(HasSubstr("no picture 'hill_elm.png' in '"), HasSubstr("/MapArt/hill'"),
+                                      HasSubstr("no picture '(old)hill_oak.png' in '"), HasSubstr("/MapArt/(old)hill'"),
+                                      Not(HasSubstr("'hill_oak.png'")), Not(HasSubstr("'(old)hill_elm.png'"))));
+}
+
 TEST_F(SceneToolsTest, SnappingKeepsTheFirstPieceOfEachGrid) {
     Start();
     Transform &hills = Add("hills", nullptr), &lakes = Add("lakes", nullptr);

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
 #include <set>
 
 namespace qx::test {
@@ -114,6 +115,27 @@ TEST_F(WorldRefreshTest, ShowsOnlyCellsOfTheMapAndOutlivesItsPieces) {
     EXPECT_NEAR(viewer.GetRayPoint({4.5f, 1.5f}).x, PIXEL, 0.01f);
     eye.SetPosition({0, 0, 10});
     EXPECT_EQ(viewer.GetRayPoint({4.5f, 1.5f}), Vector3(0));
+}
+
+TEST_F(WorldRefreshTest, ThePoolHandsAPieceOutOnceAndForgetsDestroyedOnes) {
+    Terrain(std::string(625, 2));
+    Open("WorldMap");
+    WorldRefresh& viewer = *Map().GetSceneObject().GetComponent<WorldRefresh>();
+    const std::string path = "Assets/Art/WorldMap2d/world_map/MapTemplates/World/map_2.template";
+    SceneObject* piece = viewer.GetSceneObjectFormPool(path);
+    viewer.RemoveSceneObjectToPool(piece);
+    viewer.RemoveSceneObjectToPool(piece);
+    EXPECT_EQ(viewer.GetSceneObjectFormPool(path), piece);
+    EXPECT_NE(viewer.GetSceneObjectFormPool(path), piece);
+
+    const auto makeAndDestroy = [&] {
+        for (int i = 0; i < 2000; ++i)
+            viewer.GetSceneObjectFormPool(path)->DestroyNow();
+        Step();
+        return static_cast<long>(mallinfo2().uordblks);
+    };
+    const long before = makeAndDestroy();
+    EXPECT_LT(makeAndDestroy() - before, 16 * 1024);
 }
 
 TEST_F(WorldRefreshTest, TheMineAreaShowsItsOneCellAtOnce) {

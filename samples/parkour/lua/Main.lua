@@ -3,6 +3,9 @@
 local Run = require "Run"
 
 Engine.Time.frameRate = 60
+-- The road reaches 4.3 units either side of its middle, and a squad of a dozen takes 2 of that beside its leader.
+local squad = qx.ParkourPlayerController
+squad.s_BorderLimit, squad.s_BorderLeft, squad.s_BorderRight = 2.2, -2.2, 2.2
 ManagerFacade.SoundManager:Init()
 local level = ManagerFacade.ResManager:LoadAsset("parkour/level.scene")
 

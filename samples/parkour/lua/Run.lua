@@ -10,19 +10,25 @@ local state -- Of the current run.
 
 local function play(name) sound:PlaySound("Fight", "event:/Fight/Fight_" .. name) end
 
+-- A side with no soldier left shows no count.
+local function show(badge, count)
+    badge.text = tostring(count)
+    badge.sceneObject:SetActive(count > 0)
+end
+
 local function setCount(count)
     parkour.ResetSoliderCount(count)
-    state.badge.text = tostring(count)
+    show(state.badge, count)
 end
 
 function ParkourManager.InitHeroIcon(hero)
     state.badge = Hud.AddBadge(hero, true)
-    state.badge.text = tostring(state.squad.count)
+    show(state.badge, state.squad.count)
 end
 
 function ParkourManager.InitNpcHeroIcon(hero, _, block)
     local enemy = { count = Rules.EnemyCount(state.round, block), badge = Hud.AddBadge(hero, false), soldiers = {} }
-    enemy.badge.text = tostring(enemy.count)
+    show(enemy.badge, enemy.count)
     for _, child in ipairs(hero.transform.parent.children) do
         local unit = child.sceneObject
         if unit ~= hero and unit:Component(Engine.CapsuleCollider) then table.insert(enemy.soldiers, unit) end
@@ -43,7 +49,7 @@ end
 
 function ParkourManager.RefreshRemainSoldierCount(count)
     print(("A trap leaves %d."):format(count))
-    state.badge.text = tostring(count)
+    show(state.badge, count)
 end
 
 -- The sides trade soldiers one for one until one has none left.
@@ -58,7 +64,7 @@ function ParkourManager.ReqParkourBattle(count, block, seconds)
             play("Clash")
             setCount(count - fallen)
             enemy.soldiers[fallen]:SetActive(false)
-            enemy.badge.text = tostring(enemy.count - fallen)
+            show(enemy.badge, enemy.count - fallen)
         end
         -- The scene ends the run of an empty squad as soon as it moves; only SetIsMove clears the road.
         if count > losses then parkour.SetIsMove() else parkour.SetMove() end

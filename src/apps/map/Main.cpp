@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
             ->check(CLI::ExistingDirectory);
     for (CLI::App* command : {exporting, copying})
         command->add_flag("--mine-area", isMineArea, "The mine area instead of the world map");
-    exporting->add_option("--pieces", pieces, R"(A JSON array of {"layer", "x", "y", "name"})")->required();
+    exporting->add_option("--pieces", pieces, R"(A JSON file that holds an array of {"layer", "x", "y", "name"})")
+        ->required();
     exporting->add_flag("--partial", isPartial, "Only the trees, decals and objects");
     copying
         ->add_option("--shipped", MapHelper::s_ShippedFolder,

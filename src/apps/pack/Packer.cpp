@@ -14,7 +14,11 @@
 #include <lua.hpp>
 #include <lz4.h>
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace qx {
@@ -29,11 +33,32 @@ const std::string BUNDLES = "qx_bundles/";
 const std::string OPTIONAL_BUNDLES = "qx_optional/";
 const std::string SETTINGS = "qx_settings.json";
 
+bool LiesIn(const fs::path& path, const fs::path& folder) {
+    const auto asFolder = [](const fs::path& any) -> std::string {
+        return fs::weakly_canonical(fs::absolute(any)) / "";
+    };
+    return asFolder(path).starts_with(asFolder(folder));
+}
+
+/// A link may lead anywhere within the tree, but not out of it, nor to a folder that holds it.
+void CheckLink(const fs::path& link, const fs::path& root) {
+    const fs::path target = fs::weakly_canonical(link);
+    if (!LiesIn(target, root))
+        throw Error("{} is a link to {}, which lies outside the source tree: copy what it names into the tree",
+                    link.string(), target.string());
+    if (fs::is_directory(target) && LiesIn(link.parent_path(), target))
+        throw Error("{} is a link to {}, a folder that holds it: the tree would have no end", link.string(),
+                    target.string());
+}
+
 Tree ReadTree(const fs::path& root) {
     Tree tree;
-    for (const auto& entry : fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink))
+    for (const auto& entry : fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink)) {
+        if (entry.is_symlink())
+            CheckLink(entry.path(), root);
         if (entry.is_regular_file())
             tree[entry.path().lexically_relative(root)] = Files::Read(entry.path());
+    }
     return tree;
 }
 
@@ -74,6 +99,10 @@ Bytes Zip(const Tree& files, const std::string& prefix = {}, int level = 6) {
 
 void CheckSyntax(const std::string& path, ByteView source) {
     const std::unique_ptr<lua_State, void (*)(lua_State*)> L(luaL_newstate(), lua_close);
+    // A 64-bit literal such as 5LL makes the parser load the FFI library on demand, and LuaJIT keeps that library's
+    // finalizer table alive only through package.loaded. In a state without it, a collection during a long parse
+    // frees the table and lua_close reads it. The player's state has its libraries open before any chunk.
+    luaL_openlibs(L.get());
     if (luaL_loadbuffer(L.get(), AsText(source).data(), source.size(), "=") != 0)
         throw FormatError("lua/{}{}", path, lua_tostring(L.get(), -1));
 }
@@ -262,14 +291,8 @@ Bytes TakeExpansion(Tree& files, const std::string& platform) {
 /// What an earlier run may have left in the output, and the game would read.
 const std::string OWN_NAMES[] = {BUNDLES, OPTIONAL_BUNDLES, "qx_assets", "qx_resources", "qx_config.json"};
 
-bool LiesIn(const fs::path& path, const fs::path& folder) {
-    const auto asFolder = [](const fs::path& any) -> std::string {
-        return fs::weakly_canonical(fs::absolute(any)) / "";
-    };
-    return asFolder(path).starts_with(asFolder(folder));
-}
-
-void RequireApart(const PackOptions& options) {
+/// Every argument, before anything is written.
+void CheckArguments(const PackOptions& options) {
     for (const std::string& output : {options.output, options.expansion})
         if (!output.empty() && LiesIn(output, options.source))
             throw Error("cannot pack into '{}', which lies in the source tree '{}'", output, options.source);
@@ -277,21 +300,51 @@ void RequireApart(const PackOptions& options) {
         if (LiesIn(options.source, fs::path(options.output) / name))
             throw Error("cannot pack into '{}': that would replace the source tree '{}'", options.output,
                         options.source);
+    if (fs::exists(options.output) && !fs::is_directory(options.output))
+        throw Error("cannot pack into '{}': it is a file, and OUT is the folder to write", options.output);
+    if (!options.expansion.empty() && fs::is_directory(options.expansion))
+        throw Error("--expansion '{}' is a folder: give the path of the file to write", options.expansion);
 }
 
-/// A source tree has some of the same names, so only a folder that has been packed into is cleared.
-void WriteTree(const Tree& files, const fs::path& root) {
-    if ((fs::exists(root / BUNDLES) || fs::exists(root / SETTINGS)) && !fs::exists(root / "lua/Main.lua"))
-        for (const std::string& name : OWN_NAMES)
-            fs::remove_all(root / name);
-    for (const auto& [path, content] : files)
-        Files::Write(root / path, content, Files::Flush::No);
+bool IsOwnName(const fs::path& name) {
+    return std::ranges::any_of(OWN_NAMES, [&](const std::string& own) { return fs::path(own) / "" == name / ""; });
+}
+
+/// Writes the new pack beside `root`, and puts it in its place only when it is whole. What an earlier pack wrote
+/// goes; anything else in `root` stays, since it may be a tree that was never packed into.
+void WriteTree(const Tree& files, const fs::path& output) {
+    fs::path root = fs::absolute(output).lexically_normal();
+    if (root.filename().empty()) // It ended with a slash.
+        root = root.parent_path();
+    const fs::path staging = root.parent_path() / ("." + root.filename().string() + ".packing");
+    fs::remove_all(staging);
+    try {
+        fs::create_directories(staging);
+        for (const auto& [path, content] : files)
+            Files::Write(staging / path, content, Files::Flush::No);
+        if (!fs::exists(root))
+            return fs::rename(staging, root);
+
+        const bool wasPacked =
+            (fs::exists(root / BUNDLES) || fs::exists(root / SETTINGS)) && !fs::exists(root / "lua/Main.lua");
+        for (const auto& entry : fs::directory_iterator(root))
+            if (!wasPacked || !IsOwnName(entry.path().filename()))
+                fs::copy(entry.path(), staging / entry.path().filename(),
+                         fs::copy_options::recursive | fs::copy_options::skip_existing);
+        if (renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, root.c_str(), RENAME_EXCHANGE) != 0)
+            throw Error("cannot put the new pack in the place of '{}': {}", root.string(), std::strerror(errno));
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(staging, ignored);
+        throw;
+    }
+    fs::remove_all(staging); // Now the earlier pack.
 }
 
 } // namespace
 
 void Pack(const PackOptions& options) {
-    RequireApart(options);
+    CheckArguments(options);
     Tree files = ReadTree(options.source);
     AddTroopShaders(files);
     Tree scripts = TakeFolder(files, "lua/");
@@ -309,9 +362,19 @@ void Pack(const PackOptions& options) {
     settings.Set("useObb", useObb);
     settings.Set("obbSha256", useObb ? EncodeHex(Digest::Of(Digest::Kind::Sha256, expansion)) : "");
     files[SETTINGS] = ToBytes(Json::Write(settings));
-    WriteTree(files, options.output);
+    // Both are written whole before either takes the place of what an earlier pack wrote.
+    const std::string stagedExpansion = options.expansion + ".packing";
     if (useObb)
-        Files::Write(options.expansion, expansion, Files::Flush::No);
+        Files::Write(stagedExpansion, expansion, Files::Flush::No);
+    try {
+        WriteTree(files, options.output);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(stagedExpansion, ignored);
+        throw;
+    }
+    if (useObb)
+        fs::rename(stagedExpansion, options.expansion);
 }
 
 } // namespace qx

@@ -1,10 +1,11 @@
 #include "apps/CommandLine.h"
 #include "apps/player/Player.h"
+#include "apps/player/QuitSignals.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/FrameLoop.h"
 
-#include <csignal>
+#include <filesystem>
 
 using namespace qx;
 
@@ -20,36 +21,55 @@ void ParseSize(const std::string& text, LaunchOptions& options) {
         throw CLI::ValidationError("--size", fmt::format("'{}' is not WxH with sides from 1 to {}", text, LARGEST));
 }
 
+/// qx-pack always writes the settings.
+std::string IsPackedContent(const std::string& folder) {
+    if (Files::Exists(folder + "/qx_settings.json"))
+        return {};
+    return fmt::format("'{}' is not content that qx-pack wrote: it has no qx_settings.json. Pack a source tree with "
+                       "qx-pack SRC OUT and give OUT",
+                       folder);
+}
+
+std::string IsNoFolder(const std::string& path) {
+    return std::filesystem::is_directory(path) ? fmt::format("'{}' is a folder: name the PNG file to write", path) : "";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     LaunchOptions options;
     CLI::App app("Plays content that qx-pack wrote.", "qx-player");
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.add_option("--content", options.contentFolder, "The shipped content")
+    app.add_option("--content", options.contentFolder, "The shipped content, as qx-pack wrote it")
         ->required()
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::ExistingDirectory)
+        ->check(CLI::Validator(IsPackedContent, ""));
     app.add_option("--data", options.dataFolder, "The persistent data folder, made when missing")->required();
     app.add_option("--device", options.deviceFolder, "The simulated device's folder (default: <data>/device)");
     app.add_flag("--headless", options.headless, "No window and no sound device; draw off screen");
     app.add_flag("--fixed-step", options.fixedStep, "Run frames back to back, each 1 / frame rate long");
-    app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::Range(0, INT32_MAX));
     app.add_option_function<std::string>(
         "--size", [&](const std::string& text) { ParseSize(text, options); },
         "The screen in pixels, as WxH (default: 540x960)");
     app.add_option("--seed", options.seed, "Seed every random generator but the GUIDs'");
-    app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
+    app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file")
+        ->check(CLI::Validator(IsNoFolder, ""));
 
     return RunProgram(app, argc, argv, [&] {
-        for (const int signal : {SIGINT, SIGTERM})
-            std::signal(signal, [](int) { Application::Quit(); });
-        std::signal(SIGPIPE, SIG_IGN);
+        QuitOnSignals();
 
         StartPlayer(options);
         FrameLoop::Run();
+        bool isSaved = true;
         if (!options.screenshot.empty())
-            Console::Guard([&] { Files::Write(options.screenshot, Graphics::Screenshot().EncodePng()); });
+            Console::Guard([&] {
+                isSaved = false;
+                Files::Write(options.screenshot, Graphics::Screenshot().EncodePng());
+                isSaved = true;
+            });
         FrameLoop::Shutdown();
-        return Application::ExitStatus();
+        const int status = Application::ExitStatus();
+        return status == 0 && !isSaved ? 1 : status;
     });
 }

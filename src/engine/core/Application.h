@@ -51,6 +51,18 @@ public:
     static void Quit(int exitStatus);
     static bool IsQuitting();
 
+    /// Runs a step that the run cannot go on without. When it throws, the run ends after this frame with status 1; the
+    /// error goes on to the caller, who reports it.
+    template <class Step>
+    static decltype(auto) Essential(Step&& step) {
+        try {
+            return step();
+        } catch (...) {
+            Quit(1);
+            throw;
+        }
+    }
+
     /// The status given to Quit; otherwise 1 when an error escaped to the engine, else 0.
     static int ExitStatus();
 

@@ -77,7 +77,7 @@ std::int64_t Mapper::ReadEnumerator(const Type* type, const Value& value) {
         return Read<std::int32_t>(value);
     if (const Type::Enumerator* enumerator = type->FindEnumerator(value.AsText()))
         return enumerator->value;
-    throw FormatError("{} has no value '{}'", type->Name(), value.AsText());
+    throw FormatError(type->NoEnumerator(value.AsText()));
 }
 
 EngineObject* Mapper::ReadReference(const Type& type, const Value& value) {

@@ -13,9 +13,7 @@ void Time::SetScale(float scale) {
 }
 
 void Time::SetFrameRate(int framesPerSecond) {
-    if (framesPerSecond < 1)
-        throw ArgumentError("the frame rate must be at least 1, not {}", framesPerSecond);
-    s_FrameRate = framesPerSecond;
+    s_FrameRate = framesPerSecond < 1 ? DEFAULT_FRAME_RATE : framesPerSecond;
 }
 
 void Time::BeginFrame(double seconds) {

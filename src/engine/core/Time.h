@@ -26,7 +26,8 @@ public:
     static float Scale() { return s_Scale; }
     static void SetScale(float scale); ///< 0 to 100.
     static int FrameRate() { return s_FrameRate; }
-    static void SetFrameRate(int framesPerSecond); ///< At least 1.
+    static constexpr int DEFAULT_FRAME_RATE = 30; ///< The platform's own, which a rate below 1 asks for.
+    static void SetFrameRate(int framesPerSecond);
 
     static void BeginFrame(double seconds);
 
@@ -36,7 +37,7 @@ public:
 private:
     static inline double s_Now = 0, s_UnscaledNow = 0, s_Delta = 0, s_UnscaledDelta = 0, s_PhysicsDebt = 0;
     static inline float s_Scale = 1;
-    static inline int s_FrameCount = 0, s_FrameRate = 30;
+    static inline int s_FrameCount = 0, s_FrameRate = DEFAULT_FRAME_RATE;
     static inline bool s_InPhysicsStep = false;
 };
 

@@ -96,6 +96,13 @@ const Type::Enumerator* Type::FindEnumerator(std::string_view name) const {
     return FindMember(this, &Type::enumerators, name);
 }
 
+std::string Type::NoEnumerator(std::string_view name) const {
+    std::string known;
+    for (std::size_t i = 0; i < enumerators.size(); ++i)
+        known.append(i == 0 ? "" : i + 1 == enumerators.size() ? " or " : ", ").append(enumerators[i].name);
+    return fmt::format("{} has no value '{}': it has {}", Name(), name, known);
+}
+
 std::string Type::EnumeratorName(std::int64_t value) const {
     for (const Enumerator& enumerator : enumerators)
         if (enumerator.value == value)

@@ -38,7 +38,8 @@ public:
         std::string name;
         bool isStatic;
         Thunk get;
-        Thunk set; ///< Null when read-only.
+        Thunk set;            ///< Null when read-only.
+        bool isField = false; ///< A data member, which no method of its class stands behind.
     };
 
     /// A member of scene data and of JSON. `self` is the Object* of an Object, else the record's address.
@@ -87,6 +88,9 @@ public:
 
     /// The name of an enumeration's value, or its decimal text when it has none.
     std::string EnumeratorName(std::int64_t value) const;
+
+    /// "an enumeration has no value 'x': it has A, B or C", for errors.
+    std::string NoEnumerator(std::string_view name) const;
 
     void AddOverload(const char* name, bool isStatic, Overload overload);
     void AddProperty(Property property);

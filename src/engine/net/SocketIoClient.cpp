@@ -17,6 +17,9 @@ namespace {
 constexpr char HANDSHAKE = '0', CLOSE = '1', PING = '2', PONG = '3', MESSAGE = '4', UPGRADE = '5', NOOP = '6';
 constexpr char BINARY_MESSAGE = 4;
 
+/// A namespace that no server has. Servers of revision 3 refuse it with a text, later ones with an object.
+constexpr std::string_view PROBE = "/generation-probe";
+
 /// What the network thread has received and the main thread has not yet seen.
 struct Inbox {
     std::mutex lock;
@@ -61,9 +64,10 @@ struct SocketIoClient::Link {
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
     WebSocketClient socket;
 
-    Duration pingInterval{}, pingTimeout{}; ///< Zero until the handshake.
-    Clock::time_point heartbeatDue;         ///< Of the next ping, or of the answer to the last.
-    bool awaitsPong = false;
+    int revision = 0;                       ///< Of Engine.IO, 3 or 4; 0 until the server has shown it.
+    Duration pingInterval{}, pingTimeout{}; ///< From the handshake; zero before it.
+    Clock::time_point heartbeatDue;         ///< Of the next ping: ours, or in revision 4 the server's.
+    bool awaitsPong = false;                ///< Revision 3: the time is that of the answer to our last ping.
 
     std::optional<SocketIoPacket> incomplete;
     std::unordered_map<std::uint64_t, Acknowledgement> owed;
@@ -104,6 +108,9 @@ void SocketIoClient::Close() {
 void SocketIoClient::Emit(const std::string& eventName, const Value::List& arguments, Acknowledgement acknowledgement) {
     if (IsClosed())
         throw Error("cannot emit '{}': the connection to {} is closed", eventName, m_Address.authority);
+    if (m_State != State::Connected && m_Waiting.size() >= MOST_WAITING)
+        throw Error("cannot emit '{}': {} requests already wait for the connection to {}", eventName, MOST_WAITING,
+                    m_Address.authority);
     Request request{m_NextId++, {}, std::move(acknowledgement)};
     request.text = fmt::format("42{}[{}", request.id, Json::Write(eventName));
     for (const Value& argument : arguments)
@@ -166,12 +173,34 @@ void SocketIoClient::KeepTime(Clock::time_point seenUpTo) {
     if (m_State == State::Connecting) {
         if (seenUpTo >= m_Due)
             Lose(Failure{"Timeout", fmt::format("{} did not open the connection in time", m_Address.authority)});
-    } else if (seenUpTo >= m_Link->heartbeatDue) {
-        if (std::exchange(m_Link->awaitsPong, true))
-            return Lose(Failure{"Timeout", fmt::format("{} did not answer a ping in time", m_Address.authority)});
+        return;
+    }
+    if (seenUpTo < m_Link->heartbeatDue)
+        return;
+    if (m_Link->revision >= 4) {
+        Lose(Failure{"Timeout", fmt::format("{} did not ping in time", m_Address.authority)});
+    } else if (std::exchange(m_Link->awaitsPong, true)) {
+        Lose(Failure{"Timeout", fmt::format("{} did not answer a ping in time", m_Address.authority)});
+    } else {
         m_Link->socket.Send({PING});
         m_Link->heartbeatDue = Clock::now() + m_Link->pingTimeout;
     }
+}
+
+void SocketIoClient::LearnRevision(int revision) {
+    if (m_Link->revision != 0)
+        return;
+    m_Link->revision = revision;
+    if (revision >= 4)
+        m_Link->socket.Send("40");
+    Heard();
+}
+
+void SocketIoClient::Heard() {
+    m_Link->awaitsPong = false;
+    // Revision 4 servers ping once an interval and wait as long again as their time-out for the answer.
+    m_Link->heartbeatDue =
+        Clock::now() + m_Link->pingInterval + (m_Link->revision >= 4 ? m_Link->pingTimeout : Duration());
 }
 
 void SocketIoClient::Reconnect() {
@@ -184,22 +213,30 @@ void SocketIoClient::Reconnect() {
 
 void SocketIoClient::ReceiveText(std::string_view text) {
     const char kind = text.empty() ? '\0' : text.front();
-    if (kind != HANDSHAKE && m_Link->pingInterval == Duration())
-        throw FormatError("the server did not begin with a handshake");
+    const bool hasShaken = m_Link->pingInterval != Duration();
+    if ((kind == HANDSHAKE) == hasShaken)
+        throw FormatError("the server sent its handshake {}", hasShaken ? "twice" : "late");
 
     switch (kind) {
     case HANDSHAKE: {
         const Value handshake = Json::Parse(text.substr(1));
         m_Link->pingInterval = ReadPeriod(handshake, "pingInterval");
         m_Link->pingTimeout = ReadPeriod(handshake, "pingTimeout");
-        [[fallthrough]];
+        // From socket.io 4.3 on the handshake tells; before, only how the server answers.
+        if (handshake["maxPayload"].IsNull())
+            m_Link->socket.Send(fmt::format("40{},", PROBE));
+        else
+            LearnRevision(4);
+        break;
     }
     case PONG:
-        m_Link->awaitsPong = false;
-        m_Link->heartbeatDue = Clock::now() + m_Link->pingInterval;
+        if (m_Link->revision < 4)
+            Heard();
         break;
-    case PING:
+    case PING: // Only servers of revision 4 send them.
         m_Link->socket.Send(std::string{PONG}.append(text.substr(1)));
+        LearnRevision(4);
+        Heard();
         break;
     case CLOSE:
         Lose(std::nullopt);
@@ -219,9 +256,11 @@ void SocketIoClient::ReceiveText(std::string_view text) {
 }
 
 void SocketIoClient::ReceiveAttachment(std::string bytes) {
-    if (!m_Link->incomplete || !bytes.starts_with(BINARY_MESSAGE))
+    if (!m_Link->incomplete || (m_Link->revision < 4 && !bytes.starts_with(BINARY_MESSAGE)))
         throw FormatError("a binary message is no packet's attachment");
-    m_Link->incomplete->attachments.push_back(std::move(bytes.erase(0, 1)));
+    if (m_Link->revision < 4)
+        bytes.erase(0, 1);
+    m_Link->incomplete->attachments.push_back(std::move(bytes));
     DispatchIfComplete();
 }
 
@@ -230,11 +269,17 @@ void SocketIoClient::DispatchIfComplete() {
     if (!m_Link->incomplete->IsComplete())
         return;
     const SocketIoPacket packet = *std::exchange(m_Link->incomplete, std::nullopt);
-    if (!packet.isDefaultNamespace)
+    if (packet.nameSpace == PROBE && (packet.kind == Kind::Error || packet.kind == Kind::Connect)) {
+        if (packet.kind == Kind::Connect) // A server that makes namespaces on demand.
+            m_Link->socket.Send(fmt::format("41{},", PROBE));
+        LearnRevision(packet.json.starts_with('"') ? 3 : 4);
+    }
+    if (!packet.IsDefaultNamespace())
         return;
 
     switch (packet.kind) {
     case Kind::Connect:
+        LearnRevision(3); // Unasked, as only servers of revision 3 do.
         if (m_State == State::Connecting)
             OnConnected();
         break;

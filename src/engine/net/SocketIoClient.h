@@ -9,9 +9,12 @@
 
 namespace qx {
 
-/// A Socket.IO connection to the default namespace, over WebSocket alone, as socket.io 2.x servers speak it: the client
-/// sends the pings, and a binary message begins with the byte 4. Main thread only; its events are raised at the start
-/// of a frame, and any handler may close or drop the client.
+/// A Socket.IO connection to the default namespace, over WebSocket alone. It speaks both generations of servers, told
+/// apart by their handshake: those of socket.io 2.x join the client to the namespace themselves, wait for its pings and
+/// begin each binary message with the byte 4; later ones wait for the client to ask for the namespace, send the pings
+/// themselves and send binary messages bare. From socket.io 4.3 on the handshake names a "maxPayload"; before, the
+/// client asks for a namespace that no server has, and the form of the refusal tells. Main thread only; its events are
+/// raised at the start of a frame, and any handler may close or drop the client.
 ///
 /// A lost connection gives "disconnect"; after a delay "reconnecting" once, and "reconnect_attempt" for each attempt,
 /// with "error" for each that fails; at last "reconnect" and "connect", or "reconnect_failed". A client that the server
@@ -53,8 +56,11 @@ public:
     void Close();
     bool IsClosed() const { return m_State == State::Closed; }
 
-    /// Without a connection the event waits for the next one. An acknowledgement that is still owed when a connection
-    /// ends never comes.
+    /// Requests that may wait for a connection; one more is an error.
+    static constexpr std::size_t MOST_WAITING = 1000;
+
+    /// Without a connection the event waits for the next one, unless MOST_WAITING do already: then it throws. An
+    /// acknowledgement that is still owed when a connection ends never comes.
     void Emit(const std::string& eventName, const Value::List& arguments, Acknowledgement acknowledgement);
 
 private:
@@ -73,6 +79,9 @@ private:
 
     /// All that arrived before `seenUpTo` has been handled, so slow handlers cause no time-out.
     void KeepTime(Clock::time_point seenUpTo);
+    void Heard(); ///< Of the other side's heartbeat.
+    /// Of Engine.IO; the first that the server shows counts. From 4 on the client asks for the namespace.
+    void LearnRevision(int revision);
     void Reconnect();
 
     void ReceiveText(std::string_view text);

@@ -49,7 +49,7 @@ SocketIoPacket SocketIoPacket::Parse(std::string_view text) {
         packet.attachmentCount = *count;
     }
     if (text.starts_with('/')) {
-        packet.isDefaultNamespace = Take(text, text.find(',')) == "/";
+        packet.nameSpace = Take(text, text.find(','));
         Take(text, 1);
     }
     packet.id = ParseInteger<std::uint64_t>(TakeDigits(text));

@@ -17,9 +17,10 @@ struct SocketIoPacket {
     static SocketIoPacket Parse(std::string_view text);
 
     bool IsComplete() const { return attachments.size() == attachmentCount; }
+    bool IsDefaultNamespace() const { return nameSpace == "/"; }
 
     Kind kind = Kind::Event;
-    bool isDefaultNamespace = true;
+    std::string nameSpace = "/";
     std::optional<std::uint64_t> id;
     std::string eventName;
     std::string json;

@@ -4,7 +4,10 @@
 #include "engine/core/Strings.h"
 #include "engine/script/Registry.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <ranges>
 
 namespace qx {
 namespace {
@@ -12,6 +15,25 @@ namespace {
 std::vector<HookSite*>& AllSites() {
     static Immortal<std::vector<HookSite*>> sites;
     return *sites;
+}
+
+/// The enclosing method in the name of a hook's Describe: "static qx::HookSite::Info qx::Gate::Open(int)::QxHook::
+/// Describe()" gives "qx::Gate::Open(int)", with what follows its parameters cut off.
+std::string_view EnclosingFunction(std::string_view describe) {
+    const std::size_t start = describe.find("Info ") + 5, end = describe.rfind("::QxHook::");
+    std::string_view function = describe.substr(start, end - start);
+    for (int depth = 0; std::size_t i : std::views::iota(std::size_t{0}, function.size())) {
+        depth += function[i] == '(' || function[i] == '<' ? 1 : function[i] == ')' || function[i] == '>' ? -1 : 0;
+        if (depth == 0 && function[i] == ')')
+            return function.substr(0, i + 1);
+    }
+    return function;
+}
+
+/// How overloads are numbered: by their parameter lists, which only a change of signature changes.
+auto OverloadOrder(const HookSite* site) {
+    const std::vector<std::string> types = site->ParameterTypes();
+    return std::pair(types.size(), types);
 }
 
 /// Where to look next for a method that a class inherits; empty at the root.
@@ -26,6 +48,44 @@ bool HookSite::Register(Info info) {
     m_Info = info;
     AllSites().push_back(this);
     return true;
+}
+
+const std::vector<HookSite*>& HookSite::All() {
+    return AllSites();
+}
+
+std::string HookSite::FunctionName() const {
+    const std::string_view function = EnclosingFunction(m_Info.function);
+    return std::string(function.substr(0, function.find('(')));
+}
+
+std::vector<std::string> HookSite::ParameterTypes() const {
+    const std::string_view function = EnclosingFunction(m_Info.function);
+    const std::string_view list = function.substr(function.find('(') + 1, function.size() - function.find('(') - 2);
+    std::vector<std::string> types;
+    for (int depth = 0; const char c : list) {
+        if (types.empty() || (depth == 0 && c == ','))
+            types.emplace_back();
+        depth += c == '(' || c == '<' ? 1 : c == ')' || c == '>' ? -1 : 0;
+        if (depth > 0 || c != ',')
+            types.back() += c;
+    }
+    for (std::string& type : types)
+        type = std::string(Trim(type));
+    std::erase(types, "");
+    return types;
+}
+
+std::string HookSite::Parameters() const {
+    const std::vector<std::string> types = ParameterTypes();
+    std::vector<std::string> names = Split(m_Info.parameters, ',');
+    std::erase(names, "");
+    if (names.size() == types.size() + 1) // A routine's hook lists its object first.
+        names.erase(names.begin());
+    std::vector<std::string> parameters = types;
+    for (std::size_t i = 0; i < parameters.size() && names.size() == types.size(); ++i)
+        parameters[i] += " " + std::string(Trim(names[i]));
+    return fmt::format("{}", fmt::join(parameters, ", "));
 }
 
 bool HookSite::InterceptsArmed() {
@@ -60,12 +120,12 @@ void HotFix::Set(const std::string& className, const std::string& method, int fl
         throw ArgumentError("there is no class '{}' with a method '{}' that can be patched", className, pieces[0]);
 
     if (pieces.size() > 1) {
-        std::ranges::sort(sites, {}, [](const HookSite* site) { return site->m_Info.line; });
+        std::ranges::sort(sites, {}, OverloadOrder);
         const int number = ParseInteger<int>(pieces[1]).value_or(0);
         if (number < 1 || number > std::ssize(sites)) {
             std::string known;
             for (int i = 0; const HookSite* site : sites)
-                known += fmt::format(" #{}({})", ++i, site->m_Info.parameters);
+                known += fmt::format(" #{}({})", ++i, site->Parameters());
             throw ArgumentError("{} has no overload '{}'; it has{}", className, method, known);
         }
         sites = {sites[number - 1]};

@@ -10,7 +10,8 @@ namespace qx {
 /// The hot-fix station: scripts patch native methods through it. See docs/scripting.md for the flags.
 class HotFix {
 public:
-    /// `method` is a bare name for all its overloads, or "Name#2" for the second. Flag 0 takes the patch off.
+    /// `method` is a bare name for all its overloads, or "Name#2" for the second in the order of their parameter
+    /// lists: fewer parameters first, then by the text of their types. Flag 0 takes the patch off.
     static void Set(const std::string& className, const std::string& method, int flag,
                     const std::optional<LuaFunction>& function);
 };
@@ -21,9 +22,20 @@ public:
     struct Info {
         const std::type_info* owner;
         const char* method;
-        const char* parameters;
-        int line;
+        const char* parameters; ///< The names that the hook lists, as one text.
+        const char* function;   ///< Names the method that holds the hook, with the types of its parameters.
     };
+
+    /// Every hook of the program.
+    static const std::vector<HookSite*>& All();
+    const Info& Describe() const { return m_Info; }
+
+    /// The qualified name of the method that holds the hook, such as "qx::Gate::Open".
+    std::string FunctionName() const;
+    /// The types of that method's parameters, as written there: {"int", "const std::string&"}.
+    std::vector<std::string> ParameterTypes() const;
+    /// The types with the names that the hook gives them: "int times, const std::string& at".
+    std::string Parameters() const;
 
     struct Patch {
         int flag;
@@ -162,7 +174,9 @@ struct Hook {
 
 #define QX_HOOK_TAG(Class, Method, ...)                                                                                \
     struct QxHook {                                                                                                    \
-        static ::qx::HookSite::Info Describe() { return {&typeid(Class), #Method, #__VA_ARGS__, __LINE__}; }           \
+        static ::qx::HookSite::Info Describe() {                                                                       \
+            return {&typeid(Class), #Method, #__VA_ARGS__, __PRETTY_FUNCTION__};                                       \
+        }                                                                                                              \
     }
 #define QX_HOOK_BODY(Class, Method, ...) [&]() -> decltype(auto) { return Class::Method(__VA_ARGS__); }
 #define QX_HOOK_RUN(Class, Method, ...)                                                                                \

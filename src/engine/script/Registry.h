@@ -49,11 +49,11 @@ public:
 
     /// Read-only without a setter; static when the getter takes no `self`.
     template <auto GET, auto SET = nullptr>
-    void Property(const char* name) {
+    void Property(const char* name, bool isField = false) {
         Type::Thunk set = nullptr;
         if constexpr (!std::is_null_pointer_v<decltype(SET)>)
             set = BindingOf<T, SET>::Invoke;
-        m_Type.AddProperty({name, BindingOf<T, GET>::MOST == 0, BindingOf<T, GET>::Invoke, set});
+        m_Type.AddProperty({name, BindingOf<T, GET>::MOST == 0, BindingOf<T, GET>::Invoke, set, isField});
     }
     template <class Get>
     void Property(const char* name, Get) {
@@ -67,11 +67,11 @@ public:
     /// A data member, static or not.
     template <auto FIELD>
     void Field(const char* name) {
-        Property<&Access<FIELD>::Get, &Access<FIELD>::Set>(name);
+        Property<&Access<FIELD>::Get, &Access<FIELD>::Set>(name, true);
     }
     template <auto FIELD>
     void ReadOnlyField(const char* name) {
-        Property<&Access<FIELD>::Get>(name);
+        Property<&Access<FIELD>::Get>(name, true);
     }
 
     /// `object[key]`, for keys that name no member.
@@ -118,11 +118,16 @@ public:
 
     // The rest.
 
-    /// A component's handler for a text message sent to its scene object.
+    /// A component's handler for a text message sent to its scene object. A method without a parameter ignores the
+    /// text.
     template <auto METHOD>
     void Message(const char* name) {
-        m_Type.messages.push_back(
-            {name, [](Object& receiver, const std::string& text) { (static_cast<T&>(receiver).*METHOD)(text); }});
+        m_Type.messages.push_back({name, [](Object& receiver, [[maybe_unused]] const std::string& text) {
+                                       if constexpr (std::is_invocable_v<decltype(METHOD), T&, const std::string&>)
+                                           std::invoke(METHOD, static_cast<T&>(receiver), text);
+                                       else
+                                           std::invoke(METHOD, static_cast<T&>(receiver));
+                                   }});
     }
 
     void Interface() { m_Type.isInterface = true; }

@@ -12,12 +12,12 @@ public:
                                          {"_cellHeight", SetPropertyAttribute("CellHeight")},
                                          {"_colunmLimit", SetPropertyAttribute("ColunmLimit")}};
 
-    float CellWidth() const { return m_CellWidth; }
-    void SetCellWidth(float width) { m_CellWidth = width; }
-    float CellHeight() const { return m_CellHeight; }
-    void SetCellHeight(float height) { m_CellHeight = height; }
-    int ColunmLimit() const { return m_ColunmLimit; }
-    void SetColunmLimit(int limit) { m_ColunmLimit = limit; }
+    float CellWidth() const;
+    void SetCellWidth(float width);
+    float CellHeight() const;
+    void SetCellHeight(float height);
+    int ColunmLimit() const;
+    void SetColunmLimit(int limit);
 
 private:
     float m_CellWidth = 0, m_CellHeight = 0;

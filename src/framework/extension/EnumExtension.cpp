@@ -18,7 +18,7 @@ std::int64_t EnumExtension::Parse(const Type& type, std::string_view text, bool 
             return ignoreCase ? ToLower(known.name) == ToLower(name) : known.name == name;
         });
         if (member == type.enumerators.end())
-            throw ArgumentError("{} has no value '{}'", type.Name(), name);
+            throw ArgumentError(type.NoEnumerator(name));
         flags |= member->value;
     }
     return flags;

@@ -6,6 +6,41 @@
 
 namespace qx {
 
+const std::string& ObjectBase::Name() const {
+    QX_HOOK(ObjectBase, Name);
+    return m_Name;
+}
+
+const Value& ObjectBase::Target() const {
+    QX_HOOK(ObjectBase, Target);
+    return m_Target;
+}
+
+bool ObjectBase::Locked() const {
+    QX_HOOK(ObjectBase, Locked);
+    return m_Locked;
+}
+
+void ObjectBase::SetLocked(bool locked) {
+    QX_HOOK(ObjectBase, SetLocked, locked);
+    m_Locked = locked;
+}
+
+int ObjectBase::Priority() const {
+    QX_HOOK(ObjectBase, Priority);
+    return m_Priority;
+}
+
+void ObjectBase::SetPriority(int priority) {
+    QX_HOOK(ObjectBase, SetPriority, priority);
+    m_Priority = priority;
+}
+
+ObjectBase::Moment ObjectBase::LastUseTime() const {
+    QX_HOOK(ObjectBase, LastUseTime);
+    return m_LastUseTime;
+}
+
 void ObjectBase::Initialize(const std::string& name, const Value& target, bool locked, int priority) {
     QX_HOOK(ObjectBase, Initialize, name, target, locked, priority);
     if (target.IsNull())

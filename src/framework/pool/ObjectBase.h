@@ -12,18 +12,18 @@ class ObjectBase : public IRef {
 public:
     using Moment = std::chrono::system_clock::time_point;
 
-    const std::string& Name() const { return m_Name; }
-    const Value& Target() const { return m_Target; }
+    const std::string& Name() const;
+    const Value& Target() const;
 
     /// A locked object is released only when its pool shuts down.
-    bool Locked() const { return m_Locked; }
-    void SetLocked(bool locked) { m_Locked = locked; }
+    bool Locked() const;
+    void SetLocked(bool locked);
 
     /// Lower priorities are released first.
-    int Priority() const { return m_Priority; }
-    void SetPriority(int priority) { m_Priority = priority; }
+    int Priority() const;
+    void SetPriority(int priority);
 
-    Moment LastUseTime() const { return m_LastUseTime; }
+    Moment LastUseTime() const;
 
     /// False vetoes the object's release.
     virtual bool CustomCanReleaseFlag() const;

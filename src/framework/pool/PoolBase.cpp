@@ -1,5 +1,6 @@
 #include "framework/pool/PoolBase.h"
 
+#include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
 #include "framework/pool/RefPool.h"
@@ -33,6 +34,7 @@ PoolBase::PoolBase(const Type& objectType, bool allowMultiSpawn, float autoRelea
 }
 
 void PoolBase::SetCapacity(int capacity) {
+    QX_HOOK(PoolBase, SetCapacity, capacity);
     if (capacity < 0)
         throw FrameworkException("Capacity is invalid.");
     if (std::exchange(m_Capacity, capacity) != capacity)
@@ -40,6 +42,7 @@ void PoolBase::SetCapacity(int capacity) {
 }
 
 void PoolBase::SetExpireTime(float seconds) {
+    QX_HOOK(PoolBase, SetExpireTime, seconds);
     if (!(seconds >= 0))
         throw FrameworkException("ExpireTime is invalid.");
     if (std::exchange(m_ExpireTime, seconds) != seconds)
@@ -47,17 +50,20 @@ void PoolBase::SetExpireTime(float seconds) {
 }
 
 PoolBase::Record PoolBase::FindByName(const std::string& name) const {
+    QX_HOOK(PoolBase, FindByName, name);
     const auto found = std::ranges::find(m_Objects, name, [](const Record& record) { return record->Peek()->Name(); });
     return found != m_Objects.end() ? *found : nullptr;
 }
 
 PoolBase::Record PoolBase::FindByTarget(const Value& target) const {
+    QX_HOOK(PoolBase, FindByTarget, target);
     const auto found =
         std::ranges::find_if(m_Objects, [&](const Record& record) { return record->Peek()->Target() == target; });
     return found != m_Objects.end() ? *found : nullptr;
 }
 
 PoolBase::Record PoolBase::RequireTarget(const Value& target, const char* message) const {
+    QX_HOOK(PoolBase, RequireTarget, target, message);
     if (target.IsNull())
         throw FrameworkException("Target is invalid.");
     if (Record record = FindByTarget(target))
@@ -67,6 +73,7 @@ PoolBase::Record PoolBase::RequireTarget(const Value& target, const char* messag
 }
 
 void PoolBase::Register(const Pooled& obj, bool spawned) {
+    QX_HOOK(PoolBase, Register, obj, spawned);
     if (!obj || obj->Target().IsNull() || !obj->GetType().IsA(m_ObjectType))
         throw FrameworkException("Object is invalid.");
     if (FindByName(obj->Name()) || FindByTarget(obj->Target()))
@@ -77,15 +84,18 @@ void PoolBase::Register(const Pooled& obj, bool spawned) {
 }
 
 bool PoolBase::CanSpawn(const std::string& name) const {
+    QX_HOOK(PoolBase, CanSpawn, name);
     const Record record = FindByName(name);
     return record && (m_AllowMultiSpawn || !record->IsInUse());
 }
 
 PoolBase::Pooled PoolBase::Spawn(const std::string& name) {
+    QX_HOOK(PoolBase, Spawn, name);
     return CanSpawn(name) ? FindByName(name)->Spawn() : nullptr;
 }
 
 void PoolBase::Unspawn(const Value& target) {
+    QX_HOOK(PoolBase, Unspawn, target);
     const Record record =
         RequireTarget(target, "Can't find target in pool '{0}', target type is '{1}', target value is '{2}'.");
     record->Unspawn();
@@ -94,14 +104,17 @@ void PoolBase::Unspawn(const Value& target) {
 }
 
 void PoolBase::SetLocked(const Value& target, bool locked) {
+    QX_HOOK(PoolBase, SetLocked, target, locked);
     RequireTarget(target, NOT_IN_POOL)->Peek()->SetLocked(locked);
 }
 
 void PoolBase::SetPriority(const Value& target, int priority) {
+    QX_HOOK(PoolBase, SetPriority, target, priority);
     RequireTarget(target, NOT_IN_POOL)->Peek()->SetPriority(priority);
 }
 
 PoolBase::Objects PoolBase::GetCanReleaseObjects() const {
+    QX_HOOK(PoolBase, GetCanReleaseObjects);
     Objects releasable;
     for (const Record& record : m_Objects)
         if (const Pooled& object = record->Peek();
@@ -111,6 +124,7 @@ PoolBase::Objects PoolBase::GetCanReleaseObjects() const {
 }
 
 void PoolBase::Release(int toReleaseCount, const Filter& cb) {
+    QX_HOOK(PoolBase, Release, toReleaseCount, cb);
     if (!cb)
         throw FrameworkException("Release object filter callback is invalid.");
     m_AutoReleaseTime = 0;
@@ -121,6 +135,7 @@ void PoolBase::Release(int toReleaseCount, const Filter& cb) {
 
 PoolBase::Objects PoolBase::DefaultReleaseObjectFilterCallback(Objects& candidateObjects, int toReleaseCount,
                                                                Moment expireTime) {
+    QX_HOOK_STATIC(PoolBase, DefaultReleaseObjectFilterCallback, candidateObjects, toReleaseCount, expireTime);
     const auto hasExpired = [expireTime](const Pooled& object) {
         return expireTime > Moment::min() && object->LastUseTime() <= expireTime;
     };
@@ -138,6 +153,7 @@ PoolBase::Objects PoolBase::DefaultReleaseObjectFilterCallback(Objects& candidat
 }
 
 void PoolBase::ReleaseObject(const Pooled& obj) {
+    QX_HOOK(PoolBase, ReleaseObject, obj);
     if (!obj)
         throw FrameworkException("Object is invalid.");
     const auto found = std::ranges::find(m_Objects, obj, &ObjectRef::Peek);
@@ -150,16 +166,19 @@ void PoolBase::ReleaseObject(const Pooled& obj) {
 }
 
 void PoolBase::ReleaseAllUnused() {
+    QX_HOOK(PoolBase, ReleaseAllUnused);
     Release([](Objects& candidates, int, Moment) { return candidates; });
 }
 
-void PoolBase::Update(float, float realElapseSeconds) {
+void PoolBase::Update(float elapseSeconds, float realElapseSeconds) {
+    QX_HOOK(PoolBase, Update, elapseSeconds, realElapseSeconds);
     m_AutoReleaseTime += realElapseSeconds;
     if (m_AutoReleaseTime >= m_AutoReleaseInterval)
         Release();
 }
 
 void PoolBase::Shutdown() {
+    QX_HOOK(PoolBase, Shutdown);
     while (!m_Objects.empty()) {
         const Record record = m_Objects.front();
         m_Objects.erase(m_Objects.begin());

@@ -238,6 +238,11 @@ void ParkourPlayerController::Advance() {
     thisTransform->SetPosition(position);
 }
 
-QX_CLASS(ParkourPlayerController, "qx.ParkourPlayerController", Component) {}
+QX_CLASS(ParkourPlayerController, "qx.ParkourPlayerController", Component) {
+    // The road's borders are the level's to set.
+    c.Field<&ParkourPlayerController::s_BorderLeft>("s_BorderLeft");
+    c.Field<&ParkourPlayerController::s_BorderRight>("s_BorderRight");
+    c.Field<&ParkourPlayerController::s_BorderLimit>("s_BorderLimit");
+}
 
 } // namespace qx

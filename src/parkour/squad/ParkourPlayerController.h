@@ -48,6 +48,10 @@ public:
     /// This frame's running, steering by touch and clamping. Only the first call of a frame counts.
     void Advance();
 
+    /// The clamps of the root's world x while it runs, and the half width of the road that restores them. Scripts
+    /// set them to suit their road.
+    static inline float s_BorderLeft = -5, s_BorderRight = 5, s_BorderLimit = 5;
+
 private:
     void OnCreate() override;
     void OnFrame() override;
@@ -60,7 +64,6 @@ private:
 
     // Speeds are in units a second, borders in world x.
     static inline float s_ForwardSpeed = 6, s_SideMoveSpeed = 8;
-    static inline float s_BorderLeft = -5, s_BorderRight = 5, s_BorderLimit = 5;
     static inline float s_Scale = 1.5f;
     static inline int s_Count = 0, s_HeroId = 0;
     static inline bool s_IsMove = false, s_IsSideMove = true, s_IsMeetTroops = false;

@@ -5,7 +5,7 @@
 #include "framework/ManagerFacade.h"
 #include "parkour/ParkourScene.h"
 #include "parkour/squad/ParkourPlayerController.h"
-#include "sound/ISoundManager.h"
+#include "sound/SoundManager.h"
 
 namespace qx {
 
@@ -71,7 +71,10 @@ void ParkourPlayerUnit::RemoveExe() {
     if (m_Callback)
         m_Callback(m_SelfInst);
     ParkourFigure::Remove(m_SelfInst); // So a second trap of this step no longer finds it.
-    ManagerFacade::SoundManager().PlaySound("Fight", "event:/Fight/Fight_SoldierDie");
+    // Scripts that never started the sound manager get a silent death, and the run goes on.
+    if (const auto* sound = dynamic_cast<const SoundManager*>(&ManagerFacade::SoundManager());
+        sound && sound->IsInitialised())
+        ManagerFacade::SoundManager().PlaySound("Fight", "event:/Fight/Fight_SoldierDie");
     RefreshRemainSoldierCount();
 }
 

@@ -8,8 +8,14 @@ namespace qx::test {
 
 using namespace std::chrono_literals;
 
-class SocketIoClientThreadedTest : public GameTest {
+/// Against the servers of socket.io 2.x and 4.x, which speak different revisions of the protocol.
+class SocketIoClientThreadedTest : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
+    std::vector<std::string> Generation(std::vector<std::string> arguments = {}) const {
+        arguments.insert(arguments.end(), {"--generation", GetParam()});
+        return arguments;
+    }
+
     void Open(const NodePeer& server, SocketIoClient::Options settings = {}) {
         Start();
         settings.reconnectionDelay = 1ms;
@@ -37,16 +43,31 @@ protected:
     std::string events;
 };
 
-TEST_F(SocketIoClientThreadedTest, MalformedPacketsEndTheConnectionAndStrayOnesAreDropped) {
-    const NodePeer server("game.js");
+INSTANTIATE_TEST_SUITE_P(, SocketIoClientThreadedTest, testing::Values("2", "3", "4"),
+                         [](const auto& info) { return "SocketIo" + info.param; });
+
+TEST_P(SocketIoClientThreadedTest, MalformedPacketsEndTheConnectionAndStrayOnesAreDropped) {
+    const NodePeer server("game.js", Generation());
     Open(server);
     EventsUntil("connect");
 
-    for (const char* frames :
-         {R"([""])", R"(["x"])", R"(["4"])", R"(["49"])", R"(["42"])", R"(["42[{}]"])", R"(["42[\"open\\"])",
-          R"(["0{"])", R"(["0{\"pingInterval\":1e99,\"pingTimeout\":1}"])", R"(["45-[\"a\"]"])",
-          R"(["45999999999-[\"a\"]"])", R"(["4599999999999999999999999-[\"a\"]"])", R"(["451-[\"a\"]", "40"])",
-          R"(["451-[\"a\"]", []])", R"([[4, 1]])"}) {
+    std::vector<const char*> malformed = {R"([""])",
+                                          R"(["x"])",
+                                          R"(["4"])",
+                                          R"(["49"])",
+                                          R"(["42"])",
+                                          R"(["42[{}]"])",
+                                          R"(["42[\"open\\"])",
+                                          R"(["0{"])",
+                                          R"(["0{\"pingInterval\":1e99,\"pingTimeout\":1}"])",
+                                          R"(["45-[\"a\"]"])",
+                                          R"(["45999999999-[\"a\"]"])",
+                                          R"(["4599999999999999999999999-[\"a\"]"])",
+                                          R"(["451-[\"a\"]", "40"])",
+                                          R"([[4, 1]])"};
+    if (GetParam() == "2") // Later servers send attachments bare, so any binary message is one.
+        malformed.push_back(R"(["451-[\"a\"]", []])");
+    for (const char* frames : malformed) {
         ServerSends(frames);
         EXPECT_EQ(EventsUntil("connect"), "Protocol disconnect reconnecting reconnect_attempt reconnect connect ")
             << frames;
@@ -60,8 +81,8 @@ TEST_F(SocketIoClientThreadedTest, MalformedPacketsEndTheConnectionAndStrayOnesA
     EXPECT_EQ(EventsUntil("ack"), "User ack ");
 }
 
-TEST_F(SocketIoClientThreadedTest, PingsAndNoticesASilentServer) {
-    NodePeer server("game.js", {"--ping-interval", "20", "--ping-timeout", "2000"});
+TEST_P(SocketIoClientThreadedTest, KeepsTheHeartbeatAndNoticesASilentServer) {
+    NodePeer server("game.js", Generation({"--ping-interval", "20", "--ping-timeout", "2000"}));
     Open(server, {.reconnectionAttempts = 2, .timeout = 2s});
     StepUntil([&] { return server.Output().find("heartbeat\nheartbeat\nheartbeat\n") != std::string::npos; });
     events.clear();
@@ -72,8 +93,8 @@ TEST_F(SocketIoClientThreadedTest, PingsAndNoticesASilentServer) {
     EXPECT_TRUE(client->IsClosed());
 }
 
-TEST_F(SocketIoClientThreadedTest, AnyHandlerMayCloseAndDropTheClient) {
-    const NodePeer server("game.js");
+TEST_P(SocketIoClientThreadedTest, AnyHandlerMayCloseAndDropTheClient) {
+    const NodePeer server("game.js", Generation());
     for (const char* name :
          {"connect", "binaryevent", "error", "disconnect", "reconnecting", "reconnect_attempt", "reconnect"}) {
         Open(server);

@@ -181,13 +181,14 @@ TEST_F(HotFixTest, TheFlagSaysWhenTheScriptRuns) {
 }
 
 TEST_F(HotFixTest, NativeCallersArePatchedOnTheMainThreadOnlyThreaded) {
-    Lua(R"(HotFix.Set("tests.Dog", "Bark#2", 4, function(at) return tests.Dog.Bark(at):upper() end))");
+    // Overloads are numbered by their parameters, not by the order of their bodies: the text overload comes first.
+    Lua(R"(HotFix.Set("tests.Dog", "Bark#1", 4, function(at) return tests.Dog.Bark(at):upper() end))");
     EXPECT_EQ(Dog::Bark("cat"), "WOOF CAT");
     EXPECT_EQ(Dog::Bark(1), "w");
     std::thread([] { EXPECT_EQ(Dog::Bark("cat"), "woof cat"); }).join();
     Lua(R"(
         fails("no class 'tests.Cat' with a method 'Bark'", HotFix.Set, "tests.Cat", "Bark", 4, print)
-        fails([[it has #1(times) #2(at)]], HotFix.Set, "tests.Dog", "Bark#3", 4, print)
+        fails([[it has #1(const std::string& at) #2(int times)]], HotFix.Set, "tests.Dog", "Bark#3", 4, print)
         HotFix.Set("tests.Dog", "Bark", 4, function() return {} end)
         fails("hot fix for tests.Dog.Bark", tests.Dog.Bark, 1)
         HotFix.Set("tests.Dog", "Bark", 0)

@@ -156,9 +156,9 @@ TEST_F(PbWireTest, BuffersWriteAndSlicesReadEveryFormat) {
 
         pb.option("int64_as_string")
         equal({slice.unpack(buffer.pack("UIXY", "#18446744073709551615", "#-9223372036854775808", 18446744073709551615ULL, -1), "UIXY")},
-              {"#18446744073709551615", "#-9223372036854775808", "#18446744073709551615", "#-1"})
+              {"#18446744073709551615", "#-9223372036854775808", "#18446744073709551615", -1})
         pb.option("int64_as_hexstring")
-        equal(slice.unpack(buffer.pack("v", 255), "v"), "#0xFF")
+        equal({slice.unpack(buffer.pack("vv", 255, "#0xFFFFFFFFFF"), "vv")}, {255, "#0xFFFFFFFFFF"})
         pb.option("int64_as_number")
 
         -- "(" and ")" nest length-delimited values; "#" inserts the length of what follows an offset.
@@ -291,7 +291,7 @@ TEST_F(PbWireTest, ConvMakesTheWireFormatsNumbers) {
 
         pb.option("int64_as_string")
         equal({conv.encode_double(0.1), conv.decode_double(conv.encode_double(0.1)), conv.encode_int32(-1)},
-              {"#4591870180066957722", 0.1, "#-1"})
+              {"#4591870180066957722", 0.1, -1})
         equal({conv.encode_sint64("#-9223372036854775808"), conv.decode_sint64("#18446744073709551615")},
               {"#18446744073709551615", "#-9223372036854775808"})
         pb.option("int64_as_hexstring")

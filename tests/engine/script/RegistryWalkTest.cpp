@@ -1,10 +1,15 @@
 #include "engine/core/Console.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/ClassTables.h"
+#include "engine/script/HotFix.h"
 #include "engine/script/LuaRef.h"
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
+#include <set>
 
 namespace qx::test {
 namespace {
@@ -47,6 +52,47 @@ std::vector<std::pair<LuaRef, bool>> MembersOf(const Type& type) {
                              property.isStatic);
     return members;
 }
+
+/// Classes of the engine, the hot-fix station and the tests, whose members have no hooks.
+bool IsEngineOrTest(const std::string& name) {
+    static const std::set<std::string> ENGINE = {"Engine", "HotFix", "ByteArray", "qx.ChannelError",
+                                                 "qx.ChannelResult"};
+    return ENGINE.contains(name) || name.starts_with("Engine.") || name.starts_with("tests.");
+}
+
+/// The members of the game's classes that scripts reach without a hook.
+const std::set<std::string> WITHOUT_HOOK = {
+    // Plain accessors.
+    "GPUAnimationInstance._assetPath",
+    "ManagerFacade.DownloadManager",
+    "ManagerFacade.HttpManager",
+    "ManagerFacade.NetworkManager",
+    "ManagerFacade.PoolManager",
+    "ManagerFacade.PrefsManager",
+    "ManagerFacade.ResManager",
+    "ManagerFacade.SoundManager",
+    "qx.CodeModule.FullName",
+    "qx.ResLoader.IsLoading",
+    "qx.ResLoader.Manifest",
+    "qx.ResLoader.ResManager",
+    "qx.ResManager.ResLoader",
+    "qx.ResManagerEditor.PathCacheds",
+    // Fields, which scripts see in another form.
+    "qx.COSResyncUtil._doNotDownloadNames",
+    "qx.DownloadHandlerFileRange._buffers",
+    // The build's settings.
+    "qx.COSUtil.Cdn",
+    "qx.COSUtil.Host",
+    "qx.COSUtil.HostAccelerate",
+    // Singletons, which a template makes.
+    "AtlasManager.Instance",
+    "qx.AIHelpTools.instance",
+    "qx.Appsflyer.instance",
+    "qx.Bugly.instance",
+    "qx.Facebook.instance",
+    "qx.Firebase.instance",
+    "qx.VEMOBI.instance",
+};
 
 } // namespace
 
@@ -101,6 +147,67 @@ TEST_F(RegistryWalkTest, NoCallOfAnyBoundMemberCrashes) {
     EXPECT_GT(walked, 150);
     Quit();
     ExpectEscaped(Console::EscapedCount()); // Errors are fine here: only a crash or a hang fails.
+}
+
+TEST_F(RegistryWalkTest, EveryHookNamesItsMethodAndEveryBoundMethodHasOne) {
+    std::set<std::pair<std::string, std::string>> hooked; // Class and method.
+    for (const HookSite* site : HookSite::All()) {
+        const HookSite::Info& info = site->Describe();
+        const std::string where = site->FunctionName() + "(" + site->Parameters() + ")";
+        hooked.emplace(FullName(*info.owner), info.method);
+        const std::size_t listed = Split(info.parameters, ',').size() - (*info.parameters ? 0 : 1);
+        const std::size_t declared = site->ParameterTypes().size();
+        EXPECT_TRUE(site->FunctionName().ends_with(std::string("::") + info.method))
+            << where << " hooks " << info.method;
+        EXPECT_TRUE(listed == declared || listed == declared + 1) << where << " lists " << info.parameters;
+    }
+
+    // Constructors and metamethods go without, as do fields; a method that scripts see has a hook unless it is listed.
+    std::vector<std::string> missing, listedButHooked;
+    std::set<std::string> seen;
+    for (const Type* type : Type::All()) {
+        if (!type->isScriptVisible || type->isInterface || IsEngineOrTest(type->Name()))
+            continue;
+        const auto isHooked = [&](const std::string& member) {
+            for (const Type* owner = type; owner; owner = owner->Base())
+                if (hooked.contains({owner->Name(), member}))
+                    return true;
+            return false;
+        };
+        const auto isAccessorHooked = [&](const std::string& property) {
+            const std::string upper = std::string(1, static_cast<char>(std::toupper(property[0]))) + property.substr(1);
+            return isHooked(property) || isHooked(upper) || isHooked("Get" + upper) || isHooked("Set" + upper);
+        };
+        const auto check = [&](const std::string& member, bool isHookedNow) {
+            const std::string name = type->Name() + "." + member;
+            seen.insert(name);
+            if (WITHOUT_HOOK.contains(name) ? isHookedNow : !isHookedNow)
+                (isHookedNow ? listedButHooked : missing).push_back(name);
+        };
+        for (const Type::Function& function : type->functions)
+            if (function.name != "New" && !function.name.starts_with("__"))
+                check(function.name, isHooked(function.name));
+        for (const Type::Property& property : type->properties)
+            if (!property.isField)
+                check(property.name, isAccessorHooked(property.name));
+    }
+    EXPECT_THAT(missing, testing::IsEmpty()) << "these have no hook";
+    EXPECT_THAT(listedButHooked, testing::IsEmpty()) << "these have a hook, so they go from WITHOUT_HOOK";
+    for (const std::string& name : WITHOUT_HOOK)
+        EXPECT_TRUE(seen.contains(name)) << name << " is listed, but scripts see no such member";
+}
+
+TEST_F(RegistryWalkTest, ClassesWithoutANamespaceAreGlobals) {
+    for (const char* name : {"ManagerFacade", "Log", "SimpleLuaFileUtils", "LuaManager", "SimpleLuaClient",
+                             "AtlasManager", "AnalyzeToLuaData", "AnalyzeToLuaStack", "AnalyzeToLuaMgr"}) {
+        SCOPED_TRACE(name);
+        const Type* type = Type::Find(name);
+        ASSERT_NE(type, nullptr);
+        if (type->isScriptVisible) {
+            EXPECT_TRUE(Eval(fmt::format("rawget(_G, '{0}') ~= nil and rawget(qx, '{0}') == nil", name)).AsBool());
+        }
+    }
+    EXPECT_EQ(Eval("AtlasManager.Instance.sceneObject.name").AsText(), "AtlasManager");
 }
 
 } // namespace qx::test

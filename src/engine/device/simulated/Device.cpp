@@ -3,7 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameStages.h"
 #include "engine/core/Input.h"
+#include "engine/core/Json.h"
 #include "engine/core/Mapper.h"
+#include "engine/core/Strings.h"
 #include "engine/device/simulated/ExpansionFile.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 #include "engine/scene/FrameLoop.h"
@@ -50,15 +52,22 @@ void Play(const Value& event) {
 
 void Device::Connect() {
     const Value& config = SimulatedDevice::Config();
+    if (const Value& code = config["versionCode"]; !code.IsNull() && !ParseInteger<std::uint32_t>(code.ToText()))
+        throw FormatError("device.json: \"versionCode\" is {}, where a whole number such as 1 belongs",
+                          Json::Write(code));
     Application::SetPlatform(ParsePlatform(Mapper::ReadOr<std::string>(config["platform"], "android")));
     SimulatedDevice::SetNetwork(Mapper::ReadOr<std::string>(config["network"], "wifi"));
     ExpansionFile::Mount();
     const Value& events = config["events"];
     if (events.IsNull())
         return;
-    if (!events.IsList() ||
-        !std::ranges::all_of(events.AsList(), [](const Value& event) { return event["frame"].IsInteger(); }))
-        throw FormatError("device.json: \"events\" must be a list of objects that each have a \"frame\"");
+    if (!events.IsList())
+        throw FormatError("device.json: \"events\" is {}, where a list of objects belongs", events.KindName());
+    for (std::size_t i = 0; i < events.AsList().size(); ++i)
+        if (const Value& frame = events.AsList()[i]["frame"]; !frame.IsInteger() || frame.AsInteger() < 1)
+            throw FormatError("device.json: event {} has the \"frame\" {}, where the number of a frame from 1 on "
+                              "belongs",
+                              i + 1, Json::Write(frame));
     FrameStages::s_Events.Connect([&events] {
         for (const Value& event : events.AsList())
             if (event["frame"].AsInteger() == Time::FrameCount())

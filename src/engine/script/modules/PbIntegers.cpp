@@ -10,16 +10,32 @@
 namespace qx {
 namespace {
 
-struct Whole {
-    std::uint64_t magnitude;
-    bool isNegative;
-};
+using Whole = PbIntegers::Whole;
 
-/// "#-123", "#0x7B", "#-0x7b"; nothing for any other text.
-std::optional<Whole> ParseText(std::string_view text) {
-    if (!text.starts_with('#'))
+std::optional<Whole> Read(lua_State* L, int index) {
+    switch (lua_type(L, index)) {
+    case LUA_TNUMBER: {
+        const double number = std::trunc(lua_tonumber(L, index));
+        if (!(std::fabs(number) < 0x1p64))
+            return std::nullopt;
+        return Whole{static_cast<std::uint64_t>(std::fabs(number)), number < 0};
+    }
+    case LUA_TSTRING:
+        return PbIntegers::FromText(codec::GetText(L, index));
+    default:
+        if (const auto wide = codec::ToInteger64(L, index))
+            return Whole::Of(wide->bits, wide->isSigned);
         return std::nullopt;
-    text.remove_prefix(1);
+    }
+}
+
+} // namespace
+
+std::optional<Whole> PbIntegers::FromText(std::string_view text) {
+    return text.starts_with('#') ? FromDigits(text.substr(1)) : std::nullopt;
+}
+
+std::optional<Whole> PbIntegers::FromDigits(std::string_view text) {
     const bool isNegative = text.starts_with('-');
     if (isNegative || text.starts_with('+'))
         text.remove_prefix(1);
@@ -33,27 +49,6 @@ std::optional<Whole> ParseText(std::string_view text) {
     whole.isNegative = isNegative && whole.magnitude != 0;
     return whole;
 }
-
-std::optional<Whole> Read(lua_State* L, int index) {
-    switch (lua_type(L, index)) {
-    case LUA_TNUMBER: {
-        const double number = std::trunc(lua_tonumber(L, index));
-        if (!(std::fabs(number) < 0x1p64))
-            return std::nullopt;
-        return Whole{static_cast<std::uint64_t>(std::fabs(number)), number < 0};
-    }
-    case LUA_TSTRING:
-        return ParseText(codec::GetText(L, index));
-    default:
-        if (const auto wide = codec::ToInteger64(L, index)) {
-            const bool isNegative = wide->isSigned && static_cast<std::int64_t>(wide->bits) < 0;
-            return Whole{isNegative ? ~wide->bits + 1 : wide->bits, isNegative};
-        }
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 std::uint64_t PbIntegers::Get(lua_State* L, int index, int bits, Sign sign) {
     const auto whole = Read(L, index);
@@ -76,7 +71,9 @@ std::uint64_t PbIntegers::Get(lua_State* L, int index, int bits, Sign sign) {
 void PbIntegers::Push(lua_State* L, std::uint64_t bits, bool isSigned) {
     const bool isNegative = isSigned && static_cast<std::int64_t>(bits) < 0;
     const std::uint64_t magnitude = isNegative ? ~bits + 1 : bits;
-    if (form == Form::Number) {
+    // What 32 bits hold, signed or not, stays a number in every form.
+    const bool isNarrow = isNegative ? magnitude <= std::uint64_t{1} << 31 : magnitude <= UINT32_MAX;
+    if (form == Form::Number || isNarrow) {
         lua_pushnumber(L, isNegative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude));
         return;
     }

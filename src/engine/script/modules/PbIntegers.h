@@ -3,6 +3,9 @@
 #include <lua.hpp>
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace qx {
 
@@ -12,7 +15,35 @@ class PbIntegers {
 public:
     enum class Sign { Signed, Unsigned, Either };
 
-    /// How 64-bit integers reach scripts; pb.option sets it. A plain number is exact up to 2^53 only.
+    /// An integer as its sign and magnitude, which may be any 64-bit one.
+    struct Whole {
+        std::uint64_t magnitude;
+        bool isNegative;
+
+        /// Of the bits of an int64_t or a uint64_t.
+        static Whole Of(std::uint64_t bits, bool isSigned) {
+            const bool isNegative = isSigned && static_cast<std::int64_t>(bits) < 0;
+            return {isNegative ? ~bits + 1 : bits, isNegative};
+        }
+
+        template <class T>
+        bool Fits() const {
+            return isNegative ? std::is_signed_v<T> && magnitude <= std::uint64_t{1} << (sizeof(T) * 8 - 1)
+                              : std::in_range<T>(magnitude);
+        }
+        std::uint64_t Bits() const { return isNegative ? ~magnitude + 1 : magnitude; }
+        double ToDouble() const {
+            return isNegative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
+        }
+    };
+
+    /// "#-123", "#0x7B", "#-0x7b"; nothing for any other text.
+    static std::optional<Whole> FromText(std::string_view text);
+    /// The same without the '#', as a declared default has it.
+    static std::optional<Whole> FromDigits(std::string_view text);
+
+    /// How 64-bit integers reach scripts; pb.option sets it. A plain number is exact up to 2^53 only; in the text forms
+    /// an integer that 32 bits hold still comes as a number.
     enum class Form { Number, Text, HexText };
     static inline Form form = Form::Number;
 

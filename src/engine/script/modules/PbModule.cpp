@@ -1,126 +1,171 @@
-// The script module `pb`: protocol buffers as tables.
+// The script module `pb`: protocol buffers as tables, by the types of the descriptor sets that scripts load.
 
 #include "engine/core/Files.h"
+#include "engine/core/Immortal.h"
 #include "engine/script/Binding.h"
 #include "engine/script/Modules.h"
-#include "engine/script/modules/PbIntegers.h"
+#include "engine/script/modules/PbBytes.h"
+#include "engine/script/modules/PbDecoder.h"
+#include "engine/script/modules/PbEncoder.h"
 #include "engine/script/modules/PbSubModules.h"
-#include "engine/script/modules/PbTables.h"
-
-#include <fmt/format.h>
-#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
 namespace qx {
 namespace {
 
-Immortal<std::shared_ptr<PbSchema>> s_Schema;
-PbTables s_Tables;
+/// The format letters of pb.slice and pb.buffer, by field type.
+constexpr std::pair<std::string_view, char> TYPE_FORMATS[] = {
+    {"double", 'F'},   {"float", 'f'},  {"int64", 'I'},  {"uint64", 'U'}, {"int32", 'i'},   {"fixed64", 'X'},
+    {"fixed32", 'x'},  {"bool", 'b'},   {"bytes", 's'},  {"uint32", 'u'}, {"enum", 'v'},    {"sfixed32", 'y'},
+    {"sfixed64", 'Y'}, {"sint32", 'j'}, {"sint64", 'J'}, {"string", 's'}, {"message", 's'}, {"group", 's'}};
 
-/// A script's finaliser may run at any allocation, and load or clear types. So whoever reads the schema holds it, and
-/// a change while it is held goes to a copy.
-std::shared_ptr<PbSchema> Schema() {
-    return *s_Schema;
+std::string_view TextAt(lua_State* L, int index, std::string_view what) {
+    if (lua_type(L, index) != LUA_TSTRING)
+        ThrowMismatch(L, index, what);
+    return codec::GetText(L, index);
 }
 
-PbSchema& SchemaToChange() {
-    if (s_Schema->use_count() > 1)
-        *s_Schema = std::make_shared<PbSchema>(**s_Schema);
-    return **s_Schema;
+const PbType& MessageAt(lua_State* L, const PbSchema& schema, int index) {
+    const std::string_view name = TextAt(L, index, "type name");
+    const PbType* type = schema.Find(name);
+    if (!type || type->kind == PbType::Kind::Enum)
+        throw ArgumentError("type '{}' does not exist: no such message is loaded", name);
+    return *type;
 }
 
-std::tuple<bool, int> Load(ByteView descriptorSet) {
-    SchemaToChange().Load(descriptorSet);
-    return {true, static_cast<int>(descriptorSet.size()) + 1};
-}
-
-std::tuple<bool, int> LoadFile(const std::string& path) {
-    try {
-        return Load(Files::Read(path));
-    } catch (const FormatError& error) {
-        throw FormatError("cannot load '{}': {}", path, error.what());
+/// A reused buffer for what pb.encode writes, but for a call inside another's hook, which gets its own.
+class Scratch {
+public:
+    Scratch() : m_Bytes(s_IsInUse ? m_Own : *s_Shared) {
+        m_Bytes.clear();
+        m_IsShared = !s_IsInUse;
+        s_IsInUse = true;
     }
+    Scratch(const Scratch&) = delete;
+    ~Scratch() {
+        if (m_IsShared)
+            s_IsInUse = false;
+    }
+    std::string& Bytes() { return m_Bytes; }
+
+private:
+    static inline Immortal<std::string> s_Shared;
+    static inline bool s_IsInUse = false;
+    std::string m_Own;
+    std::string& m_Bytes;
+    bool m_IsShared = false;
+};
+
+/// (data) -> true or false, and the position after the part read
+int Load(lua_State* L) {
+    const std::string_view bytes = PbBytesAt(L, 1);
+    const auto failure = PbState::SchemaToChange().Load(bytes);
+    lua_pushboolean(L, !failure);
+    lua_pushnumber(L, static_cast<double>(failure.value_or(bytes.size()) + 1));
+    return 2;
 }
 
-void Clear(std::optional<std::string_view> typeName) {
-    if (typeName)
-        SchemaToChange().Clear(*typeName);
+/// (path)
+int LoadFile(lua_State* L) {
+    const std::string path(TextAt(L, 1, "path"));
+    const Bytes bytes = Files::Read(path);
+    lua_settop(L, 0);
+    lua_pushlstring(L, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return Load(L);
+}
+
+/// ([type[, field]])
+int Clear(lua_State* L) {
+    if (lua_isnoneornil(L, 1))
+        PbState::SchemaToChange().Clear();
+    else if (lua_isnoneornil(L, 2))
+        PbState::SchemaToChange().Clear(TextAt(L, 1, "type name"));
     else
-        *s_Schema = std::make_shared<PbSchema>();
+        PbState::SchemaToChange().Clear(TextAt(L, 1, "type name"), TextAt(L, 2, "field name"));
+    return 0;
 }
 
-/// (type, table)
-int Encode(lua_State* L) {
-    const auto schema = Schema();
-    const auto message = schema->NewMessage(codec::GetText(L, 1));
-    PbTables::Fill(L, 2, *message);
-    std::string bytes;
-    {
-        pb::io::StringOutputStream stream(&bytes);
-        pb::io::CodedOutputStream output(&stream);
-        output.SetSerializationDeterministic(true);
-        message->SerializePartialToCodedStream(&output);
-    }
-    return PushResults(L, bytes);
-}
-
-/// (type, bytes[, table to fill])
-int Decode(lua_State* L) {
-    lua_settop(L, 3);
-    const auto schema = Schema();
-    const auto message = schema->NewMessage(codec::GetText(L, 1));
-    const ByteView bytes = lua_isnil(L, 2) ? ByteView() : codec::GetBytes(L, 2);
-    if (!message->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())))
-        throw FormatError("the {} bytes are no message of the type {}", bytes.size(), message->GetTypeName());
-    if (!lua_istable(L, 3))
-        lua_newtable(L);
-    s_Tables.Copy(L, *message);
+/// Gives the bytes as a string, or with a buffer at `buffer` the buffer they were appended to.
+int PushEncoded(lua_State* L, const std::string& bytes, std::string* buffer, int index) {
+    if (!buffer)
+        lua_pushlstring(L, bytes.data(), bytes.size());
+    else
+        lua_pushvalue(L, index), *buffer += bytes;
     return 1;
 }
 
-/// The number of a name, or the name of a number.
-Value Enum(std::string_view typeName, const Value& key) {
-    const pb::EnumDescriptor* type = Schema()->FindEnum(typeName);
-    if (!type)
-        return {};
-    const auto* value =
-        key.IsText() ? type->FindValueByName(key.AsText()) : type->FindValueByNumber(Mapper::Read<int>(key));
-    return !value ? Value() : key.IsText() ? Value(value->number()) : Value(value->name());
+/// (type, table[, buffer]) -> bytes, or the buffer
+int Encode(lua_State* L) {
+    const auto schema = PbState::Schema();
+    const PbType& type = MessageAt(L, *schema, 1);
+    lua_settop(L, 3);
+    std::string* buffer = PbTestBuffer(L, 3);
+    if (!buffer && !lua_isnil(L, 3))
+        ThrowMismatch(L, 3, "pb.buffer or nil");
+    Scratch scratch;
+    PbEncoder(L, *schema, scratch.Bytes()).Message(type, 2);
+    return PushEncoded(L, scratch.Bytes(), buffer, 3);
+}
+
+/// (type, data[, table]) -> table
+int Decode(lua_State* L) {
+    const auto schema = PbState::Schema();
+    const PbType& type = MessageAt(L, *schema, 1);
+    lua_settop(L, 3);
+    const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : PbBytesAt(L, 2); // Nil gives the defaults.
+    if (!lua_isnil(L, 3) && !lua_istable(L, 3))
+        ThrowMismatch(L, 3, "table or nil");
+    PbDecoder(L, *schema, bytes).Message(type, lua_isnil(L, 3) ? 0 : 3);
+    return 1;
+}
+
+/// (type[, buffer], values in the order of the fields' numbers...) -> bytes, or the buffer
+int Pack(lua_State* L) {
+    const auto schema = PbState::Schema();
+    const PbType& type = MessageAt(L, *schema, 1);
+    std::string* buffer = PbTestBuffer(L, 2);
+    const int first = buffer ? 3 : 2;
+    const int count = lua_gettop(L) - first + 1;
+    Scratch scratch;
+    PbEncoder encoder(L, *schema, scratch.Bytes());
+    for (int i = 0; i < count && i < std::ssize(type.fields); ++i)
+        if (!lua_isnil(L, first + i) && type.fields[i].IsUsable())
+            encoder.Field(type, type.fields[i], first + i);
+    return PushEncoded(L, scratch.Bytes(), buffer, 2);
+}
+
+/// (type, data) -> the values of the fields in the order of their numbers
+int Unpack(lua_State* L) {
+    const auto schema = PbState::Schema();
+    const PbType& type = MessageAt(L, *schema, 1);
+    PbDecoder(L, *schema, PbBytesAt(L, 2)).Message(type);
+    const int table = lua_gettop(L);
+    const int count = static_cast<int>(type.fields.size());
+    if (!lua_istable(L, table) || !lua_checkstack(L, count + LUA_MINSTACK))
+        return 1; // A hook made something else of the table.
+    for (const PbField& field : type.fields)
+        RawGetField(L, table, field.name);
+    return count;
 }
 
 /// The full name, the last part of it, and "message", "map" or "enum".
-Value::List DescribeType(std::string_view name) {
-    if (const pb::Descriptor* type = Schema()->FindMessage(name))
-        return {"." + type->full_name(), type->name(), type->map_key() ? "map" : "message"};
-    if (const pb::EnumDescriptor* type = Schema()->FindEnum(name))
-        return {"." + type->full_name(), type->name(), "enum"};
-    return {};
+Value::List DescribeType(const PbType& type) {
+    constexpr const char* KINDS[] = {"message", "map", "enum"};
+    return {type.fullName, std::string(type.Name()), KINDS[static_cast<int>(type.kind)]};
 }
 
-/// The name, the number, the type, the declared default, the label and, for a member of a oneof, its name and number.
-Value::List DescribeField(const pb::FieldDescriptor* field) {
-    pb::FieldDescriptorProto declared;
-    field->CopyTo(&declared);
-    Value::List row{field->name(), field->number(),
-                    declared.has_type_name() ? declared.type_name() : field->type_name(),
-                    declared.has_default_value() ? Value(declared.default_value()) : Value(),
-                    field->is_packed()     ? "packed"
-                    : field->is_repeated() ? "repeated"
-                                           : "optional"};
-    if (const pb::OneofDescriptor* oneof = field->real_containing_oneof())
-        row.insert(row.end(), {oneof->name(), oneof->index()});
+/// The name, the number, the type, the declared default, the label and, for a member of a oneof, its name and index.
+Value::List DescribeField(const PbType& owner, const PbField& field) {
+    if (owner.kind == PbType::Kind::Enum)
+        return {field.name, field.number};
+    Value::List row{field.name, field.number, field.TypeText(),
+                    field.declaredDefault ? Value(*field.declaredDefault) : Value(),
+                    field.isPacked                            ? "packed"
+                    : field.IsRepeated()                      ? "repeated"
+                    : field.label == PbField::Label::Required ? "required"
+                                                              : "optional"};
+    if (field.oneof >= 0)
+        row.insert(row.end(), {owner.oneofs[field.oneof], field.oneof});
     return row;
-}
-
-/// Of an enumeration: the name and the number of each value.
-std::vector<Value::List> DescribeFields(std::string_view typeName) {
-    std::vector<Value::List> rows;
-    if (const pb::Descriptor* message = Schema()->FindMessage(typeName))
-        for (int i = 0; i < message->field_count(); ++i)
-            rows.push_back(DescribeField(message->field(i)));
-    else if (const pb::EnumDescriptor* type = Schema()->FindEnum(typeName))
-        for (int i = 0; i < type->value_count(); ++i)
-            rows.push_back({type->value(i)->name(), type->value(i)->number()});
-    return rows;
 }
 
 int PushRow(lua_State* L, const Value::List& row) {
@@ -136,73 +181,168 @@ int PushIterator(lua_State* L, std::vector<Value::List> rows) {
     return 1;
 }
 
+const PbType* TypeAt(lua_State* L, int index) {
+    return PbState::Schema()->Find(TextAt(L, index, "type name"));
+}
+
 /// (name)
 int TypeInfo(lua_State* L) {
-    return PushRow(L, DescribeType(codec::GetText(L, 1)));
+    const PbType* type = TypeAt(L, 1);
+    return type ? PushRow(L, DescribeType(*type)) : 0;
 }
 
 int Types(lua_State* L) {
     std::vector<Value::List> rows;
-    for (const std::string& name : Schema()->TypeNames())
-        if (Value::List row = DescribeType(name); !row.empty())
-            rows.push_back(std::move(row));
+    for (const auto& [name, type] : PbState::Schema()->Types())
+        rows.push_back(DescribeType(type));
+    return PushIterator(L, std::move(rows));
+}
+
+/// (type)
+int Fields(lua_State* L) {
+    std::vector<Value::List> rows;
+    if (const PbType* type = TypeAt(L, 1))
+        for (const PbField& field : type->fields)
+            rows.push_back(DescribeField(*type, field));
     return PushIterator(L, std::move(rows));
 }
 
 /// (type, name or number)
 int Field(lua_State* L) {
-    const Value key = LuaCodec<Value>::Get(L, 2);
-    for (const Value::List& row : DescribeFields(codec::GetText(L, 1)))
-        if (row[0] == key || row[1] == key)
-            return PushRow(L, row);
+    const PbType* type = TypeAt(L, 1);
+    if (!type)
+        return 0;
+    const bool isNumber = lua_type(L, 2) == LUA_TNUMBER;
+    const std::string_view name = isNumber ? "" : TextAt(L, 2, "field name or number");
+    for (const PbField& field : type->fields)
+        if (isNumber ? field.number == lua_tonumber(L, 2) : field.name == name)
+            return PushRow(L, DescribeField(*type, field));
     return 0;
 }
 
-/// (type)
-int Fields(lua_State* L) {
-    return PushIterator(L, DescribeFields(codec::GetText(L, 1)));
+/// (type, name or number) -> number or name
+int Enum(lua_State* L) {
+    const PbType* type = TypeAt(L, 1);
+    if (!type || type->kind != PbType::Kind::Enum)
+        return 0;
+    if (lua_type(L, 2) == LUA_TNUMBER) {
+        const PbField* value = type->NameOf(static_cast<std::int32_t>(lua_tonumber(L, 2)));
+        return value ? PushResults(L, value->name) : 0;
+    }
+    const auto number = type->ValueOf(TextAt(L, 2, "name or number"));
+    return number ? PushResults(L, *number) : 0;
 }
 
-void Option(const std::string& name) {
-    static const std::map<std::string, void (*)()> OPTIONS{
-        {"enum_as_name", [] { s_Tables.enums = PbTables::Enums::AsName; }},
-        {"enum_as_value", [] { s_Tables.enums = PbTables::Enums::AsValue; }},
-        {"int64_as_number",
-         [] { s_Tables.integers = PbTables::Integers::AsNumber, PbIntegers::form = PbIntegers::Form::Number; }},
-        {"int64_as_string",
-         [] { s_Tables.integers = PbTables::Integers::AsString, PbIntegers::form = PbIntegers::Form::Text; }},
-        {"int64_as_hexstring",
-         [] { s_Tables.integers = PbTables::Integers::AsHexString, PbIntegers::form = PbIntegers::Form::HexText; }},
-        {"auto_default_values", [] { s_Tables.defaults = PbTables::Defaults::Auto; }},
-        {"use_default_values", [] { s_Tables.defaults = PbTables::Defaults::Use; }},
-        {"no_default_values", [] { s_Tables.defaults = PbTables::Defaults::None; }}};
-    const auto option = OPTIONS.find(name);
-    if (option == OPTIONS.end())
+/// (field type name or format letter) -> the other
+int TypeFormat(lua_State* L) {
+    const std::string_view key = TextAt(L, 1, "type name or format letter");
+    for (const auto& [name, letter] : TYPE_FORMATS)
+        if (key == name)
+            return PushResults(L, std::string(1, letter));
+    for (const auto& [name, letter] : TYPE_FORMATS)
+        if (key.size() == 1 && key[0] == letter)
+            return PushResults(L, name);
+    return 0;
+}
+
+/// Gives the value of `key` in one of the state's tables and, to set it, puts argument 2 in its place.
+int Exchange(lua_State* L, int table, int key, bool isSet, int expectedKind, std::string_view expected) {
+    if (isSet && !lua_isnil(L, 2) && lua_type(L, 2) != expectedKind)
+        ThrowMismatch(L, 2, expected);
+    PbState::PushTables(L);
+    lua_rawgeti(L, -1, table);
+    lua_pushvalue(L, key);
+    lua_rawget(L, -2);
+    if (isSet) {
+        lua_pushvalue(L, key);
+        lua_pushvalue(L, 2);
+        lua_rawset(L, -4);
+    }
+    return 1;
+}
+
+/// Pushes the full name of the message at `index`; an error when no such message is loaded.
+int PushTypeName(lua_State* L, int index) {
+    const auto schema = PbState::Schema();
+    const std::string& name = MessageAt(L, *schema, index).fullName;
+    lua_pushlstring(L, name.data(), name.size());
+    return lua_gettop(L);
+}
+
+/// (type[, function or nil])
+int Hook(lua_State* L) {
+    const bool isSet = lua_gettop(L) >= 2;
+    return Exchange(L, DECODE_HOOKS, PushTypeName(L, 1), isSet, LUA_TFUNCTION, "function or nil");
+}
+
+int EncodeHook(lua_State* L) {
+    const bool isSet = lua_gettop(L) >= 2;
+    return Exchange(L, ENCODE_HOOKS, PushTypeName(L, 1), isSet, LUA_TFUNCTION, "function or nil");
+}
+
+/// (type or "*map" or "*array"[, table or nil])
+int Defaults(lua_State* L) {
+    const bool isSet = lua_gettop(L) >= 2;
+    const std::string_view name = TextAt(L, 1, "type name");
+    if (name == "*map" || name == "*array")
+        return Exchange(L, DEFAULTS, 1, isSet, LUA_TTABLE, "table or nil");
+    const int key = PushTypeName(L, 1);
+    if (isSet) {
+        // The metatable made of the old table goes with it.
+        PbState::PushTables(L);
+        lua_rawgeti(L, -1, METATABLES);
+        lua_pushvalue(L, key);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+        lua_settop(L, key);
+        return Exchange(L, DEFAULTS, key, true, LUA_TTABLE, "table or nil");
+    }
+    const auto schema = PbState::Schema();
+    PbDecoder(L, *schema, {}).PushDefaults(MessageAt(L, *schema, 1));
+    return 1;
+}
+
+/// (name)
+int Option(lua_State* L) {
+    const std::string_view name = TextAt(L, 1, "option name");
+    if (!PbState::OptionsToChange().Set(name))
         throw ArgumentError("there is no option '{}'", name);
-    option->second();
+    return 0;
 }
 
-template <auto FUNCTION>
-constexpr lua_CFunction BOUND = BindingOf<void, FUNCTION>::Describe().guarded;
+/// ([state or nil]) -> the state that was current
+int State(lua_State* L) {
+    const bool isSet = lua_gettop(L) >= 1;
+    PbState::PushCurrent(L);
+    if (isSet)
+        PbState::Install(L, 1);
+    return 1;
+}
 
 } // namespace
 
 int OpenPbModule(lua_State* L) {
-    pb::SetLogHandler(nullptr); // What it would say on standard error reaches the script as an error.
-    Clear(std::nullopt);
+    PbState::Open(L);
     PushModule(L, "pb",
-               {{"load", BOUND<Load>},
-                {"loadfile", BOUND<LoadFile>},
+               {{"load", Guarded<Load>},
+                {"loadfile", Guarded<LoadFile>},
+                {"clear", Guarded<Clear>},
                 {"encode", Guarded<Encode>},
                 {"decode", Guarded<Decode>},
-                {"enum", BOUND<Enum>},
-                {"type", Guarded<TypeInfo>},
+                {"pack", Guarded<Pack>},
+                {"unpack", Guarded<Unpack>},
                 {"types", Guarded<Types>},
-                {"field", Guarded<Field>},
+                {"type", Guarded<TypeInfo>},
                 {"fields", Guarded<Fields>},
-                {"option", BOUND<Option>},
-                {"clear", BOUND<Clear>}});
-    AddPbParts(L);
+                {"field", Guarded<Field>},
+                {"typefmt", Guarded<TypeFormat>},
+                {"enum", Guarded<Enum>},
+                {"defaults", Guarded<Defaults>},
+                {"hook", Guarded<Hook>},
+                {"encode_hook", Guarded<EncodeHook>},
+                {"option", Guarded<Option>},
+                {"state", Guarded<State>}});
+    AddPbParts(L); // Hex texts, the wire helpers of generated code and the sub-modules.
     return 1;
 }
 

@@ -1,79 +1,385 @@
 #include "engine/script/modules/PbSchema.h"
 
-#include "engine/core/Error.h"
+#include "engine/script/modules/PbIntegers.h"
+#include "engine/script/modules/PbWire.h"
+
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/stubs/logging.h>
+#include <google/protobuf/stubs/strutil.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace qx {
 namespace {
 
-std::string Dotted(std::string_view name) {
-    return (name.starts_with('.') ? "" : ".") + std::string(name);
+namespace pb = google::protobuf;
+
+constexpr std::int32_t LARGEST_NUMBER = (1 << 29) - 1;
+constexpr std::size_t MAX_SLOTS = 4096; ///< Numbers above this are found by binary search.
+
+constexpr const char* KIND_NAMES[] = {"",        "double",   "float",    "int64",  "uint64",  "int32", "fixed64",
+                                      "fixed32", "bool",     "string",   "group",  "message", "bytes", "uint32",
+                                      "enum",    "sfixed32", "sfixed64", "sint32", "sint64"};
+
+std::string_view WithoutDot(std::string_view name) {
+    return name.starts_with('.') ? name.substr(1) : name;
 }
+
+std::string Join(const std::string& scope, const std::string& name) {
+    return scope.empty() ? name : scope + "." + name;
+}
+
+/// The default that the declaration gives, or the type's zero. A default that does not parse counts as none.
+void ReadDefault(PbField& field) {
+    if (!field.declaredDefault || field.IsRepeated())
+        return;
+    const std::string& text = *field.declaredDefault;
+    switch (field.kind) {
+    case PbField::FLOAT:
+    case PbField::DOUBLE: {
+        const bool isNegative = text.starts_with('-');
+        const std::string_view magnitude = std::string_view(text).substr(isNegative);
+        if (magnitude == "inf" || magnitude == "nan")
+            field.defaultNumber = magnitude == "inf" ? HUGE_VAL : NAN;
+        else if (std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), field.defaultNumber).ec !=
+                 std::errc())
+            field.defaultNumber = 0;
+        field.defaultNumber = isNegative ? -field.defaultNumber : field.defaultNumber;
+        break;
+    }
+    case PbField::BOOL:
+        field.defaultBits = text == "true";
+        break;
+    case PbField::STRING:
+        field.defaultText = text;
+        break;
+    case PbField::BYTES:
+        field.defaultText = pb::UnescapeCEscapeString(text);
+        break;
+    case PbField::ENUM:
+    case PbField::NONE: // Resolved when linked.
+    case PbField::MESSAGE:
+    case PbField::GROUP:
+        break;
+    default:
+        field.defaultBits = PbIntegers::FromDigits(text).value_or(PbIntegers::Whole{0, false}).Bits();
+    }
+}
+
+/// Compiles one file's types into the map.
+class FileReader {
+public:
+    FileReader(const pb::FileDescriptorProto& file, PbNames& names, std::map<std::string, PbType, std::less<>>& types,
+               std::vector<PbField>& extensions)
+        : m_IsProto3(file.syntax() == "proto3"), m_Names(names), m_Types(types), m_Extensions(extensions) {
+        for (const pb::EnumDescriptorProto& type : file.enum_type())
+            ReadEnum(type, file.package());
+        for (const pb::DescriptorProto& type : file.message_type())
+            ReadMessage(type, file.package());
+        for (const pb::FieldDescriptorProto& field : file.extension())
+            ReadExtension(field, file.package());
+    }
+
+private:
+    PbType& NewType(const std::string& fullName, PbType::Kind kind) {
+        PbType& type = m_Types[fullName] = PbType();
+        type.fullName = "." + fullName;
+        type.nameIndex = m_Names.Intern(type.fullName);
+        type.kind = kind;
+        type.isProto3 = m_IsProto3;
+        return type;
+    }
+
+    void ReadEnum(const pb::EnumDescriptorProto& proto, const std::string& scope) {
+        PbType& type = NewType(Join(scope, proto.name()), PbType::Kind::Enum);
+        for (const pb::EnumValueDescriptorProto& value : proto.value()) {
+            PbField& field = type.declared.emplace_back();
+            field.name = value.name();
+            field.nameIndex = m_Names.Intern(field.name);
+            field.number = value.number();
+        }
+    }
+
+    PbField ReadField(const pb::FieldDescriptorProto& proto, const std::string& scope, bool isProto3) {
+        PbField field;
+        field.name = proto.name();
+        field.nameIndex = m_Names.Intern(field.name);
+        field.number = proto.number();
+        field.kind = proto.has_type() ? static_cast<PbField::Kind>(proto.type()) : PbField::NONE;
+        field.label = proto.label() == pb::FieldDescriptorProto::LABEL_REPEATED   ? PbField::Label::Repeated
+                      : proto.label() == pb::FieldDescriptorProto::LABEL_REQUIRED ? PbField::Label::Required
+                                                                                  : PbField::Label::Optional;
+        field.typeName = proto.type_name();
+        field.scope = scope;
+        field.extendee = proto.extendee();
+        if (proto.has_default_value())
+            field.declaredDefault = proto.default_value();
+        // Whether the kind can be packed, or a proto3 scalar has a presence, is known once the field is linked.
+        field.isPacked = field.IsRepeated() && (proto.options().has_packed() ? proto.options().packed() : isProto3);
+        field.hasPresence = !isProto3 || proto.proto3_optional() || proto.has_oneof_index() || field.IsRepeated();
+        ReadDefault(field);
+        return field;
+    }
+
+    void ReadMessage(const pb::DescriptorProto& proto, const std::string& scope) {
+        const std::string fullName = Join(scope, proto.name());
+        for (const pb::EnumDescriptorProto& type : proto.enum_type())
+            ReadEnum(type, fullName);
+        for (const pb::DescriptorProto& type : proto.nested_type())
+            ReadMessage(type, fullName);
+        for (const pb::FieldDescriptorProto& field : proto.extension())
+            ReadExtension(field, fullName);
+
+        PbType& type = NewType(fullName, proto.options().map_entry() ? PbType::Kind::Map : PbType::Kind::Message);
+        // Scripts see a oneof only when a real field belongs to it, not only proto3's synthetic one of an optional.
+        std::vector<int> oneofIndex(proto.oneof_decl_size(), -1);
+        for (const pb::FieldDescriptorProto& field : proto.field())
+            if (field.has_oneof_index() && !field.proto3_optional() && field.oneof_index() >= 0 &&
+                field.oneof_index() < proto.oneof_decl_size() && oneofIndex[field.oneof_index()] < 0) {
+                oneofIndex[field.oneof_index()] = static_cast<int>(type.oneofs.size());
+                type.oneofs.push_back(proto.oneof_decl(field.oneof_index()).name());
+                type.oneofNameIndex.push_back(m_Names.Intern(type.oneofs.back()));
+            }
+        for (const pb::FieldDescriptorProto& declaration : proto.field()) {
+            if (declaration.number() < 1 || declaration.number() > LARGEST_NUMBER)
+                continue;
+            PbField& field = type.declared.emplace_back(ReadField(declaration, fullName, m_IsProto3));
+            if (declaration.has_oneof_index() && declaration.oneof_index() >= 0 &&
+                declaration.oneof_index() < proto.oneof_decl_size())
+                field.oneof = oneofIndex[declaration.oneof_index()];
+        }
+    }
+
+    void ReadExtension(const pb::FieldDescriptorProto& proto, const std::string& scope) {
+        if (proto.number() < 1 || proto.number() > LARGEST_NUMBER || proto.extendee().empty())
+            return;
+        PbField field = ReadField(proto, scope, false);
+        const auto same = std::find_if(m_Extensions.begin(), m_Extensions.end(), [&](const PbField& other) {
+            return WithoutDot(other.extendee) == WithoutDot(field.extendee) && other.number == field.number;
+        });
+        if (same != m_Extensions.end())
+            *same = std::move(field);
+        else
+            m_Extensions.push_back(std::move(field));
+    }
+
+    bool m_IsProto3;
+    PbNames& m_Names;
+    std::map<std::string, PbType, std::less<>>& m_Types;
+    std::vector<PbField>& m_Extensions;
+};
 
 } // namespace
 
-void PbSchema::Linked::AddError(const std::string& file, const std::string& element, const pb::Message*, ErrorLocation,
-                                const std::string& message) {
-    if (firstError.empty())
-        firstError = fmt::format("{}: {}: {}", file, element, message);
-}
-
-void PbSchema::AddTypeNames(const std::string& scope, const auto& messages, const auto& enums) {
-    for (const pb::EnumDescriptorProto& type : enums)
-        m_TypeNames.insert(scope + "." + type.name());
-    for (const pb::DescriptorProto& type : messages)
-        AddTypeNames(*m_TypeNames.insert(scope + "." + type.name()).first, type.nested_type(), type.enum_type());
-}
-
-void PbSchema::Load(ByteView descriptorSet) {
-    pb::FileDescriptorSet set;
-    if (!set.ParseFromArray(descriptorSet.data(), static_cast<int>(descriptorSet.size())))
-        throw FormatError("the {} bytes are no descriptor set: make one with protoc -o", descriptorSet.size());
-    for (const pb::FileDescriptorProto& file : set.file()) {
-        m_Files[file.name()] = file;
-        AddTypeNames(file.package().empty() ? "" : "." + file.package(), file.message_type(), file.enum_type());
+std::uint32_t PbField::WireType() const {
+    switch (kind) {
+    case DOUBLE:
+    case FIXED64:
+    case SFIXED64:
+        return pbwire::FIXED64;
+    case FLOAT:
+    case FIXED32:
+    case SFIXED32:
+        return pbwire::FIXED32;
+    case STRING:
+    case BYTES:
+    case MESSAGE:
+        return pbwire::LENGTH;
+    case GROUP:
+        return pbwire::GROUP_START;
+    default:
+        return pbwire::VARINT;
     }
-    m_Linked.reset();
 }
 
-void PbSchema::Clear(std::string_view typeName) {
-    m_TypeNames.erase(Dotted(typeName));
+const char* PbField::KindName(Kind kind) {
+    return KIND_NAMES[kind];
 }
 
-std::string PbSchema::Link(std::string_view name) {
-    const auto known = m_TypeNames.find(Dotted(name));
-    if (known == m_TypeNames.end())
-        return {};
-    if (!m_Linked) {
-        m_Linked = std::make_shared<Linked>();
-        for (const auto& [fileName, file] : m_Files)
-            if (!m_Linked->database.Add(file))
-                m_Linked->clashing.Add(file);
+std::string PbField::TypeText() const {
+    return type ? type->fullName : !typeName.empty() ? typeName : KIND_NAMES[kind];
+}
+
+const PbField* PbType::Find(std::string_view name) const {
+    const auto found =
+        std::find_if(fields.begin(), fields.end(), [&](const PbField& field) { return field.name == name; });
+    return found == fields.end() ? nullptr : &*found;
+}
+
+const PbField* PbType::FindBeyondSlots(std::int32_t number) const {
+    const auto found =
+        std::lower_bound(fields.begin(), fields.end(), number,
+                         [](const PbField& field, std::int32_t wanted) { return field.number < wanted; });
+    return found != fields.end() && found->number == number ? &*found : nullptr;
+}
+
+std::optional<std::int32_t> PbType::ValueOf(std::string_view name) const {
+    const auto found = m_ValueNameIndex.find(name);
+    return found == m_ValueNameIndex.end() ? std::nullopt : std::optional(fields[found->second].number);
+}
+
+const PbField* PbType::NameOf(std::int32_t number) const {
+    const auto found = m_ValueIndex.find(number);
+    return found == m_ValueIndex.end() ? nullptr : &fields[found->second];
+}
+
+PbSchema::PbSchema(const PbSchema& other)
+    : m_Names(other.m_Names), m_Types(other.m_Types), m_Extensions(other.m_Extensions) {
+    Link();
+}
+
+std::optional<std::size_t> PbSchema::Load(std::string_view descriptorSet) {
+    // The set's own layer is read here, so that a failure can say where; each file is parsed by libprotobuf, which
+    // is lenient: what the files mean is checked by nothing but their use.
+    static const bool isQuiet = (pb::SetLogHandler(nullptr), true); // Its complaints of names that are not UTF-8.
+    static_cast<void>(isQuiet);
+    std::vector<pb::FileDescriptorProto> files;
+    const char* const begin = descriptorSet.data();
+    const char* const end = begin + descriptorSet.size();
+    for (const char* p = begin; p != end;) {
+        const char* const entry = p;
+        std::uint64_t tag = 0, length = 0;
+        if (!(p = pbwire::ReadVarint(p, end, tag)) || tag >> 3 == 0)
+            return entry - begin;
+        switch (tag & 7) {
+        case pbwire::VARINT:
+            p = pbwire::ReadVarint(p, end, length);
+            break;
+        case pbwire::FIXED64:
+        case pbwire::FIXED32: {
+            const std::size_t size = (tag & 7) == pbwire::FIXED64 ? 8 : 4;
+            p = static_cast<std::size_t>(end - p) < size ? nullptr : p + size;
+            break;
+        }
+        case pbwire::LENGTH:
+            if ((p = pbwire::ReadVarint(p, end, length)) && length > static_cast<std::uint64_t>(end - p))
+                p = nullptr;
+            if (p && tag >> 3 == 1 && !files.emplace_back().ParsePartialFromArray(p, static_cast<int>(length)))
+                p = nullptr;
+            if (p)
+                p += length;
+            break;
+        default:
+            p = nullptr;
+        }
+        if (!p)
+            return entry - begin;
     }
-    std::string fullName = known->substr(1);
-    if (pb::FileDescriptorProto file; m_Linked->clashing.FindFileContainingSymbol(fullName, &file))
-        throw FormatError("cannot use the type '{}': {} declares a name that another loaded file has", name,
-                          file.name());
-    m_Linked->firstError.clear();
-    if (!m_Linked->pool.FindFileContainingSymbol(fullName) && !m_Linked->firstError.empty())
-        throw FormatError("cannot use the type '{}': {}", name, m_Linked->firstError);
-    return fullName;
+    for (const pb::FileDescriptorProto& file : files)
+        FileReader(file, *m_Names, m_Types, m_Extensions);
+    Link();
+    return std::nullopt;
 }
 
-const pb::Descriptor* PbSchema::FindMessage(std::string_view name) {
-    const std::string fullName = Link(name);
-    return fullName.empty() ? nullptr : m_Linked->pool.FindMessageTypeByName(fullName);
+void PbSchema::Clear() {
+    m_Types.clear();
+    m_Extensions.clear();
 }
 
-const pb::EnumDescriptor* PbSchema::FindEnum(std::string_view name) {
-    const std::string fullName = Link(name);
-    return fullName.empty() ? nullptr : m_Linked->pool.FindEnumTypeByName(fullName);
+bool PbSchema::Clear(std::string_view typeName) {
+    const auto type = m_Types.find(WithoutDot(typeName));
+    if (type == m_Types.end())
+        return false;
+    m_Types.erase(type);
+    Link();
+    return true;
 }
 
-std::unique_ptr<pb::Message> PbSchema::NewMessage(std::string_view name) {
-    const pb::Descriptor* type = FindMessage(name);
-    if (!type)
-        throw ArgumentError("type '{}' does not exist: no such message is loaded", name);
-    return std::unique_ptr<pb::Message>(m_Linked->factory.GetPrototype(type)->New());
+bool PbSchema::Clear(std::string_view typeName, std::string_view fieldName) {
+    const auto type = m_Types.find(WithoutDot(typeName));
+    if (type == m_Types.end())
+        return false;
+    const auto named = [&](const PbField& field) { return field.name == fieldName; };
+    const std::size_t before = type->second.declared.size() + m_Extensions.size();
+    std::erase_if(type->second.declared, named);
+    std::erase_if(m_Extensions, [&](const PbField& field) {
+        return named(field) && Resolve(field.scope, field.extendee) == &type->second;
+    });
+    if (type->second.declared.size() + m_Extensions.size() == before)
+        return false;
+    Link();
+    return true;
+}
+
+const PbType* PbSchema::Find(std::string_view name) const {
+    const auto type = m_Types.find(WithoutDot(name));
+    return type == m_Types.end() ? nullptr : &type->second;
+}
+
+const PbType* PbSchema::Resolve(const std::string& scope, const std::string& name) const {
+    if (name.starts_with('.'))
+        return Find(name);
+    // A relative name, as the language looks it up: in the innermost scope first.
+    for (std::string outer = scope;;) {
+        if (const PbType* type = Find(Join(outer, name)))
+            return type;
+        if (outer.empty())
+            return nullptr;
+        const std::size_t dot = outer.rfind('.');
+        outer.erase(dot == std::string::npos ? 0 : dot);
+    }
+}
+
+void PbSchema::LinkField(PbField& field) const {
+    field.type = field.typeName.empty() ? nullptr : Resolve(field.scope, field.typeName);
+    if (field.type) {
+        const bool isEnum = field.type->kind == PbType::Kind::Enum;
+        if (field.kind == PbField::NONE)
+            field.kind = isEnum ? PbField::ENUM : PbField::MESSAGE;
+        // A message where an enum should be, or the other way round, is unusable; a scalar needs no type.
+        if (isEnum ? field.kind != PbField::ENUM : !field.IsComposite())
+            field.type = nullptr;
+    }
+    if (field.kind == PbField::ENUM && field.type) {
+        const std::optional<std::int32_t> value =
+            field.declaredDefault ? field.type->ValueOf(*field.declaredDefault) : std::nullopt;
+        field.defaultBits = static_cast<std::uint64_t>(
+            static_cast<std::int64_t>(value                        ? *value
+                                      : field.type->fields.empty() ? 0
+                                                                   : field.type->fields.front().number));
+    }
+    field.isPacked = field.isPacked && field.IsPackable();
+    field.hasPresence = field.hasPresence || field.IsComposite();
+}
+
+void PbSchema::Link() {
+    for (auto& [name, type] : m_Types) {
+        type.fields = type.declared;
+        type.m_Slots.clear();
+        type.m_ValueIndex.clear();
+        type.m_ValueNameIndex.clear();
+        if (type.kind == PbType::Kind::Enum) {
+            for (std::size_t i = 0; i < type.fields.size(); ++i) {
+                type.m_ValueIndex[type.fields[i].number] = static_cast<int>(i);
+                type.m_ValueNameIndex.try_emplace(type.fields[i].name, static_cast<int>(i));
+            }
+            continue;
+        }
+        for (const PbField& extension : m_Extensions)
+            if (Resolve(extension.scope, extension.extendee) == &type)
+                type.fields.push_back(extension);
+        // The later of two fields with one number wins, as a type loaded later does.
+        std::stable_sort(type.fields.begin(), type.fields.end(),
+                         [](const PbField& a, const PbField& b) { return a.number < b.number; });
+        for (std::size_t i = 1; i < type.fields.size();)
+            if (type.fields[i - 1].number == type.fields[i].number)
+                type.fields.erase(type.fields.begin() + static_cast<std::ptrdiff_t>(i - 1));
+            else
+                ++i;
+    }
+    // Only now are all the types' fields in place, so the pointers to them stay valid.
+    for (auto& [name, type] : m_Types) {
+        if (type.kind == PbType::Kind::Enum)
+            continue;
+        for (PbField& field : type.fields)
+            LinkField(field);
+        const std::int32_t largest = type.fields.empty() ? 0 : type.fields.back().number;
+        type.m_Slots.assign(std::min<std::size_t>(largest + 1, MAX_SLOTS), 0);
+        for (std::size_t i = 0; i < type.fields.size() && type.fields[i].number < std::ssize(type.m_Slots); ++i)
+            type.m_Slots[type.fields[i].number] = static_cast<std::uint16_t>(i + 1);
+    }
 }
 
 } // namespace qx

@@ -1,56 +1,159 @@
 #pragma once
 
-#include "engine/core/Bytes.h"
-
-#include <google/protobuf/descriptor.pb.h>
-#include <google/protobuf/descriptor_database.h>
-#include <google/protobuf/dynamic_message.h>
-
+#include <cstdint>
+#include <functional>
 #include <map>
-#include <set>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct lua_State;
 
 namespace qx {
 
-namespace pb = google::protobuf;
+struct PbType;
 
-/// The message types that scripts have loaded. Files may come in any order, and again: they are linked when a type is
-/// first asked for, so descriptors and messages are valid only until the next Load.
-class PbSchema {
-public:
-    /// What `protoc -o` writes.
-    void Load(ByteView descriptorSet);
+/// A field of a message, or a value of an enumeration (which uses only the name and the number).
+struct PbField {
+    /// As descriptor.proto numbers them; NONE only until linking finds what the type name names.
+    enum Kind : std::uint8_t {
+        NONE,
+        DOUBLE,
+        FLOAT,
+        INT64,
+        UINT64,
+        INT32,
+        FIXED64,
+        FIXED32,
+        BOOL,
+        STRING,
+        GROUP,
+        MESSAGE,
+        BYTES,
+        UINT32,
+        ENUM,
+        SFIXED32,
+        SFIXED64,
+        SINT32,
+        SINT64
+    };
+    enum class Label : std::uint8_t { Optional, Required, Repeated };
 
-    void Clear(std::string_view typeName);
+    std::string name;
+    int nameIndex = 0; ///< Of the name in PbNames.
+    std::int32_t number = 0;
+    Kind kind = NONE;
+    Label label = Label::Optional;
+    bool isPacked = false;   ///< Written packed; either form is read.
+    bool hasPresence = true; ///< False for a proto3 scalar, which is not written when it holds its default.
+    int oneof = -1;          ///< Index into the message's oneofs.
+    std::string typeName;    ///< Of a message or enum field, with the leading dot once linked.
+    std::string scope;       ///< Where a relative type name is looked up: the full name of the declaring message.
+    std::string extendee;    ///< Of an extension, as declared.
+    std::optional<std::string> declaredDefault;
 
-    /// The full names, each with a leading dot.
-    const std::set<std::string>& TypeNames() const { return m_TypeNames; }
+    const PbType* type = nullptr;  ///< Of a message or enum field once linked; null while its type is not loaded.
+    std::uint64_t defaultBits = 0; ///< An integer, bool or enum default as 64 bits.
+    double defaultNumber = 0;      ///< A float or double default.
+    std::string defaultText;       ///< A string or bytes default.
 
-    /// With or without the leading dot. Null when there is none; an error when its file does not link.
-    const pb::Descriptor* FindMessage(std::string_view name);
-    const pb::EnumDescriptor* FindEnum(std::string_view name);
+    bool IsRepeated() const { return label == Label::Repeated; }
+    bool IsComposite() const { return kind == MESSAGE || kind == GROUP; }
+    /// A scalar that is not a string: it can be packed.
+    bool IsPackable() const { return kind != NONE && kind != STRING && kind != BYTES && !IsComposite(); }
+    bool IsUsable() const { return kind != NONE && (type || (kind != MESSAGE && kind != GROUP && kind != ENUM)); }
+    /// Of its value, as Tag writes it: varint 0, fixed64 1, length 2, group 3, fixed32 5.
+    std::uint32_t WireType() const;
+    static const char* KindName(Kind kind);
+    /// "int32", "bytes", ... or the type's full name.
+    std::string TypeText() const;
+};
 
-    std::unique_ptr<pb::Message> NewMessage(std::string_view name);
+/// A message, map entry or enumeration.
+struct PbType {
+    enum class Kind : std::uint8_t { Message, Map, Enum };
+
+    std::string fullName; ///< With the leading dot.
+    int nameIndex = 0;    ///< Of the full name in PbNames.
+    Kind kind = Kind::Message;
+    bool isProto3 = false;
+    std::vector<PbField> declared;   ///< As the file has them.
+    std::vector<PbField> fields;     ///< Declared ones and extensions, by number; values of an enumeration.
+    std::vector<std::string> oneofs; ///< Those that scripts see: proto3's synthetic ones are left out.
+    std::vector<int> oneofNameIndex;
+
+    std::string_view Name() const { return std::string_view(fullName).substr(fullName.rfind('.') + 1); }
+
+    const PbField* Find(std::int32_t number) const {
+        if (number >= 0 && static_cast<std::size_t>(number) < m_Slots.size()) {
+            const int slot = m_Slots[number];
+            return slot ? &fields[slot - 1] : nullptr;
+        }
+        return FindBeyondSlots(number);
+    }
+    const PbField* Find(std::string_view name) const;
+
+    /// Of an enumeration: the number of a name, and the name of a number (the last declared, where aliases share one).
+    std::optional<std::int32_t> ValueOf(std::string_view name) const;
+    const PbField* NameOf(std::int32_t number) const;
 
 private:
-    struct Linked : pb::DescriptorPool::ErrorCollector {
-        void AddError(const std::string& file, const std::string& element, const pb::Message*, ErrorLocation,
-                      const std::string& message) override;
+    friend class PbSchema;
 
-        pb::SimpleDescriptorDatabase database;
-        pb::SimpleDescriptorDatabase clashing; ///< The files that declare a name which another one has.
-        pb::DescriptorPool pool{&database, this};
-        pb::DynamicMessageFactory factory;
-        std::string firstError; ///< Of the latest look-up.
-    };
+    const PbField* FindBeyondSlots(std::int32_t number) const;
 
-    void AddTypeNames(const std::string& scope, const auto& messages, const auto& enums);
+    std::vector<std::uint16_t> m_Slots; ///< Index + 1 into fields, for numbers below its size; 0 for none.
+    std::unordered_map<std::int32_t, int> m_ValueIndex;         ///< Of an enumeration, by number.
+    std::unordered_map<std::string_view, int> m_ValueNameIndex; ///< And by name, which its fields hold.
+};
 
-    /// Links the type's file and gives the name as the pool knows it; an empty name when no such type is loaded.
-    std::string Link(std::string_view name);
+/// Interns the names that decoded tables use as keys, so that a field's name is pushed by index.
+class PbNames {
+public:
+    virtual ~PbNames() = default;
+    virtual int Intern(std::string_view name) = 0;
+    /// Pushes the table that holds each name at its index.
+    virtual void Push(lua_State* L) const = 0;
+};
 
-    std::map<std::string, pb::FileDescriptorProto> m_Files;
-    std::set<std::string> m_TypeNames;
-    std::shared_ptr<Linked> m_Linked;
+/// The types that scripts have loaded, compiled from descriptor sets. Files may come in any order and again: a type
+/// of the same full name replaces the one loaded before, and a field whose type is not loaded is left unused until it
+/// is. Copies are deep, so a schema that an encoder walks can be copied and the copy changed.
+class PbSchema {
+public:
+    explicit PbSchema(std::shared_ptr<PbNames> names) : m_Names(std::move(names)) {}
+    /// Shares the names, which only grow.
+    PbSchema(const PbSchema& other);
+    PbSchema& operator=(const PbSchema&) = delete;
+
+    /// Adds the types of a serialised FileDescriptorSet; on failure adds nothing and gives the offset (from 0) of the
+    /// part that is not one.
+    std::optional<std::size_t> Load(std::string_view descriptorSet);
+
+    void Clear();
+    /// Forgets one type, or one field (an extension, say) of a message. False when there is none.
+    bool Clear(std::string_view typeName);
+    bool Clear(std::string_view typeName, std::string_view fieldName);
+
+    /// With or without the leading dot; null when there is none.
+    const PbType* Find(std::string_view name) const;
+
+    const PbNames& Names() const { return *m_Names; }
+
+    /// By full name without the leading dot.
+    const std::map<std::string, PbType, std::less<>>& Types() const { return m_Types; }
+
+private:
+    void Link();
+    void LinkField(PbField& field) const;
+    const PbType* Resolve(const std::string& scope, const std::string& name) const;
+
+    std::shared_ptr<PbNames> m_Names;
+    std::map<std::string, PbType, std::less<>> m_Types;
+    std::vector<PbField> m_Extensions;
 };
 
 } // namespace qx

@@ -31,6 +31,14 @@ inline void AppendVarint(std::string& out, std::uint64_t value) {
     out.append(bytes, size);
 }
 
+/// Writes the varint at `p`, which has room for VarintSize(value) bytes; gives the position after it.
+inline char* WriteVarint(char* p, std::uint64_t value) {
+    for (; value >= 0x80; value >>= 7)
+        *p++ = static_cast<char>(value | 0x80);
+    *p++ = static_cast<char>(value);
+    return p;
+}
+
 /// Reads the varint at `p`; gives the position after it, or null when it runs to `end` or past ten bytes.
 inline const char* ReadVarint(const char* p, const char* end, std::uint64_t& value) {
     value = 0;

@@ -1,0 +1,472 @@
+#include "engine/script/modules/PbDecoder.h"
+
+#include "engine/script/LuaState.h"
+#include "engine/script/modules/PbIntegers.h"
+#include "engine/script/modules/PbWire.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qx {
+namespace {
+
+constexpr int MAX_DEPTH = 100; ///< As deep as libprotobuf's parser reads.
+constexpr int MAX_HINT = 32;   ///< The most hash slots a new message table is made with.
+constexpr int SEEN_BITS = 64;  ///< Of the first fields, whether they were read is kept in bits.
+
+std::string_view Bare(const PbType& type) {
+    return std::string_view(type.fullName).substr(1);
+}
+
+} // namespace
+
+PbDecoder::PbDecoder(lua_State* L, const PbSchema& schema, std::string_view bytes)
+    : L(L), m_Options(PbState::Options()), m_Begin(bytes.data()), m_End(bytes.data() + bytes.size()) {
+    schema.Names().Push(L);
+    m_Names = lua_gettop(L);
+    PbState::PushTables(L);
+    m_Tables = lua_gettop(L);
+    if (m_Options.decodeHooks) {
+        lua_rawgeti(L, m_Tables, DECODE_HOOKS);
+        m_Hooks = lua_gettop(L);
+    }
+    lua_rawgeti(L, m_Tables, DEFAULTS);
+    const int defaults = lua_gettop(L);
+    for (auto [name, slot] : {std::pair{"*array", &m_ArrayMeta}, {"*map", &m_MapMeta}}) {
+        lua_pushstring(L, name);
+        lua_rawget(L, defaults);
+        if (lua_istable(L, -1))
+            *slot = lua_gettop(L);
+        else
+            lua_pop(L, 1);
+    }
+}
+
+void PbDecoder::Message(const PbType& type, int into) {
+    if (into)
+        lua_pushvalue(L, into);
+    else
+        lua_createtable(L, 0, std::min<int>(std::ssize(type.fields), MAX_HINT));
+    Fill(type, lua_gettop(L), m_Begin, m_End, 0, 0, into == 0);
+}
+
+const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const char* end, int depth,
+                            std::uint64_t group, bool isNew) {
+    if (depth > MAX_DEPTH)
+        throw FormatError("{}: the bytes nest messages more than {} deep, at offset {}", Bare(type), MAX_DEPTH,
+                          p - m_Begin);
+    if (!lua_checkstack(L, LUA_MINSTACK))
+        throw Error("the script's stack is full");
+    const PbField* array = nullptr; ///< The repeated field whose table lies at table + 1.
+    int count = 0;                  ///< Of its items.
+    std::uint64_t seen = 0;
+    bool isClosed = group == 0;
+    while (p < end) {
+        const char* const key = p;
+        std::uint64_t tag = static_cast<std::uint8_t>(*p);
+        if (tag < 0x80) [[likely]]
+            ++p;
+        else if (!(p = pbwire::ReadVarint(p, end, tag)))
+            break; // A key cut short: nothing after it can be read.
+        const auto wire = static_cast<std::uint32_t>(tag & 7);
+        const std::uint64_t number = tag >> 3;
+        if (wire == pbwire::GROUP_END) {
+            if (number != group)
+                throw FormatError("{}: a group ends at offset {} where none began", Bare(type), key - m_Begin);
+            isClosed = true;
+            break;
+        }
+        const PbField* field = number <= INT32_MAX ? type.Find(static_cast<std::int32_t>(number)) : nullptr;
+        if (!field || !field->IsUsable()) {
+            if (!(p = Skip(type, wire, number, p, end, key, depth)))
+                break;
+            continue;
+        }
+        if (const auto index = field - type.fields.data(); index < SEEN_BITS)
+            seen |= std::uint64_t{1} << index;
+
+        if (field->IsRepeated()) {
+            if (array != field) {
+                lua_settop(L, table);
+                PushArray(*field, table);
+                count = static_cast<int>(lua_objlen(L, table + 1));
+                array = field;
+            }
+            if (field->type && field->type->kind == PbType::Kind::Map) {
+                if (wire != pbwire::LENGTH)
+                    Fail(type, *field, key, fmt::format("wire type {} does not fit a map", wire));
+                p = Entry(type, *field, table + 1, p, end, key, depth);
+            } else if (wire == field->WireType()) {
+                p = PushValue(type, *field, p, end, key, depth);
+                lua_rawseti(L, table + 1, ++count);
+            } else if (wire == pbwire::LENGTH && field->IsPackable()) {
+                std::uint64_t length = 0;
+                const char* q = pbwire::ReadVarint(p, end, length);
+                if (!q || length > static_cast<std::uint64_t>(end - q))
+                    Fail(type, *field, key, "the packed values run past the end of the bytes");
+                for (p = q + length; q < p; lua_rawseti(L, table + 1, ++count))
+                    q = PushValue(type, *field, q, p, q, depth);
+            } else {
+                Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
+            }
+            continue;
+        }
+
+        if (wire != field->WireType())
+            Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
+        if (field->oneof >= 0) {
+            lua_rawgeti(L, m_Names, type.oneofNameIndex[field->oneof]);
+            lua_rawgeti(L, m_Names, field->nameIndex);
+            lua_rawset(L, table);
+        }
+        lua_rawgeti(L, m_Names, field->nameIndex);
+        if (field->IsComposite()) {
+            // A message that comes again is merged into the first.
+            lua_pushvalue(L, -1);
+            lua_rawget(L, table);
+            const bool isMerged = lua_istable(L, -1);
+            if (!isMerged) {
+                lua_pop(L, 1);
+                lua_createtable(L, 0, std::min<int>(std::ssize(field->type->fields), MAX_HINT));
+            }
+            p = Composite(type, *field, lua_gettop(L), p, end, key, depth, !isMerged);
+        } else {
+            p = PushValue(type, *field, p, end, key, depth);
+        }
+        lua_rawset(L, table);
+    }
+    if (!isClosed)
+        throw FormatError("{}: the group has no end before offset {}", Bare(type), end - m_Begin);
+    lua_settop(L, table);
+    Complete(type, table, seen, isNew);
+    return p;
+}
+
+const char* PbDecoder::Composite(const PbType& owner, const PbField& field, int table, const char* p, const char* end,
+                                 const char* key, int depth, bool isNew) {
+    if (field.kind == PbField::GROUP)
+        return Fill(*field.type, table, p, end, depth + 1, static_cast<std::uint64_t>(field.number), isNew);
+    std::uint64_t length = 0;
+    p = pbwire::ReadVarint(p, end, length);
+    if (!p || length > static_cast<std::uint64_t>(end - p))
+        Fail(owner, field, key, "the message runs past the end of the bytes");
+    Fill(*field.type, table, p, p + length, depth + 1, 0, isNew);
+    return p + length;
+}
+
+const char* PbDecoder::PushValue(const PbType& owner, const PbField& field, const char* p, const char* end,
+                                 const char* key, int depth) {
+    std::uint64_t bits = 0;
+    switch (field.WireType()) {
+    case pbwire::VARINT:
+        if (!(p = pbwire::ReadVarint(p, end, bits)))
+            Fail(owner, field, key, "the varint runs past the end of the bytes, or past ten bytes");
+        break;
+    case pbwire::FIXED32:
+        if (end - p < 4)
+            Fail(owner, field, key, "the fixed32 value runs past the end of the bytes");
+        bits = pbwire::LoadFixed<std::uint32_t>(p);
+        p += 4;
+        break;
+    case pbwire::FIXED64:
+        if (end - p < 8)
+            Fail(owner, field, key, "the fixed64 value runs past the end of the bytes");
+        bits = pbwire::LoadFixed<std::uint64_t>(p);
+        p += 8;
+        break;
+    case pbwire::LENGTH:
+        if (field.kind == PbField::MESSAGE)
+            break;
+        p = pbwire::ReadVarint(p, end, bits);
+        if (!p || bits > static_cast<std::uint64_t>(end - p))
+            Fail(owner, field, key, "the string runs past the end of the bytes");
+        lua_pushlstring(L, p, bits);
+        return p + bits;
+    }
+    switch (field.kind) {
+    case PbField::INT32:
+    case PbField::SFIXED32:
+        lua_pushnumber(L, static_cast<std::int32_t>(bits));
+        break;
+    case PbField::UINT32:
+    case PbField::FIXED32:
+        lua_pushnumber(L, static_cast<std::uint32_t>(bits));
+        break;
+    case PbField::SINT32:
+        lua_pushnumber(L, pbwire::UnZigZag32(static_cast<std::uint32_t>(bits)));
+        break;
+    case PbField::INT64:
+    case PbField::SFIXED64:
+        PushInteger(bits, true);
+        break;
+    case PbField::UINT64:
+    case PbField::FIXED64:
+        PushInteger(bits, false);
+        break;
+    case PbField::SINT64:
+        PushInteger(static_cast<std::uint64_t>(pbwire::UnZigZag64(bits)), true);
+        break;
+    case PbField::BOOL:
+        lua_pushboolean(L, bits != 0);
+        break;
+    case PbField::FLOAT:
+        lua_pushnumber(L, std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+        break;
+    case PbField::DOUBLE:
+        lua_pushnumber(L, std::bit_cast<double>(bits));
+        break;
+    case PbField::ENUM:
+        PushEnum(field, static_cast<std::int32_t>(bits));
+        break;
+    case PbField::MESSAGE:
+    case PbField::GROUP:
+        lua_createtable(L, 0, std::min<int>(std::ssize(field.type->fields), MAX_HINT));
+        return Composite(owner, field, lua_gettop(L), p, end, key, depth, true);
+    default:
+        break;
+    }
+    return p;
+}
+
+const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map, const char* p, const char* end,
+                             const char* key, int depth) {
+    std::uint64_t length = 0;
+    p = pbwire::ReadVarint(p, end, length);
+    if (!p || length > static_cast<std::uint64_t>(end - p))
+        Fail(owner, field, key, "the map entry runs past the end of the bytes");
+    const PbType& entry = *field.type;
+    const PbField* parts[] = {entry.Find(1), entry.Find(2)};
+    if (!parts[0] || !parts[1] || !parts[0]->IsUsable() || !parts[1]->IsUsable())
+        return p + length;
+    const int slots = lua_gettop(L) + 1; // Of the key, then the value.
+    lua_pushnil(L);
+    lua_pushnil(L);
+    for (const char *q = p, *entryEnd = p + length; q < entryEnd;) {
+        const char* const partKey = q;
+        std::uint64_t tag = 0;
+        if (!(q = pbwire::ReadVarint(q, entryEnd, tag)))
+            break;
+        const PbField* part = tag >> 3 == 1 ? parts[0] : tag >> 3 == 2 ? parts[1] : nullptr;
+        if (!part) {
+            if (!(q = Skip(entry, static_cast<std::uint32_t>(tag & 7), tag >> 3, q, entryEnd, partKey, depth + 1)))
+                break;
+            continue;
+        }
+        if ((tag & 7) != part->WireType())
+            Fail(entry, *part, partKey, fmt::format("wire type {} does not fit a {} field", tag & 7, part->TypeText()));
+        q = PushValue(entry, *part, q, entryEnd, partKey, depth + 1);
+        lua_replace(L, slots + (part == parts[1]));
+    }
+    for (int i = 0; i < 2; ++i)
+        if (lua_isnil(L, slots + i)) {
+            PushEmpty(*parts[i]);
+            lua_replace(L, slots + i);
+        }
+    if (lua_type(L, slots) == LUA_TNUMBER && std::isnan(lua_tonumber(L, slots)))
+        Fail(owner, field, key, "the key is no number"); // A float key, which only a loose schema can give.
+    lua_rawset(L, map);
+    return p + length;
+}
+
+const char* PbDecoder::Skip(const PbType& owner, std::uint32_t wire, std::uint64_t number, const char* p,
+                            const char* end, const char* key, int depth) {
+    std::uint64_t value = 0;
+    switch (wire) {
+    case pbwire::VARINT:
+        return pbwire::ReadVarint(p, end, value);
+    case pbwire::FIXED64:
+        return end - p < 8 ? nullptr : p + 8;
+    case pbwire::FIXED32:
+        return end - p < 4 ? nullptr : p + 4;
+    case pbwire::LENGTH:
+        p = pbwire::ReadVarint(p, end, value);
+        return !p || value > static_cast<std::uint64_t>(end - p) ? nullptr : p + value;
+    case pbwire::GROUP_START:
+        if (depth > MAX_DEPTH)
+            throw FormatError("{}: the bytes nest groups more than {} deep, at offset {}", Bare(owner), MAX_DEPTH,
+                              key - m_Begin);
+        while (p && p < end) {
+            const char* const inner = p;
+            std::uint64_t tag = 0;
+            if (!(p = pbwire::ReadVarint(p, end, tag)))
+                return nullptr;
+            if ((tag & 7) == pbwire::GROUP_END) {
+                if (tag >> 3 != number)
+                    throw FormatError("{}: the group at offset {} ends at offset {} with another number", Bare(owner),
+                                      key - m_Begin, inner - m_Begin);
+                return p;
+            }
+            p = Skip(owner, static_cast<std::uint32_t>(tag & 7), tag >> 3, p, end, inner, depth + 1);
+        }
+        return nullptr;
+    default:
+        throw FormatError("{}: the key at offset {} has wire type {}, which does not exist", Bare(owner), key - m_Begin,
+                          wire);
+    }
+}
+
+void PbDecoder::PushArray(const PbField& field, int table) {
+    lua_rawgeti(L, m_Names, field.nameIndex);
+    lua_rawget(L, table);
+    if (lua_istable(L, -1))
+        return;
+    lua_pop(L, 1);
+    PushEmpty(field);
+    lua_rawgeti(L, m_Names, field.nameIndex);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, table);
+}
+
+void PbDecoder::PushEnum(const PbField& field, std::int32_t number) {
+    if (!m_Options.enumAsValue)
+        if (const PbField* value = field.type->NameOf(number))
+            return lua_rawgeti(L, m_Names, value->nameIndex);
+    lua_pushnumber(L, number);
+}
+
+void PbDecoder::PushInteger(std::uint64_t bits, bool isSigned) {
+    if (PbIntegers::form == PbIntegers::Form::Number) [[likely]]
+        return lua_pushnumber(L, isSigned ? static_cast<double>(static_cast<std::int64_t>(bits))
+                                          : static_cast<double>(bits));
+    PbIntegers::Push(L, bits, isSigned);
+}
+
+void PbDecoder::PushDefault(const PbField& field) {
+    switch (field.kind) {
+    case PbField::INT32:
+    case PbField::SINT32:
+    case PbField::SFIXED32:
+        return lua_pushnumber(L, static_cast<std::int32_t>(field.defaultBits));
+    case PbField::UINT32:
+    case PbField::FIXED32:
+        return lua_pushnumber(L, static_cast<std::uint32_t>(field.defaultBits));
+    case PbField::INT64:
+    case PbField::SINT64:
+    case PbField::SFIXED64:
+        return PushInteger(field.defaultBits, true);
+    case PbField::UINT64:
+    case PbField::FIXED64:
+        return PushInteger(field.defaultBits, false);
+    case PbField::FLOAT:
+    case PbField::DOUBLE:
+        return lua_pushnumber(L, field.defaultNumber);
+    case PbField::BOOL:
+        return lua_pushboolean(L, field.defaultBits != 0);
+    case PbField::STRING:
+    case PbField::BYTES:
+        return lua_pushlstring(L, field.defaultText.data(), field.defaultText.size());
+    case PbField::ENUM:
+        return PushEnum(field, static_cast<std::int32_t>(field.defaultBits));
+    default:
+        return lua_pushnil(L);
+    }
+}
+
+void PbDecoder::PushEmpty(const PbField& field) {
+    if (field.IsRepeated()) {
+        lua_newtable(L);
+        const int meta = field.type && field.type->kind == PbType::Kind::Map ? m_MapMeta : m_ArrayMeta;
+        if (meta) {
+            lua_pushvalue(L, meta);
+            lua_setmetatable(L, -2);
+        }
+    } else if (field.IsComposite()) {
+        lua_newtable(L);
+        Complete(*field.type, lua_gettop(L), 0, true);
+    } else {
+        PushDefault(field);
+    }
+}
+
+void PbDecoder::Complete(const PbType& type, int table, std::uint64_t seen, bool isNew) {
+    const PbOptions::Defaults mode = m_Options.defaults;
+    if (mode == PbOptions::Defaults::Copy || (mode == PbOptions::Defaults::Auto && type.isProto3))
+        FillDefaults(type, table, seen, isNew);
+    else if (mode == PbOptions::Defaults::Metatable) {
+        PushMetatable(type);
+        lua_setmetatable(L, table);
+    }
+    if (!m_Hooks)
+        return;
+    lua_rawgeti(L, m_Names, type.nameIndex);
+    lua_rawget(L, m_Hooks);
+    if (!lua_isfunction(L, -1))
+        return lua_pop(L, 1);
+    lua_pushvalue(L, table);
+    LuaState::Call(L, 1, 1);
+    if (lua_isnil(L, -1))
+        lua_pop(L, 1);
+    else
+        lua_replace(L, table);
+}
+
+void PbDecoder::FillDefaults(const PbType& type, int table, std::uint64_t seen, bool isNew) {
+    for (std::size_t i = 0; i < type.fields.size(); ++i) {
+        const PbField& field = type.fields[i];
+        const bool isScalar = !field.IsRepeated() && !field.IsComposite();
+        const bool isWanted = field.IsRepeated()    ? m_Options.defaultArrays
+                              : field.IsComposite() ? m_Options.defaultMessages && field.oneof < 0
+                                                    : field.oneof < 0 && !(type.isProto3 && field.hasPresence);
+        if (!isWanted || !field.IsUsable() || (i < SEEN_BITS && (seen >> i & 1)))
+            continue;
+        if (!isNew || i >= SEEN_BITS) {
+            lua_rawgeti(L, m_Names, field.nameIndex);
+            lua_rawget(L, table);
+            const bool isThere = !lua_isnil(L, -1);
+            lua_pop(L, 1);
+            if (isThere)
+                continue;
+        }
+        // A message that holds itself, directly or not, gets a table of its defaults only once.
+        if (!isScalar && !field.IsRepeated() &&
+            (field.type == &type || std::find(m_Filling.begin(), m_Filling.end(), field.type) != m_Filling.end()))
+            continue;
+        lua_rawgeti(L, m_Names, field.nameIndex);
+        m_Filling.push_back(&type);
+        PushEmpty(field);
+        m_Filling.pop_back();
+        lua_rawset(L, table);
+    }
+}
+
+void PbDecoder::PushDefaults(const PbType& type) {
+    lua_rawgeti(L, m_Tables, DEFAULTS);
+    lua_rawgeti(L, m_Names, type.nameIndex);
+    lua_rawget(L, -2);
+    if (lua_istable(L, -1))
+        return lua_remove(L, -2);
+    lua_pop(L, 1);
+    lua_newtable(L);
+    for (const PbField& field : type.fields)
+        if (!field.IsRepeated() && !field.IsComposite() && field.oneof < 0 && field.IsUsable()) {
+            lua_rawgeti(L, m_Names, field.nameIndex);
+            PushDefault(field);
+            lua_rawset(L, -3);
+        }
+    lua_rawgeti(L, m_Names, type.nameIndex);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+    lua_remove(L, -2);
+}
+
+void PbDecoder::PushMetatable(const PbType& type) {
+    lua_rawgeti(L, m_Tables, METATABLES);
+    lua_rawgeti(L, m_Names, type.nameIndex);
+    lua_rawget(L, -2);
+    if (lua_istable(L, -1))
+        return lua_remove(L, -2);
+    lua_pop(L, 1);
+    lua_createtable(L, 0, 1);
+    PushDefaults(type);
+    lua_setfield(L, -2, "__index");
+    lua_rawgeti(L, m_Names, type.nameIndex);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+    lua_remove(L, -2);
+}
+
+void PbDecoder::Fail(const PbType& owner, const PbField& field, const char* at, std::string_view what) const {
+    throw FormatError("{}.{}: {}, at offset {}", Bare(owner), field.name, what, at - m_Begin);
+}
+
+} // namespace qx

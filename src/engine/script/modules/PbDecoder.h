@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/script/modules/PbState.h"
+
+#include <string_view>
+#include <vector>
+
+namespace qx {
+
+/// Reads protocol-buffer messages into script tables, walking the bytes and the compiled type together. It uses only
+/// raw table operations; hooks are called through LuaState::Call. Failures throw, naming the field and the offset.
+///
+/// Unknown fields, groups among them, are skipped, and a message ends quietly at one that the bytes cut short. A known
+/// field whose value is cut short, or whose wire type does not fit it, is an error.
+class PbDecoder {
+public:
+    /// Pushes the schema's table of names and the current state's tables.
+    PbDecoder(lua_State* L, const PbSchema& schema, std::string_view bytes);
+
+    /// Pushes the message's table: a new one, or the table at `into` (an absolute index) filled. A decode hook may
+    /// have replaced it.
+    void Message(const PbType& type, int into = 0);
+
+    /// Pushes the table of a message's default values, as pb.defaults makes it.
+    void PushDefaults(const PbType& type);
+
+private:
+    const char* Fill(const PbType& type, int table, const char* p, const char* end, int depth, std::uint64_t group,
+                     bool isNew);
+    /// Of a message or group field: reads its framing and fills the table at `table`.
+    const char* Composite(const PbType& owner, const PbField& field, int table, const char* p, const char* end,
+                          const char* key, int depth, bool isNew);
+    const char* PushValue(const PbType& owner, const PbField& field, const char* p, const char* end, const char* key,
+                          int depth);
+    const char* Entry(const PbType& owner, const PbField& field, int map, const char* p, const char* end,
+                      const char* key, int depth);
+    /// Null when the bytes cut the value short.
+    const char* Skip(const PbType& owner, std::uint32_t wire, std::uint64_t number, const char* p, const char* end,
+                     const char* key, int depth);
+
+    void PushArray(const PbField& field, int table);
+    void PushEnum(const PbField& field, std::int32_t number);
+    void PushInteger(std::uint64_t bits, bool isSigned);
+    void PushDefault(const PbField& field);
+    void PushEmpty(const PbField& field);
+    /// Defaults, the metatable and the hook, as the options say.
+    void Complete(const PbType& type, int table, std::uint64_t seen, bool isNew);
+    void FillDefaults(const PbType& type, int table, std::uint64_t seen, bool isNew);
+    void PushMetatable(const PbType& type);
+
+    [[noreturn]] void Fail(const PbType& owner, const PbField& field, const char* at, std::string_view what) const;
+
+    lua_State* L;
+    const PbOptions& m_Options;
+    const char* m_Begin;
+    const char* m_End;
+    int m_Names;
+    int m_Tables;
+    int m_Hooks = 0;     ///< With decode hooks on.
+    int m_ArrayMeta = 0; ///< The metatables that pb.defaults set for arrays and maps.
+    int m_MapMeta = 0;
+    std::vector<const PbType*> m_Filling; ///< The messages whose tables of defaults are being made, outermost first.
+};
+
+} // namespace qx

@@ -1,0 +1,280 @@
+#include "engine/script/modules/PbEncoder.h"
+
+#include "engine/script/LuaCodec.h"
+#include "engine/script/modules/PbBytes.h"
+#include "engine/script/modules/PbIntegers.h"
+#include "engine/script/modules/PbWire.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace qx {
+namespace {
+
+constexpr int MAX_DEPTH = 100; ///< As deep as libprotobuf's parser reads.
+
+/// Whether the bytes from `start` on are all zero: a proto3 scalar that holds its default, which is not written.
+bool IsZero(const std::string& out, std::size_t start) {
+    return std::all_of(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), [](char c) { return c == 0; });
+}
+
+} // namespace
+
+PbEncoder::PbEncoder(lua_State* L, const PbSchema& schema, std::string& out)
+    : L(L), m_Options(PbState::Options()), m_Out(out) {
+    schema.Names().Push(L);
+    m_Names = lua_gettop(L);
+    if (m_Options.encodeHooks) {
+        PbState::PushTables(L);
+        lua_rawgeti(L, -1, ENCODE_HOOKS);
+        m_Hooks = lua_gettop(L);
+    }
+}
+
+void PbEncoder::Message(const PbType& type, int index, int depth) {
+    if (depth > MAX_DEPTH)
+        throw FormatError("the tables for {} nest more than {} deep, or hold themselves", type.fullName.substr(1),
+                          MAX_DEPTH);
+    if (!lua_checkstack(L, LUA_MINSTACK))
+        throw Error("the script's stack is full");
+    const int top = lua_gettop(L);
+    if (m_Hooks) {
+        lua_rawgeti(L, m_Names, type.nameIndex);
+        lua_rawget(L, m_Hooks);
+        if (lua_isfunction(L, -1)) {
+            lua_pushvalue(L, index);
+            LuaState::Call(L, 1, 1);
+            if (!lua_isnil(L, -1))
+                index = lua_gettop(L);
+        }
+    }
+    if (!lua_istable(L, index))
+        throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, index));
+    for (const PbField& field : type.fields) {
+        if (!field.IsUsable())
+            continue;
+        lua_rawgeti(L, m_Names, field.nameIndex);
+        lua_rawget(L, index);
+        if (!lua_isnil(L, -1))
+            Field(type, field, lua_gettop(L), depth);
+        lua_pop(L, 1);
+    }
+    lua_settop(L, top);
+}
+
+void PbEncoder::Field(const PbType& owner, const PbField& field, int index, int depth) {
+    if (field.IsRepeated())
+        return field.type && field.type->kind == PbType::Kind::Map ? Map(owner, field, index, depth)
+                                                                   : Repeated(owner, field, index, depth);
+    const std::size_t start = m_Out.size();
+    Key(field);
+    const std::size_t value = m_Out.size();
+    Value(owner, field, index, depth);
+    if (!field.hasPresence && !m_Options.encodeDefaults && IsZero(m_Out, value))
+        m_Out.resize(start);
+}
+
+void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index, int depth) {
+    if (!lua_istable(L, index))
+        Fail(owner, field, index, "a table of its values");
+    const int count = static_cast<int>(lua_objlen(L, index));
+    if (field.isPacked) {
+        if (count == 0)
+            return;
+        AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
+        const std::size_t start = BeginLength();
+        for (int i = 1; i <= count; ++i) {
+            lua_rawgeti(L, index, i);
+            Value(owner, field, lua_gettop(L), depth);
+            lua_pop(L, 1);
+        }
+        return EndLength(start);
+    }
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(L, index, i);
+        Key(field);
+        Value(owner, field, lua_gettop(L), depth);
+        lua_pop(L, 1);
+    }
+}
+
+void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int depth) {
+    if (!lua_istable(L, index))
+        Fail(owner, field, index, "a table of its entries");
+    const PbType& entry = *field.type;
+    const PbField* key = entry.Find(1);
+    const PbField* value = entry.Find(2);
+    if (!key || !value || !key->IsUsable() || !value->IsUsable())
+        return;
+    if (m_Hooks) {
+        // A hook may change the map, which lua_next cannot bear while it walks it: walk a copy.
+        lua_newtable(L);
+        for (lua_pushnil(L); lua_next(L, index); lua_rawset(L, -4)) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+        }
+        index = lua_gettop(L);
+    }
+    // Each entry is written whole, key and value alike, as libprotobuf writes them.
+    const auto write = [&] {
+        AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
+        const std::size_t start = BeginLength();
+        Key(*key);
+        Value(entry, *key, lua_gettop(L) - 1, depth + 1);
+        Key(*value);
+        Value(entry, *value, lua_gettop(L), depth + 1);
+        EndLength(start);
+    };
+    if (!m_Options.encodeOrder) {
+        for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1))
+            write();
+        return;
+    }
+    using SortKey = std::variant<double, std::string>; // Numbers and booleans, or strings.
+    std::vector<std::pair<SortKey, std::string>> entries;
+    for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1)) {
+        const std::size_t start = m_Out.size();
+        write();
+        const int kind = lua_type(L, -2);
+        SortKey sortKey = kind == LUA_TSTRING   ? SortKey(std::string(codec::GetText(L, -2)))
+                          : kind == LUA_TNUMBER ? SortKey(lua_tonumber(L, -2))
+                                                : SortKey(double(lua_toboolean(L, -2)));
+        entries.emplace_back(std::move(sortKey), m_Out.substr(start));
+        m_Out.resize(start);
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [sortKey, bytes] : entries)
+        m_Out += bytes;
+}
+
+void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int depth) {
+    switch (field.kind) {
+    case PbField::INT32:
+        return AppendVarint(static_cast<std::uint64_t>(std::int64_t{IntegerAt<std::int32_t>(owner, field, index)}));
+    case PbField::SINT32:
+        return AppendVarint(pbwire::ZigZag32(IntegerAt<std::int32_t>(owner, field, index)));
+    case PbField::UINT32:
+        return AppendVarint(IntegerAt<std::uint32_t>(owner, field, index));
+    case PbField::INT64:
+        return AppendVarint(static_cast<std::uint64_t>(IntegerAt<std::int64_t>(owner, field, index)));
+    case PbField::SINT64:
+        return AppendVarint(pbwire::ZigZag64(IntegerAt<std::int64_t>(owner, field, index)));
+    case PbField::UINT64:
+        return AppendVarint(IntegerAt<std::uint64_t>(owner, field, index));
+    case PbField::FIXED32:
+        return pbwire::AppendFixed(m_Out, IntegerAt<std::uint32_t>(owner, field, index));
+    case PbField::SFIXED32:
+        return pbwire::AppendFixed(m_Out, IntegerAt<std::int32_t>(owner, field, index));
+    case PbField::FIXED64:
+        return pbwire::AppendFixed(m_Out, IntegerAt<std::uint64_t>(owner, field, index));
+    case PbField::SFIXED64:
+        return pbwire::AppendFixed(m_Out, IntegerAt<std::int64_t>(owner, field, index));
+    case PbField::FLOAT:
+        return pbwire::AppendFixed(m_Out, static_cast<float>(NumberAt(owner, field, index)));
+    case PbField::DOUBLE:
+        return pbwire::AppendFixed(m_Out, NumberAt(owner, field, index));
+    case PbField::BOOL: {
+        const int kind = lua_type(L, index);
+        if (kind != LUA_TBOOLEAN && kind != LUA_TNUMBER)
+            Fail(owner, field, index, "a boolean");
+        return m_Out.push_back(kind == LUA_TBOOLEAN ? lua_toboolean(L, index) != 0 : lua_tonumber(L, index) != 0);
+    }
+    case PbField::ENUM:
+        return AppendVarint(static_cast<std::uint64_t>(std::int64_t{EnumAt(owner, field, index)}));
+    case PbField::STRING:
+    case PbField::BYTES: {
+        const std::optional<std::string_view> bytes = PbReadableBytes(L, index);
+        if (!bytes)
+            Fail(owner, field, index, "a string, pb.slice or pb.buffer");
+        AppendVarint(bytes->size());
+        return static_cast<void>(m_Out.append(*bytes));
+    }
+    case PbField::MESSAGE: {
+        if (!m_Hooks && !lua_istable(L, index))
+            Fail(owner, field, index, "a table");
+        const std::size_t start = BeginLength();
+        Message(*field.type, index, depth + 1);
+        return EndLength(start);
+    }
+    case PbField::GROUP:
+        if (!m_Hooks && !lua_istable(L, index))
+            Fail(owner, field, index, "a table");
+        Message(*field.type, index, depth + 1);
+        return AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::GROUP_END);
+    case PbField::NONE:
+        return;
+    }
+}
+
+template <class Integer>
+Integer PbEncoder::IntegerAt(const PbType& owner, const PbField& field, int index) const {
+    switch (lua_type(L, index)) {
+    case LUA_TNUMBER: {
+        constexpr auto LOWEST = static_cast<double>(std::numeric_limits<Integer>::min());
+        constexpr double BEYOND = static_cast<double>((std::numeric_limits<Integer>::max() >> 1) + 1) * 2;
+        const double number = lua_tonumber(L, index);
+        if (number >= LOWEST && number < BEYOND) [[likely]]
+            return static_cast<Integer>(number);
+        break;
+    }
+    case LUA_TSTRING:
+        if (const auto number = PbIntegers::FromText(codec::GetText(L, index)); number && number->Fits<Integer>())
+            return static_cast<Integer>(number->Bits());
+        break;
+    case LUA_TCDATA:
+        if (const auto wide = codec::ToInteger64(L, index))
+            if (const auto number = PbIntegers::Whole::Of(wide->bits, wide->isSigned); number.Fits<Integer>())
+                return static_cast<Integer>(number.Bits());
+        break;
+    }
+    Fail(owner, field, index, fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
+}
+
+double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index) const {
+    if (lua_type(L, index) == LUA_TNUMBER) [[likely]]
+        return lua_tonumber(L, index);
+    if (lua_type(L, index) == LUA_TSTRING)
+        if (const auto number = PbIntegers::FromText(codec::GetText(L, index)))
+            return number->ToDouble();
+    if (const auto wide = codec::ToInteger64(L, index))
+        return PbIntegers::Whole::Of(wide->bits, wide->isSigned).ToDouble();
+    Fail(owner, field, index, "a number");
+}
+
+std::int32_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int index) const {
+    if (lua_type(L, index) == LUA_TSTRING) {
+        const std::string_view name = codec::GetText(L, index);
+        if (const auto number = field.type->ValueOf(name))
+            return *number;
+        if (!name.starts_with('#'))
+            throw ArgumentError("{}.{}: {} has no value '{}'", owner.fullName.substr(1), field.name,
+                                field.type->fullName.substr(1), name);
+    }
+    // A number that the enumeration does not name is written as it is.
+    return IntegerAt<std::int32_t>(owner, field, index);
+}
+
+std::size_t PbEncoder::BeginLength() {
+    m_Out.push_back(0);
+    return m_Out.size();
+}
+
+void PbEncoder::EndLength(std::size_t start) {
+    const std::size_t length = m_Out.size() - start;
+    if (const int size = pbwire::VarintSize(length); size > 1)
+        m_Out.insert(start, static_cast<std::size_t>(size - 1), '\0');
+    pbwire::WriteVarint(m_Out.data() + start - 1, length);
+}
+
+void PbEncoder::AppendVarint(std::uint64_t value) {
+    if (value < 0x80) [[likely]]
+        return m_Out.push_back(static_cast<char>(value));
+    pbwire::AppendVarint(m_Out, value);
+}
+
+void PbEncoder::Fail(const PbType& owner, const PbField& field, int index, std::string_view expected) const {
+    throw ArgumentError("{}.{}: expected {}, got {}", owner.fullName.substr(1), field.name, expected,
+                        DescribeLuaValue(L, index));
+}
+
+} // namespace qx

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/script/modules/PbSchema.h"
+
+#include <lua.hpp>
+
+#include <memory>
+
+namespace qx {
+
+/// The settings of pb.option, for every state alike. That of 64-bit integers is PbIntegers::form, which all of pb
+/// follows.
+struct PbOptions {
+    /// Which absent fields a decoded table gets: Auto fills in proto3's, Copy all scalars, Metatable none but gives
+    /// the table a metatable whose __index is the type's defaults.
+    enum class Defaults : std::uint8_t { Auto, None, Copy, Metatable };
+
+    bool enumAsValue = false;
+    Defaults defaults = Defaults::Auto;
+    bool decodeHooks = false;
+    bool encodeHooks = false;
+    bool encodeDefaults = false;  ///< Also a proto3 scalar that holds its default.
+    bool defaultArrays = false;   ///< An absent repeated field or map, where defaults are filled in, as an empty table.
+    bool defaultMessages = false; ///< An absent message field, where defaults are filled in, as a table of defaults.
+    bool encodeOrder = false;     ///< Map entries by key; fields are always written in the order of their numbers.
+
+    /// Sets one option by its script name; false when there is none.
+    bool Set(std::string_view name);
+};
+
+/// The slots of a state's tables, each keyed by the type's full name.
+enum PbStateTable { DECODE_HOOKS = 1, ENCODE_HOOKS, DEFAULTS, METATABLES };
+
+/// The type database of pb, as the object pb.state hands out: a schema with its names, and a table of tables for the
+/// hooks and defaults that scripts set on its types. One of them is current.
+///
+/// Whoever walks the schema holds a reference to it, since a hook or a finaliser may load or clear types meanwhile;
+/// such a change then goes to a copy.
+namespace PbState {
+
+/// Makes the state object's metatable, the table of names and a fresh current state.
+void Open(lua_State* L);
+
+const PbOptions& Options();
+PbOptions& OptionsToChange();
+
+std::shared_ptr<const PbSchema> Schema();
+PbSchema& SchemaToChange();
+
+/// The current state's table of tables.
+void PushTables(lua_State* L);
+
+/// Pushes the current state object; installs the one at `index`, or a fresh one for nil.
+void PushCurrent(lua_State* L);
+void Install(lua_State* L, int index);
+
+} // namespace PbState
+
+} // namespace qx

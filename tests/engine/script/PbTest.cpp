@@ -1,0 +1,442 @@
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace qx::test {
+namespace {
+
+constexpr std::string_view SCHEMA = R"(syntax = "proto2"; package t;
+enum Color { option allow_alias = true; RED = 0; GREEN = 1; VERDE = 1; BLUE = -1; }
+message Scalars {
+    optional double d = 1; optional float f = 2; optional int64 i64 = 3; optional uint64 u64 = 4;
+    optional int32 i32 = 5; optional fixed64 fx64 = 6; optional fixed32 fx32 = 7; optional bool b = 8;
+    optional string s = 9; optional bytes by = 12; optional uint32 u32 = 13; optional Color color = 14;
+    optional sfixed32 sf32 = 15; optional sfixed64 sf64 = 16; optional sint32 si32 = 17; optional sint64 si64 = 18;
+    optional Scalars inner = 19; optional group Bag = 20 { optional int32 x = 21; }
+    repeated int32 loose = 22; repeated sint64 tight = 23 [packed = true]; repeated Scalars list = 24;
+    extensions 100 to 200;
+}
+extend Scalars { optional string note = 100; repeated Color tints = 101; }
+message Defaults {
+    optional int32 n = 1 [default = -7]; optional string s = 2 [default = "hi"]; optional bytes b = 3 [default = "\001\377"];
+    optional Color c = 4 [default = BLUE]; optional double d = 5 [default = -inf]; optional bool on = 6 [default = true];
+    optional uint64 big = 7 [default = 18446744073709551615]; optional Scalars m = 8; repeated int32 r = 9;
+}
+)";
+
+constexpr std::string_view SCHEMA3 = R"(syntax = "proto3"; package t;
+enum Color3 { ZERO = 0; ONE = 1; }
+message Three {
+    message Leaf { bool on = 1; }
+    int32 n = 1; repeated int32 packed = 2; repeated string names = 3; map<string, int64> counts = 4;
+    map<int32, Three> kids = 5; oneof pick { string word = 6; Leaf leaf = 7; } optional int32 maybe = 8;
+    Color3 color = 9; repeated Color3 colors = 10; double x = 11; bytes raw = 12;
+}
+)";
+
+} // namespace
+
+class PbTest : public GameTest {
+protected:
+    void Protoc(const std::string& arguments) {
+        const auto result = Process::Run({"sh", "-c", "cd \"$0\" && protoc " + arguments, folder.Path("")});
+        ASSERT_EQ(result.status, 0) << arguments << "\n" << result.output;
+    }
+
+    /// The test's two files, loaded.
+    void LoadSchema() {
+        folder.Write("t.proto", SCHEMA);
+        folder.Write("t3.proto", SCHEMA3);
+        Protoc("t.proto t3.proto -o t.pb");
+        Lua(R"(assert(require "pb" == pb) equal({pb.loadfile(TEMP .. "/t.pb")}, {true, #io.open(TEMP .. "/t.pb"):read("*a") + 1}))");
+    }
+
+    /// What protoc writes for the message of that type in text format.
+    void Encoded(const std::string& file, const std::string& type, const std::string& text) {
+        folder.Write(file + ".txt", text);
+        Protoc(fmt::format("t.proto t3.proto --encode={} --deterministic_output <{}.txt >{}.bin", type, file, file));
+    }
+};
+
+// Every case is decoded from protoc's bytes and encoded back to the same bytes.
+TEST_F(PbTest, AgreesWithProtocInBothDirections) {
+    LoadSchema();
+    const struct {
+        const char* type;
+        const char* text;
+        const char* table;
+    } CASES[] = {
+        {"t.Scalars",
+         R"(d: 0.5 f: -1.5 i64: -9007199254740993 u64: 18446744073709551615 i32: -2 fx64: 1 fx32: 4294967295 b: true
+            s: "é" by: "\000\377" u32: 4294967295 color: VERDE sf32: -3 sf64: -4 si32: -2147483648
+            si64: -9223372036854775808)",
+         R"({d = 0.5, f = -1.5, i64 = "#-9007199254740993", u64 = "#18446744073709551615", i32 = -2, fx64 = 1,
+            fx32 = 4294967295, b = true, s = "é", by = "\0\255", u32 = 4294967295, color = "VERDE", sf32 = -3, sf64 = -4,
+            si32 = -2147483648, si64 = "#-9223372036854775808"})"},
+        {"t.Scalars", R"(inner { i32: 1 inner { s: "deep" } } Bag { x: 5 } loose: 1 loose: -1 tight: [-1, 300]
+            list { b: false } list { })",
+         R"({inner = {i32 = 1, inner = {s = "deep"}}, bag = {x = 5}, loose = {1, -1}, tight = {-1, 300},
+            list = {{b = false}, {}}})"},
+        {"t.Scalars", R"(i32: 0 [t.note]: "ext" [t.tints]: GREEN [t.tints]: BLUE)",
+         R"({i32 = 0, note = "ext", tints = {"VERDE", "BLUE"}})"},
+        {"t.Three",
+         R"(packed: [1, 2, 300] names: "a" names: "" counts { key: "x" value: -1 } counts { key: "y" value: 2 }
+            kids { key: 3 value { n: 4 } } word: "w" maybe: 0 color: 7 colors: [1, 7] x: -0.0)",
+         R"({n = 0, packed = {1, 2, 300}, names = {"a", ""}, counts = {x = -1, y = 2},
+            kids = {[3] = {n = 4, color = "ZERO", x = 0, raw = ""}}, pick = "word", word = "w", maybe = 0, color = 7,
+            colors = {"ONE", 7}, x = -0.0, raw = ""})"},
+        {"t.Three", R"(leaf { on: false } n: -1 raw: "\001")",
+         R"({n = -1, pick = "leaf", leaf = {on = false}, color = "ZERO", x = 0, raw = "\1"})"},
+    };
+    std::string cases = "return {";
+    for (std::size_t i = 0; i < std::size(CASES); ++i) {
+        Encoded(fmt::format("case{}", i), CASES[i].type, CASES[i].text);
+        cases += fmt::format("{{\"{}\", \"case{}.bin\", {}}},\n", CASES[i].type, i, CASES[i].table);
+    }
+    Global("CASES", cases + "}");
+    Lua(R"(
+        pb.option "int64_as_string"
+        pb.option "encode_order"
+        for _, case in ipairs(assert(loadstring(CASES))()) do
+            local type, file, table = unpack(case)
+            local theirs = io.open(TEMP .. "/" .. file, "rb"):read("*a")
+            equal(pb.decode(type, theirs), table)
+            equal(pb.encode(type, table), theirs)
+            equal(pb.decode(type, pb.encode("." .. type, table)), table)
+        end
+    )");
+}
+
+TEST_F(PbTest, FollowsItsOptions) {
+    LoadSchema();
+    Lua(R"(
+        local wide = pb.encode("t.Scalars", {i64 = "#-9007199254740993", u64 = "#0x20000000000000", color = "BLUE"})
+        for _, row in ipairs{
+            {{}, {i64 = -9007199254740992, u64 = 2^53, color = "BLUE"}},
+            {{"int64_as_string"}, {i64 = "#-9007199254740993", u64 = "#9007199254740992", color = "BLUE"}},
+            {{"int64_as_hexstring", "enum_as_value"}, {i64 = "#-0x20000000000001", u64 = "#0x20000000000000", color = -1}},
+            {{"int64_as_number", "enum_as_name"}, {i64 = -9007199254740992, u64 = 2^53, color = "BLUE"}},
+        } do
+            for _, option in ipairs(row[1]) do pb.option(option) end
+            equal(pb.decode("t.Scalars", wide), row[2])
+        end
+        -- What 32 bits hold stays a number in every form.
+        pb.option "int64_as_string"
+        equal(pb.decode("t.Scalars", pb.encode("t.Scalars", {i64 = -2^31, u64 = 2^32 - 1, fx64 = 2^32, sf64 = -2^31 - 1})),
+              {i64 = -2^31, u64 = 2^32 - 1, fx64 = "#4294967296", sf64 = "#-2147483649"})
+        pb.option "int64_as_number"
+
+        local proto3 = {n = 0, color = "ZERO", x = 0, raw = ""}
+        local proto2 = {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64}
+        for _, row in ipairs{
+            {{"auto_default_values"}, {}, proto3},
+            {{"no_default_values"}, {}, {}},
+            {{"use_default_values"}, proto2, proto3},
+            {{"decode_default_array"}, (function() local t = {r = {}} for k, v in pairs(proto2) do t[k] = v end return t end)(),
+             {n = 0, color = "ZERO", x = 0, raw = "", packed = {}, names = {}, counts = {}, kids = {}, colors = {}}},
+            {{"no_decode_default_array", "auto_default_values", "decode_default_message"}, {}, proto3},
+        } do
+            for _, option in ipairs(row[1]) do pb.option(option) end
+            equal({pb.decode("t.Defaults", ""), pb.decode("t.Three")}, {row[2], row[3]})
+        end
+        -- A message's table of defaults holds no table of its own type.
+        pb.option "use_default_values"
+        local m = pb.decode("t.Defaults", "").m
+        equal({m.i32, m.color, m.inner, m.bag}, {0, "RED", nil, {x = 0}})
+        pb.option "no_decode_default_message"
+
+        pb.option "use_default_metatable"
+        local decoded = pb.decode("t.Defaults", "\8\1")
+        equal({rawget(decoded, "s"), decoded.s, decoded.n}, {nil, "hi", 1})
+        equal(getmetatable(decoded).__index, pb.defaults("t.Defaults"))
+        pb.option "auto_default_values"
+
+        local array, map = {}, {}
+        equal({pb.defaults("*array", array), pb.defaults("*map", map)}, {})
+        local three = pb.decode("t.Three", pb.encode("t.Three", {packed = {1}, counts = {a = 1}}))
+        equal({getmetatable(three.packed), getmetatable(three.counts)}, {array, map})
+        equal(pb.defaults("*array", nil), array)
+        equal(getmetatable(pb.decode("t.Three", "\18\1\1").packed), nil)
+
+        equal(pb.encode("t.Three", {n = 0, x = 0, packed = {}}), "")
+        pb.option "encode_default_values"
+        equal(pb.encode("t.Three", {n = 0, x = 0, packed = {}}), "\8\0\89" .. ("\0"):rep(8))
+        pb.option "no_encode_default_values"
+
+        -- Fields go by number, map entries by key only with encode_order.
+        local counts = {} for i = 1, 50 do counts["k" .. i] = i end
+        local sorted = {} for i = 1, 50 do sorted[i] = "k" .. i end table.sort(sorted)
+        pb.option "encode_order"
+        local entries = {}
+        for i, key in ipairs(sorted) do entries[i] = pb.encode("t.Three", {counts = {[key] = counts[key]}}) end
+        equal(pb.encode("t.Three", {counts = counts}), table.concat(entries))
+        pb.option "no_encode_order"
+        equal(pb.decode("t.Three", pb.encode("t.Three", {counts = counts})).counts, counts)
+    )");
+}
+
+TEST_F(PbTest, DescribesItsTypes) {
+    LoadSchema();
+    Lua(R"(
+        equal({pb.type("t.Three.CountsEntry")}, {".t.Three.CountsEntry", "CountsEntry", "map"})
+        equal({pb.type(".t.Color")}, {".t.Color", "Color", "enum"})
+        equal({pb.type("t.Nope")}, {})
+        local names = {}
+        for name, base, kind in pb.types() do names[#names + 1] = kind .. " " .. name end
+        equal(names, {"enum .t.Color", "enum .t.Color3", "message .t.Defaults", "message .t.Scalars",
+                      "message .t.Scalars.Bag", "message .t.Three", "map .t.Three.CountsEntry",
+                      "map .t.Three.KidsEntry", "message .t.Three.Leaf"})
+
+        for _, row in ipairs{
+            {"t.Defaults", "n", {"n", 1, "int32", "-7", "optional"}},
+            {"t.Defaults", 3, {"b", 3, "bytes", "\\001\\377", "optional"}},
+            {"t.Defaults", "c", {"c", 4, ".t.Color", "BLUE", "optional"}},
+            {"t.Three", 6, {"word", 6, "string", nil, "optional", "pick", 0}},
+            {"t.Three", "maybe", {"maybe", 8, "int32", nil, "optional"}},
+            {"t.Three", "packed", {"packed", 2, "int32", nil, "packed"}},
+            {"t.Three", "kids", {"kids", 5, ".t.Three.KidsEntry", nil, "repeated"}},
+            {"t.Scalars", "tints", {"tints", 101, ".t.Color", nil, "repeated"}},
+            {"t.Scalars", "nope", {}},
+            {"t.Nope", 1, {}},
+        } do
+            equal({pb.field(row[1], row[2])}, row[3])
+        end
+        local values = {}
+        for name, number in pb.fields("t.Color") do values[#values + 1] = name .. "=" .. number end
+        equal(values, {"RED=0", "GREEN=1", "VERDE=1", "BLUE=-1"})
+        local fields = 0
+        for _ in pb.fields("t.Scalars") do fields = fields + 1 end
+        equal(fields, 23)
+
+        equal({pb.enum("t.Color", "GREEN"), pb.enum("t.Color", "VERDE"), pb.enum("t.Color", 1), pb.enum("t.Color", -1)},
+              {1, 1, "VERDE", "BLUE"})
+        equal({pb.enum("t.Color", 5), pb.enum("t.Color", "PINK"), pb.enum("t.Nope", 1)}, {})
+        equal({pb.typefmt("int32"), pb.typefmt("i"), pb.typefmt("sint64"), pb.typefmt("J"), pb.typefmt("string"),
+               pb.typefmt("s"), pb.typefmt("enum"), pb.typefmt("nothing")}, {"i", "int32", "J", "sint64", "s", "bytes", "v"})
+        equal(pb.defaults("t.Defaults"), {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64})
+    )");
+}
+
+TEST_F(PbTest, PacksAndUnpacksFieldValues) {
+    LoadSchema();
+    Lua(R"(
+        equal(pb.pack("t.Defaults", 5, nil, "\1", "GREEN"), pb.encode("t.Defaults", {n = 5, b = "\1", c = "GREEN"}))
+        equal(pb.pack("t.Three", 0, {1, 2}, nil, {a = 1}), pb.encode("t.Three", {packed = {1, 2}, counts = {a = 1}}))
+        local bytes = pb.pack("t.Defaults", 5, nil, "\1", "GREEN")
+        equal({pb.unpack("t.Defaults", bytes)}, {5, nil, "\1", "VERDE"})
+        equal(select("#", pb.unpack("t.Defaults", bytes)), 9)
+        pb.option "use_default_values"
+        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\1\255", "BLUE", -math.huge, true, 2^64})
+        fails("t.Defaults.n: expected", pb.pack, "t.Defaults", "five")
+    )");
+}
+
+TEST_F(PbTest, CallsItsHooks) {
+    LoadSchema();
+    Lua(R"(
+        local leaf = function(t) return setmetatable(t, {kind = "leaf"}) end
+        equal(pb.hook("t.Three.Leaf", leaf), nil)
+        equal(pb.hook("t.Three.Leaf"), leaf)
+        local bytes = pb.encode("t.Three", {leaf = {on = true}})
+        equal(getmetatable(pb.decode("t.Three", bytes).leaf), nil)
+        pb.option "enable_hooks"
+        equal(getmetatable(pb.decode("t.Three", bytes).leaf).kind, "leaf")
+        pb.hook("t.Three", function(t) return "three" end)
+        equal(pb.decode("t.Three", bytes), "three")
+        equal(pb.decode("t.Three", pb.encode("t.Three", {kids = {[1] = {}}})), "three")
+        pb.hook("t.Three", function(t) error("no threes") end)
+        fails("no threes", pb.decode, "t.Three", "")
+        equal(type(pb.hook("t.Three", nil)), "function")
+        pb.option "disable_hooks"
+        equal(pb.decode("t.Three", bytes), {leaf = {on = true}, pick = "leaf", n = 0, color = "ZERO", x = 0, raw = ""})
+
+        pb.encode_hook("t.Three.Leaf", function(v) if type(v) == "boolean" then return {on = v} end end)
+        fails("t.Three.leaf: expected a table, got boolean", pb.encode, "t.Three", {leaf = true})
+        pb.option "enable_enchooks"
+        equal(pb.encode("t.Three", {leaf = true}), bytes)
+        equal(pb.encode("t.Three", {leaf = {on = true}}), bytes)
+        local kids = {{n = 1}, {n = 2}}
+        pb.encode_hook("t.Three", function(v) if v.n then kids[v.n * 100] = {} end end) -- Grows the map being written.
+        local written = pb.decode("t.Three", pb.encode("t.Three", {kids = kids})).kids
+        equal({written[1].n, written[2].n, written[100]}, {1, 2, nil})
+        pb.encode_hook("t.Three", nil)
+        pb.option "disable_enchooks"
+
+        -- A hook that forgets every type while they are being walked.
+        pb.option "enable_hooks"
+        pb.hook("t.Three.Leaf", function(t) pb.clear() return t end)
+        equal(pb.decode("t.Three", bytes).leaf, {on = true})
+        equal(pb.type("t.Three"), nil)
+        fails("type 't.Three' does not exist", pb.decode, "t.Three", bytes)
+        fails("type 't.Nope' does not exist", pb.hook, "t.Nope", print)
+    )");
+}
+
+TEST_F(PbTest, KeepsTypesInStates) {
+    LoadSchema();
+    Lua(R"(
+        local first = pb.state()
+        equal(tostring(first):match("^pb.State"), "pb.State")
+        pb.hook("t.Three", print)
+        equal(pb.state(nil), first)
+        equal({pb.type("t.Three")}, {})
+        fails("type 't.Three' does not exist", pb.encode, "t.Three", {})
+        assert(pb.loadfile(TEMP .. "/t.pb"))
+        equal(pb.hook("t.Three"), nil)
+        local second = pb.state(first)
+        equal({pb.hook("t.Three"), pb.type("t.Three")}, {print, ".t.Three", "Three", "message"})
+        pb.clear("t.Three")
+        equal(pb.state(second), first)
+        equal(pb.type("t.Three"), ".t.Three")
+        pb.state(first)
+        equal(pb.type("t.Three"), nil)
+        fails("expected a pb.State or nil, got table", pb.state, {})
+    )");
+}
+
+// Descriptor sets as the schema compilers that scripts bring write them, looser than protoc's.
+TEST_F(PbTest, LoadsLooseDescriptorSets) {
+    Protoc("google/protobuf/descriptor.proto -o descriptor.pb");
+    Lua(R"(
+        assert(pb.loadfile(TEMP .. "/descriptor.pb"))
+        local function load(file) return pb.load(pb.encode("google.protobuf.FileDescriptorSet", {file = {file}})) end
+        local function field(name, number, type, extra)
+            local f = {name = name, number = number, label = "LABEL_OPTIONAL"}
+            if type:match("^TYPE_") then f.type = type else f.type_name = type end
+            for k, v in pairs(extra or {}) do f[k] = v end
+            return f
+        end
+        -- A default on a repeated field, a relative type name and types of a file loaded later.
+        assert(load{name = "a.proto", package = "loose", message_type = {{name = "A", field = {
+            field("r", 1, "TYPE_INT32", {label = "LABEL_REPEATED", default_value = "5"}), field("b", 2, "B"),
+            field("e", 3, ".loose.E")}}}})
+        equal(pb.encode("loose.A", {r = {1, 2}, b = {x = 1}, e = "Y"}), "\8\1\8\2")
+        equal(pb.decode("loose.A", "\8\1\18\2\8\1\24\4"), {r = {1}})
+        assert(load{name = "b.proto", package = "loose", enum_type = {{name = "E", value = {{name = "Y", number = 4}}}},
+                    message_type = {{name = "B", field = {field("x", 1, "TYPE_SINT32")}}}})
+        equal(pb.encode("loose.A", {b = {x = -1}, e = "Y"}), "\18\2\8\1\24\4")
+        equal(pb.decode("loose.A", "\18\2\8\1\24\4"), {b = {x = -1}, e = "Y"})
+
+        -- A type of the same full name replaces the one loaded before, whatever its file.
+        assert(load{name = "c.proto", package = "loose", message_type = {{name = "B", field = {field("y", 1, "TYPE_STRING")}}}})
+        equal(pb.decode("loose.A", "\18\3\10\1z"), {b = {y = "z"}})
+        pb.clear("loose.B")
+        equal(pb.decode("loose.A", "\18\3\10\1z\24\4"), {e = "Y"})
+        pb.clear("loose.A", "e")
+        equal({pb.field("loose.A", "e")}, {})
+        equal(pb.decode("loose.A", "\24\4"), {})
+
+        -- An extension loaded before the message it extends.
+        assert(load{name = "x.proto", package = "loose", extension = {field("later", 9, "TYPE_BOOL", {extendee = "Later"})}})
+        assert(load{name = "l.proto", package = "loose", message_type = {{name = "Later"}}})
+        equal(pb.decode("loose.Later", pb.encode("loose.Later", {later = true})), {later = true})
+        pb.clear("loose.Later", "later")
+        equal(pb.encode("loose.Later", {later = true}), "")
+
+        -- A map with a float key, which protoc refuses: NaN cannot be a key.
+        assert(load{name = "m.proto", package = "loose", message_type = {{name = "M",
+            field = {field("m", 1, ".loose.M.E", {label = "LABEL_REPEATED"})}, nested_type = {{name = "E",
+            options = {map_entry = true}, field = {field("key", 1, "TYPE_FLOAT"), field("value", 2, "TYPE_INT32")}}}}}})
+        equal(pb.decode("loose.M", "\10\5\13\0\0\128\63"), {m = {[1] = 0}})
+        fails("loose.M.m: the key is no number, at offset 0", pb.decode, "loose.M", "\10\5\13\0\0\192\127")
+    )");
+}
+
+TEST_F(PbTest, ReadsAndWritesBuffersAndSlices) {
+    LoadSchema();
+    Lua(R"lua(
+        local buffer, slice = require "pb.buffer", require "pb.slice"
+        local b = buffer.new():pack("v", 7)
+        equal(pb.encode("t.Scalars", {i32 = 1}, b), b)
+        equal(pb.pack("t.Defaults", b, 5), b)
+        equal(b:result(), "\7\40\1\8\5")
+        fails("argument 3: expected pb.buffer or nil, got table", pb.encode, "t.Scalars", {}, {})
+
+        local s = slice.new("\7" .. pb.encode("t.Scalars", {s = "x"}))
+        s:unpack("v")
+        equal({pb.decode("t.Scalars", s), pb.unpack("t.Defaults", buffer.new():pack("vv", 8, 5))}, {{s = "x"}, 5})
+        equal(pb.decode("t.Scalars", pb.encode("t.Scalars", {by = buffer.new():pack("v", 300), s = slice.new("abc", 2)})),
+              {by = "\172\2", s = "bc"})
+        equal(pb.decode("t.Three", buffer.new():pack("v(vv)", 58, 8, 1)), pb.decode("t.Three", pb.encode("t.Three", {leaf = {on = true}})))
+    )lua");
+}
+
+TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
+    LoadSchema();
+    Lua(R"(
+        local function varint(n)
+            local s = ""
+            repeat local b = n % 128 n = (n - b) / 128 s = s .. string.char(n > 0 and b + 128 or b) until n == 0
+            return s
+        end
+        local deep = ""
+        for _ = 1, 101 do deep = "\154\1" .. varint(#deep) .. deep end
+        for _, row in ipairs{
+            {"t.Scalars.i32: the varint runs past the end of the bytes, or past ten bytes, at offset 0", "\40\255"},
+            {"t.Scalars.i32: the varint", "\40" .. ("\255"):rep(10) .. "\1"},
+            {"t.Scalars.s: wire type 0 does not fit a string field, at offset 2", "\40\1\72\1"},
+            {"t.Scalars.s: the string runs past the end of the bytes, at offset 0", "\74\5ab"},
+            {"t.Scalars.inner: the message runs past the end of the bytes", "\154\1\9\40"},
+            {"t.Scalars.d: the fixed64 value runs past", "\9\0\0"},
+            {"t.Scalars.tight: the packed values run past", "\186\1\5\1"},
+            {"t.Scalars.inner: wire type 5 does not fit a .t.Scalars field", "\157\1\0\0\0\0"},
+            {"t.Scalars: a group ends at offset 0 where none began", "\148\3"},
+            {"t.Scalars: the key at offset 0 has wire type 6, which does not exist", "\230\3"},
+            {"t.Scalars.Bag: the group has no end", "\163\1\168\1\5"},
+            {"t.Scalars: the group at offset 0 ends at offset 2 with another number", "\147\3\148\4"},
+            {"nest messages more than 100 deep", deep},
+        } do
+            fails(row[1], pb.decode, "t.Scalars", row[2])
+        end
+        fails("t.Three.counts: wire type 0 does not fit a map, at offset 0", pb.decode, "t.Three", "\32\1")
+        fails("t.Three.CountsEntry.value: the varint runs past", pb.decode, "t.Three", "\34\2\16\128")
+
+        -- Unknown fields are skipped, groups among them, and one that the bytes cut short ends the message.
+        equal(pb.decode("t.Scalars", "\40\1\250\6\10"), {i32 = 1})
+        equal(pb.decode("t.Scalars", "\40\1\147\3\8\1\148\3\40\2"), {i32 = 2})
+        equal(pb.decode("t.Scalars", "\40\1\255"), {i32 = 1})
+        equal(pb.decode("t.Scalars", "\178\1\2\1\2\184\1\3"), {loose = {1, 2}, tight = {-2}})
+
+        local loop = {}
+        loop.inner = loop
+        for _, row in ipairs{
+            {"t.Scalars.i32: expected an integer for int32 (a number or a '#' text), got string", {i32 = "x"}},
+            {"t.Scalars.i32: expected an integer for int32", {i32 = 2^31}},
+            {"t.Scalars.u64: expected an integer for uint64", {u64 = -1}},
+            {"t.Scalars.i64: expected an integer for int64", {i64 = "#12x"}},
+            {"t.Scalars.s: expected a string, pb.slice or pb.buffer, got number 5", {s = 5}},
+            {"t.Scalars.b: expected a boolean, got string", {b = "yes"}},
+            {"t.Scalars.inner: expected a table, got number 5", {inner = 5}},
+            {"t.Scalars.loose: expected a table of its values, got number 5", {loose = 5}},
+            {"t.Scalars.loose: expected an integer for int32 (a number or a '#' text), got boolean", {loose = {1, true}}},
+            {"t.Scalars.color: t.Color has no value 'PURPLE'", {color = "PURPLE"}},
+            {"t.Scalars.d: expected a number, got boolean", {d = true}},
+            {"the tables for t.Scalars nest more than 100 deep, or hold themselves", loop},
+        } do
+            fails(row[1], pb.encode, "t.Scalars", row[2])
+        end
+        equal(pb.decode("t.Scalars", pb.encode("t.Scalars", {i64 = "#0x7B", u64 = "#123", color = 7, si32 = "#-5"})),
+              {i64 = 123, u64 = 123, color = 7, si32 = -5})
+
+        fails("pb.encode: type 't.Nope' does not exist", pb.encode, "t.Nope", {})
+        fails("type 't.Color' does not exist", pb.decode, "t.Color", "")
+        fails("argument 1: expected type name, got number", pb.encode, 5, {})
+        fails("expected a table for t.Scalars, got nil", pb.encode, "t.Scalars")
+        fails("argument 2: expected a string, pb.slice or pb.buffer, got table", pb.decode, "t.Scalars", {})
+        equal(pb.decode("t.Scalars", ByteArray.New("\40\1")), {i32 = 1})
+        fails("argument 3: expected table or nil, got number", pb.decode, "t.Scalars", "", 5)
+        fails("there is no option 'fast'", pb.option, "fast")
+        fails("argument 1: expected a string, pb.slice or pb.buffer, got number", pb.load, 5)
+        fails("argument 2: expected function or nil, got number", pb.hook, "t.Three", 5)
+        fails("none.pb", pb.loadfile, TEMP .. "/none.pb")
+
+        -- A descriptor set that is not one: the position of the part that is not.
+        for _, row in ipairs{{"\255", 1}, {"\10\5ab", 1}, {"\10\0\10\2\10", 3}, {"\10\2\10\5", 1}, {"\11", 1}} do
+            equal({pb.load(row[1])}, {false, row[2]})
+        end
+        equal({pb.load("")}, {true, 1})
+        equal(pb.type("t.Scalars"), ".t.Scalars")
+    )");
+}
+
+} // namespace qx::test
