@@ -4,12 +4,12 @@ namespace qx {
 
 /// A C library that the program names only in headers and loads at its first call, so that a run which never draws,
 /// plays or downloads pays nothing for it: loading the libraries of drawing, sound and HTTP would take most of a start.
-/// A header for each library (such as engine/graphics/SdlCalls.h) lists the functions that we call, each as
+/// A header for each library (such as engine/graphics/SdlCalls.h) lists the functions that we use, each as
 ///
-///     #define SDL_Init(...) QX_CALL_ON_FIRST_USE(SdlLibrary, SDL_Init)(__VA_ARGS__)
+///     #define SDL_Init QX_CALL_ON_FIRST_USE(::qx::SdlLibrary, SDL_Init)
 ///
-/// so that call sites stay as they are and the library's own prototype types the pointer. A function that is
-/// passed as a value, rather than called, must be wrapped in a lambda.
+/// so that call sites stay as they are and the library's own prototype types the pointer. The name then stands for a
+/// pointer found at run time: it can be called and passed, but it is no constant.
 class SharedLibrary {
 public:
     /// Loads the library that calls itself `soname` (such as "libSDL2-2.0.so.0"). An Error says why it cannot.
