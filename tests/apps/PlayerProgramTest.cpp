@@ -134,6 +134,19 @@ TEST_F(PlayerProgramTest, ContentForAnotherPlatformSaysSo) {
                                   "android, or give the device \"platform\": \"windows\" in its device.json."));
 }
 
+TEST_F(PlayerProgramTest, LoadsTheLibrariesOfDrawingSoundAndHttpOnFirstUse) {
+    // With LD_DEBUG=libs the dynamic loader names each library that it looks for.
+    const auto libraries = [&](std::string_view mainScript) {
+        Source("lua/Main.lua", mainScript);
+        Pack();
+        return Launch({"--fixed-step", "--frames", "3"}, {"LD_DEBUG=libs"})->Wait().output;
+    };
+    const std::string idle = libraries(""), drawing = libraries("Engine.SceneObject.New():Attach(Engine.Camera)");
+    for (const char* library : {"libSDL2", "libGLESv2", "libcurl", "libasound"})
+        EXPECT_THAT(idle, Not(HasSubstr(library)));
+    EXPECT_THAT(drawing, testing::AllOf(HasSubstr("libSDL2-2.0"), HasSubstr("libGLESv2")));
+}
+
 TEST_F(PlayerProgramTest, BeatsAndRoutinesFollowTheFixedClock) {
     const auto [status, output] = Play(R"(
         local steps, frames = 0, 0
