@@ -63,7 +63,7 @@ TEST_F(PlayerProgramTest, AStartThatCannotReachTheMainScriptEndsWithOneError) {
                   ": inputBuffer size is invalid or has been corrupted: the header gives 1 "
                   "bytes, stored in 255, and 1 follow it"},
              {"data/qx_patch_android/qx_bundles/lua/Runtime/HotFix" + chunks, "print('plain text')",
-              "qx_bundles/lua/Runtime/HotFix" + chunks + ": inputBuffer size is invalid"},
+              "data/qx_patch_android/qx_bundles/lua/Runtime/HotFix" + chunks + ": inputBuffer size is invalid"},
              {"content/qx_settings.json", R"({"useObb": "yes"})",
               R"(qx_settings.json: the setting "useObb" is a text, where true or false belongs)"},
              {"content/qx_settings.json", R"({"useObb": true, "obbSha256": "00"})",
