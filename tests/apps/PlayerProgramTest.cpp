@@ -80,10 +80,17 @@ TEST_F(PlayerProgramTest, AStartThatCannotReachTheMainScriptEndsWithOneError) {
         EXPECT_THAT(output, Not(HasSubstr("main ran"))) << path;
     }
 
-    folder.Remove("content/qx_settings.json");
-    const auto [status, output] = Launch({})->Wait();
-    EXPECT_EQ(status, 2);
-    EXPECT_THAT(output, HasSubstr("is not content that qx-pack wrote: it has no qx_settings.json"));
+    for (const char* settings : {R"({"cdnUrl": "u"})", ""}) {
+        if (*settings)
+            folder.Write("content/qx_settings.json", settings);
+        else
+            folder.Remove("content/qx_settings.json");
+        const auto [status, output] = Launch({})->Wait();
+        EXPECT_EQ(status, 2);
+        EXPECT_THAT(output,
+                    HasSubstr(*settings ? R"(is not content that qx-pack wrote: its qx_settings.json has no "useObb")"
+                                        : "is not content that qx-pack wrote: it has no qx_settings.json"));
+    }
 }
 
 TEST_F(PlayerProgramTest, BadInputIsNamedWithWhatWouldBeRight) {
