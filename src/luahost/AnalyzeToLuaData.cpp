@@ -32,6 +32,12 @@ std::string AnalyzeToLuaData::InterceptFileName(std::string_view filename) {
     return std::string(filename);
 }
 
+void AnalyzeToLuaDataDic::Add(const AnalyzeToLuaData& data) {
+    QX_HOOK(AnalyzeToLuaDataDic, Add, data);
+    Data.push_back(data);
+}
+
 QX_CLASS(AnalyzeToLuaData, "AnalyzeToLuaData") {}
+QX_CLASS(AnalyzeToLuaDataDic, "AnalyzeToLuaDataDic") {}
 
 } // namespace qx

@@ -25,7 +25,7 @@ private:
 
 /// The records of one slot of the ring.
 struct AnalyzeToLuaDataDic {
-    void Add(AnalyzeToLuaData data) { Data.push_back(std::move(data)); }
+    void Add(const AnalyzeToLuaData& data);
 
     std::vector<AnalyzeToLuaData> Data;
 };

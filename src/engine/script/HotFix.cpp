@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ranges>
 
 namespace qx {
@@ -22,12 +23,45 @@ std::vector<HookSite*>& AllSites() {
 std::string_view EnclosingFunction(std::string_view describe) {
     const std::size_t start = describe.find("Info ") + 5, end = describe.rfind("::QxHook::");
     std::string_view function = describe.substr(start, end - start);
-    for (int depth = 0; std::size_t i : std::views::iota(std::size_t{0}, function.size())) {
+    int depth = 0;
+    for (std::size_t i = 0; i < function.size(); ++i) {
         depth += function[i] == '(' || function[i] == '<' ? 1 : function[i] == ')' || function[i] == '>' ? -1 : 0;
         if (depth == 0 && function[i] == ')')
             return function.substr(0, i + 1);
     }
     return function;
+}
+
+/// The type that stands for each template parameter of the method, from the end of a hook's Describe:
+/// "... Describe() [with T = int; U = float]" gives {"T", "int"}, {"U", "float"}. Names of typedefs are left out.
+std::vector<std::pair<std::string, std::string>> TemplateArguments(std::string_view describe) {
+    std::vector<std::pair<std::string, std::string>> arguments;
+    const std::size_t with = describe.rfind("[with ");
+    if (with == std::string_view::npos || !describe.ends_with(']'))
+        return arguments;
+    for (const std::string& binding : Split(describe.substr(with + 6, describe.size() - with - 7), ';')) {
+        const std::size_t equals = binding.find(" = ");
+        const std::string name(Trim(std::string_view(binding).substr(0, equals)));
+        if (equals != std::string::npos && name.find(':') == std::string::npos)
+            arguments.emplace_back(name, Trim(std::string_view(binding).substr(equals + 3)));
+    }
+    return arguments;
+}
+
+/// `type` with each whole word `name` replaced by `value`.
+std::string ReplaceWord(const std::string& type, const std::string& name, const std::string& value) {
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::string result;
+    for (std::size_t i = 0; i < type.size();) {
+        if (type.compare(i, name.size(), name) == 0 && (i == 0 || !isWord(type[i - 1])) &&
+            (i + name.size() == type.size() || !isWord(type[i + name.size()]))) {
+            result += value;
+            i += name.size();
+        } else {
+            result += type[i++];
+        }
+    }
+    return result;
 }
 
 /// How overloads are numbered: by their parameter lists, which only a change of signature changes.
@@ -70,8 +104,13 @@ std::vector<std::string> HookSite::ParameterTypes() const {
         if (depth > 0 || c != ',')
             types.back() += c;
     }
-    for (std::string& type : types)
+    // Each instance of a template is an overload of its own, told apart by its arguments.
+    const auto arguments = TemplateArguments(m_Info.function);
+    for (std::string& type : types) {
         type = std::string(Trim(type));
+        for (const auto& [name, value] : arguments)
+            type = ReplaceWord(type, name, value);
+    }
     std::erase(types, "");
     return types;
 }

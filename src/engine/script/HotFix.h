@@ -32,7 +32,8 @@ public:
 
     /// The qualified name of the method that holds the hook, such as "qx::Gate::Open".
     std::string FunctionName() const;
-    /// The types of that method's parameters, as written there: {"int", "const std::string&"}.
+    /// The types of that method's parameters, as written there, with a template's arguments put in: {"int",
+    /// "const std::string&"}.
     std::vector<std::string> ParameterTypes() const;
     /// The types with the names that the hook gives them: "int times, const std::string& at".
     std::string Parameters() const;

@@ -6,9 +6,11 @@
 #include "engine/script/LuaRef.h"
 #include "support/GameTest.h"
 
+#include <cxxabi.h>
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace qx::test {
@@ -151,14 +153,25 @@ TEST_F(RegistryWalkTest, NoCallOfAnyBoundMemberCrashes) {
 
 TEST_F(RegistryWalkTest, EveryHookNamesItsMethodAndEveryBoundMethodHasOne) {
     std::set<std::pair<std::string, std::string>> hooked; // Class and method.
+    // A patch names an overload by the place of its parameter list among the others, so no two may share one.
+    std::map<std::pair<std::string, std::string>, std::set<std::vector<std::string>>> overloads;
     for (const HookSite* site : HookSite::All()) {
         const HookSite::Info& info = site->Describe();
         const std::string where = site->FunctionName() + "(" + site->Parameters() + ")";
         hooked.emplace(FullName(*info.owner), info.method);
+        auto& lists = overloads[std::pair(FullName(*info.owner), std::string(info.method))];
+        EXPECT_TRUE(lists.insert(site->ParameterTypes()).second)
+            << where << " has the parameters of another hook of the same method";
         const std::size_t listed = Split(info.parameters, ',').size() - (*info.parameters ? 0 : 1);
         const std::size_t declared = site->ParameterTypes().size();
         EXPECT_TRUE(site->FunctionName().ends_with(std::string("::") + info.method))
             << where << " hooks " << info.method;
+        const std::unique_ptr<char, decltype(&std::free)> owner(
+            abi::__cxa_demangle(info.owner->name(), nullptr, nullptr, nullptr), std::free);
+        const std::string enclosing = site->FunctionName().substr(0, site->FunctionName().rfind("::"));
+        EXPECT_EQ(enclosing.substr(0, enclosing.find('<')),
+                  std::string_view(owner.get()).substr(0, enclosing.find('<')))
+            << where << " hooks a method of " << owner.get();
         EXPECT_TRUE(listed == declared || listed == declared + 1) << where << " lists " << info.parameters;
     }
 
@@ -198,15 +211,22 @@ TEST_F(RegistryWalkTest, EveryHookNamesItsMethodAndEveryBoundMethodHasOne) {
 }
 
 TEST_F(RegistryWalkTest, ClassesWithoutANamespaceAreGlobals) {
-    for (const char* name : {"ManagerFacade", "Log", "SimpleLuaFileUtils", "LuaManager", "SimpleLuaClient",
-                             "AtlasManager", "AnalyzeToLuaData", "AnalyzeToLuaStack", "AnalyzeToLuaMgr"}) {
-        SCOPED_TRACE(name);
-        const Type* type = Type::Find(name);
-        ASSERT_NE(type, nullptr);
-        if (type->isScriptVisible) {
-            EXPECT_TRUE(Eval(fmt::format("rawget(_G, '{0}') ~= nil and rawget(qx, '{0}') == nil", name)).AsBool());
-        }
+    // The classes that have no namespace are registered under their bare names.
+    for (const char* name :
+         {"ManagerFacade", "Log", "SimpleLuaFileUtils", "LuaManager", "SimpleLuaClient", "AtlasManager",
+          "AnalyzeToLuaData", "AnalyzeToLuaDataDic", "AnalyzeToLuaStack", "AnalyzeToLuaMgr", "GPUAnimationInstance",
+          "FormatPVEMapOrder", "Editor_createFloor", "LevelBlocks"})
+        EXPECT_NE(Type::Find(name), nullptr) << name << " is not registered under its bare name";
+    // And every one that scripts see is a global, with nothing of its name in qx.
+    int globals = 0;
+    for (const Type* type : Type::All()) {
+        if (!type->isScriptVisible || !type->Namespace().empty() || IsEngineOrTest(type->Name()))
+            continue;
+        EXPECT_TRUE(Eval(fmt::format("rawget(_G, '{0}') ~= nil and rawget(qx, '{0}') == nil", type->Name())).AsBool())
+            << type->Name();
+        ++globals;
     }
+    EXPECT_GT(globals, 10);
     EXPECT_EQ(Eval("AtlasManager.Instance.sceneObject.name").AsText(), "AtlasManager");
 }
 
