@@ -40,7 +40,7 @@ TEST_F(AnalyticsBench, BiEvents) {
                           SecondsFor([&] { compress2(deflated.data(), &length, records.data(), records.size(), 3); }));
         report();
     }
-    Report("zipping 100,000 BI events: time over deflate level 3's", ours / theirs, AtMost(1.5));
+    Report("zipping 100,000 BI events: time over deflate level 3's", ours / theirs, AtMost(1.3));
 }
 
 } // namespace qx::test

@@ -103,6 +103,12 @@ struct ByHand {
     }
 };
 
+/// What a game function such as Byte.Band would be, written against the bare Lua API.
+int PlainBand(lua_State* L) {
+    lua_pushinteger(L, luaL_checkinteger(L, 1) & luaL_checkinteger(L, 2));
+    return 1;
+}
+
 [[gnu::noinline]] int Unhooked(int value) {
     return value + 1;
 }
@@ -136,6 +142,15 @@ TEST_F(EngineBench, Bindings) {
     Report("allocations in 3,000,000 bound calls", static_cast<double>(allocations), AtMost(0));
 }
 
+TEST_F(EngineBench, GameFunctionCalls) {
+    Start();
+    lua_register(LuaState::Main(), "plain_band", PlainBand);
+    Report("qx.Utility.Byte.Band(i, 3) from Lua / a plain lua_CFunction",
+           TimeRatio(Looping("local band = qx.Utility.Byte.Band", "band(i, 3)"),
+                     Looping("local band = plain_band", "band(i, 3)"), 15),
+           AtMost(1.3));
+}
+
 TEST_F(EngineBench, Hooks) {
     Start();
     const double unarmed = TimeRatio(CallOften<Counter::Hooked>, CallOften<Unhooked>);
@@ -152,16 +167,20 @@ TEST_F(EngineBench, SceneObjects) {
             Make<SceneObject>().Attach<Idler>().GetTransform().SetParent(&root.GetTransform());
         return root;
     };
-    const auto bestFrames = [this] {
-        double best = 1e9;
-        for (int round = 0; round < 40; ++round)
-            best = std::min(best, SecondsFor([this] { Step(2000); }));
-        return best;
-    };
-    const double empty = bestFrames();
-    SceneObject& crowd = populate(100'000);
-    Report("frame with 100,000 idle scene objects / empty frame", bestFrames() / empty, AtMost(1.05));
-    crowd.DestroyNow();
+    // In turn, so that a change in the machine's load falls on both.
+    double empty = 1e9, crowded = 1e9;
+    for (int round = 0; round < 8; ++round) {
+        const auto frames = [this] { Step(500); };
+        for (int i = 0; i < 5; ++i)
+            empty = std::min(empty, SecondsFor(frames));
+        SceneObject& crowd = populate(100'000);
+        Step();
+        for (int i = 0; i < 5; ++i)
+            crowded = std::min(crowded, SecondsFor(frames));
+        crowd.DestroyNow();
+        Step();
+    }
+    Report("frame with 100,000 idle scene objects / empty frame", crowded / empty, AtMost(1.03));
 
     const auto cycle = [&](int count, int times) {
         return [&, count, times] {
@@ -180,13 +199,23 @@ TEST_F(EngineBench, ColdStart) {
     constexpr int REACHED = 7;
     Source("lua/Main.lua", fmt::format("Engine.Quit({})", REACHED));
     Pack();
+    const auto start = [&] { EXPECT_EQ(Launch()->Wait().status, REACHED); };
     Report("headless start to Main.lua and out / qx-player --help",
-           TimeRatio([&] { EXPECT_EQ(Launch()->Wait().status, REACHED); },
-                     [] {
-                         Process::Run({ProgramPath("qx-player"), "--help"});
-                     },
-                     25),
+           TimeRatio(
+               start,
+               [] {
+                   Process::Run({ProgramPath("qx-player"), "--help"});
+               },
+               25),
            AtMost(1.25));
+    Report("headless start to Main.lua and out / luajit -e ''",
+           TimeRatio(
+               start,
+               [] {
+                   Process::Run({"luajit", "-e", ""});
+               },
+               25),
+           AtMost(10));
 }
 
 } // namespace test

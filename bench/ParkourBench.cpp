@@ -83,7 +83,7 @@ TEST_F(ParkourBench, ARunningSquad) {
     };
     stepBare(), stepBare();
     Report("parkour: a frame of 300 running soldiers / a bare Bullet step of their capsules",
-           TimeRatio([this] { Step(FRAMES); }, stepBare), AtMost(1.5));
+           TimeRatio([this] { Step(FRAMES); }, stepBare), AtMost(1.3));
     Report("parkour: a frame of 400 running soldiers / one of 100", BestSeconds(400) / BestSeconds(100), AtMost(6));
 }
 

@@ -23,6 +23,10 @@ endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
+# Start-up time goes mostly to the dynamic loader, which looks up every symbol of every library in turn. So these come
+# from their archives, and the libraries of drawing, sound and HTTP load at their first call (qx_module's ON_FIRST_USE).
+set(QX_STATIC_PACKAGES protobuf re2 pugixml liblz4 stb)
+
 # What nearly every header names.
 pkg_check_modules(common REQUIRED IMPORTED_TARGET fmt luajit)
 link_libraries(PkgConfig::common Threads::Threads)

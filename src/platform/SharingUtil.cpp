@@ -5,10 +5,9 @@
 #include "engine/core/Console.h"
 #include "engine/device/ShareSheet.h"
 #include "engine/device/services/FacebookSdk.h"
+#include "engine/net/CurlCalls.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
-
-#include <curl/curl.h>
 
 namespace qx {
 namespace {
@@ -22,7 +21,7 @@ Text UnlessEmpty(const std::string& text) {
 Text ToUri(const std::string& text) {
     if (text.empty())
         return std::nullopt;
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> uri(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(curl_url_cleanup)> uri(curl_url(), curl_url_cleanup);
     if (text.find('\0') != std::string::npos ||
         curl_url_set(uri.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE) != CURLUE_OK)
         throw FormatError("cannot share '{}': it is not a valid URI", text);

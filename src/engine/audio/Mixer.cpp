@@ -1,16 +1,17 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/audio/MixerCalls.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/FrameStages.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/Time.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "engine/graphics/SdlCalls.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace qx {
 namespace {
@@ -20,13 +21,30 @@ constexpr int BUFFER_FRAMES = 1024;
 
 std::array<bool, 64> s_ChannelTaken;
 
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA writes lines of its own to standard error for each device that it fails to open; the warning below says it
+/// once. Its name has not changed in twenty years, and without it SDL sounds another way or not at all.
+void QuietAlsa() {
+    try {
+        static const SharedLibrary alsa("libasound.so.2");
+        using Handler = decltype(&SayNothing);
+        reinterpret_cast<int (*)(Handler)>(alsa.Symbol("snd_lib_error_set_handler"))(SayNothing);
+    } catch (const Error&) {
+    }
+}
+
 bool OpenDevice() {
     // A headless run has no sound, unless it names a driver such as the one that records to a file.
-    if (Application::Options().headless && !SDL_getenv("SDL_AUDIODRIVER"))
+    if (Application::Options().headless && !std::getenv("SDL_AUDIODRIVER"))
         return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
-        Console::Warning("There is no sound device ({}). The game runs silently.", SDL_GetError());
+    try {
+        QuietAlsa();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0)
+            throw Error(std::string(SDL_GetError()));
+    } catch (const Error& error) {
+        Console::Warning("There is no sound device ({}). The game runs silently.", error.what());
         return false;
     }
     Mix_AllocateChannels(static_cast<int>(s_ChannelTaken.size()));
@@ -44,7 +62,7 @@ SDL_RWops* Reader(ByteView bytes) {
 
 } // namespace
 
-Sample::Sample(Bytes wav) : m_Wav(std::move(wav)), m_Chunk(nullptr, Mix_FreeChunk) {
+Sample::Sample(Bytes wav) : m_Wav(std::move(wav)), m_Chunk(nullptr, [](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }) {
     SDL_AudioSpec format;
     Uint8* frames = nullptr;
     Uint32 length = 0;

@@ -7,8 +7,8 @@
 #include "engine/core/Input.h"
 #include "engine/scene/FrameLoop.h"
 
-#include <GLES3/gl3.h>
-#include <SDL.h>
+#include "engine/graphics/GlCalls.h"
+#include "engine/graphics/SdlCalls.h"
 
 namespace qx {
 namespace {
@@ -115,7 +115,7 @@ void Display::Open() {
         throw Error(s_Failure);
 
     SDL_GL_SetSwapInterval(0); // The frame loop sets the pace.
-    FrameStages::s_Shutdown.Connect(glFinish);
+    FrameStages::s_Shutdown.Connect([] { glFinish(); });
     if (options.headless)
         return;
     FrameStages::s_Events.Connect(PollEvents);

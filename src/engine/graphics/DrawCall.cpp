@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 
-#include <GLES3/gl3.h>
+#include "engine/graphics/GlCalls.h"
 
 namespace qx {
 namespace {

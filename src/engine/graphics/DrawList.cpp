@@ -4,7 +4,7 @@
 #include "engine/graphics/View.h"
 #include "engine/scene/Transform.h"
 
-#include <GLES3/gl3.h>
+#include "engine/graphics/GlCalls.h"
 
 #include <algorithm>
 #include <cmath>

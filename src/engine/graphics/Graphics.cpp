@@ -7,7 +7,7 @@
 #include "engine/graphics/View.h"
 #include "engine/script/Registry.h"
 
-#include <GLES3/gl3.h>
+#include "engine/graphics/GlCalls.h"
 
 namespace qx {
 namespace {

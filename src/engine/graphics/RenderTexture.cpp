@@ -2,7 +2,7 @@
 
 #include "engine/script/Registry.h"
 
-#include <GLES3/gl3.h>
+#include "engine/graphics/GlCalls.h"
 
 namespace qx {
 namespace {

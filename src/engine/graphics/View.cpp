@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/script/Registry.h"
 
-#include <GLES3/gl3.h>
+#include "engine/graphics/GlCalls.h"
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>

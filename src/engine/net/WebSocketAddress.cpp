@@ -2,18 +2,18 @@
 
 #include "engine/core/Error.h"
 
-#include <curl/curl.h>
+#include "engine/net/CurlCalls.h"
 
 #include <memory>
 
 namespace qx {
 
 WebSocketAddress WebSocketAddress::Parse(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
     const auto part = [&](CURLUPart which) {
         char* text = nullptr;
         curl_url_get(parsed.get(), which, &text, 0);
-        const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
+        const std::unique_ptr<char, decltype(curl_free)> owner(text, curl_free);
         return std::string(text ? text : "");
     };
 

@@ -2,7 +2,7 @@
 
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
+#include "engine/net/CurlCalls.h"
 
 namespace qx {
 
@@ -25,9 +25,11 @@ public:
     void Finish();
 
 private:
-    template <auto FREE>
     struct Free {
-        void operator()(auto* resource) const { FREE(resource); }
+        void operator()(curl_slist* headers) const { curl_slist_free_all(headers); }
+        void operator()(curl_mime* form) const { curl_mime_free(form); }
+        void operator()(std::FILE* file) const { std::fclose(file); }
+        void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
     };
 
     template <class T>
@@ -56,10 +58,10 @@ private:
     char m_CurlError[CURL_ERROR_SIZE] = {};
     bool m_HasBegun = false;
 
-    std::unique_ptr<curl_slist, Free<curl_slist_free_all>> m_Headers;
-    std::unique_ptr<curl_mime, Free<curl_mime_free>> m_Form;
-    std::unique_ptr<std::FILE, Free<std::fclose>> m_Upload;
-    std::unique_ptr<CURL, Free<curl_easy_cleanup>> m_Handle{curl_easy_init()}; ///< Last, so that it goes first.
+    std::unique_ptr<curl_slist, Free> m_Headers;
+    std::unique_ptr<curl_mime, Free> m_Form;
+    std::unique_ptr<std::FILE, Free> m_Upload;
+    std::unique_ptr<CURL, Free> m_Handle{curl_easy_init()}; ///< Last, so that it goes first.
 };
 
 } // namespace qx

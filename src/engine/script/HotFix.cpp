@@ -23,7 +23,8 @@ std::vector<HookSite*>& AllSites() {
 std::string_view EnclosingFunction(std::string_view describe) {
     const std::size_t start = describe.find("Info ") + 5, end = describe.rfind("::QxHook::");
     std::string_view function = describe.substr(start, end - start);
-    for (int depth = 0; std::size_t i : std::views::iota(std::size_t{0}, function.size())) {
+    int depth = 0;
+    for (std::size_t i = 0; i < function.size(); ++i) {
         depth += function[i] == '(' || function[i] == '<' ? 1 : function[i] == ')' || function[i] == '>' ? -1 : 0;
         if (depth == 0 && function[i] == ')')
             return function.substr(0, i + 1);

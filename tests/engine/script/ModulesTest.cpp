@@ -26,6 +26,7 @@ TEST_F(ModulesTest, StructPacksAndUnpacks) {
             equal({struct.unpack(row[1], row[2])}, {unpack(row, 3)})
         end
         equal({struct.unpack("Bc0", "." .. struct.pack("Bc0", 3, "abc"), 2)}, {"abc", 6})
+        equal(struct.pack("<i2 I8 d", "-2", " 0x10 ", "0.5"), struct.pack("<i2 I8 d", -2, 16, 0.5))
         equal(struct.size("!8 b d"), 16)
         for format, data in pairs{i = "abc", s = "ab", Bc0 = "\9a", ["!4bi"] = "a"} do
             fails("too short", struct.unpack, format, data)
@@ -42,6 +43,7 @@ TEST_F(ModulesTest, StructPacksAndUnpacks) {
         fails("unknown option 'z'", struct.size, "z")
         fails("too many results", struct.unpack, ("b"):rep(9000), ("b"):rep(9000))
         fails("struct.pack", struct.pack, "ii", 1)
+        fails("argument 2: the string for 's' holds a zero byte", struct.pack, "s", "a\0b")
     )");
 }
 

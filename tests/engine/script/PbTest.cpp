@@ -18,9 +18,10 @@ message Scalars {
 }
 extend Scalars { optional string note = 100; repeated Color tints = 101; }
 message Defaults {
-    optional int32 n = 1 [default = -7]; optional string s = 2 [default = "hi"]; optional bytes b = 3 [default = "\001\377"];
+    required int32 n = 1 [default = -7]; optional string s = 2 [default = "hi"]; optional bytes b = 3 [default = "\001\377"];
     optional Color c = 4 [default = BLUE]; optional double d = 5 [default = -inf]; optional bool on = 6 [default = true];
     optional uint64 big = 7 [default = 18446744073709551615]; optional Scalars m = 8; repeated int32 r = 9;
+    optional Color alias = 10 [default = GREEN];
 }
 )";
 
@@ -127,14 +128,15 @@ TEST_F(PbTest, FollowsItsOptions) {
         pb.option "int64_as_number"
 
         local proto3 = {n = 0, color = "ZERO", x = 0, raw = ""}
-        local proto2 = {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64}
+        local proto2 = {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64, alias = "GREEN"}
         for _, row in ipairs{
             {{"auto_default_values"}, {}, proto3},
             {{"no_default_values"}, {}, {}},
             {{"use_default_values"}, proto2, proto3},
             {{"decode_default_array"}, (function() local t = {r = {}} for k, v in pairs(proto2) do t[k] = v end return t end)(),
              {n = 0, color = "ZERO", x = 0, raw = "", packed = {}, names = {}, counts = {}, kids = {}, colors = {}}},
-            {{"no_decode_default_array", "auto_default_values", "decode_default_message"}, {}, proto3},
+            {{"no_default_values"}, {r = {}}, {packed = {}, names = {}, counts = {}, kids = {}, colors = {}}},
+            {{"no_decode_default_array", "auto_default_values", "decode_default_message"}, {m = {bag = {}}}, proto3},
         } do
             for _, option in ipairs(row[1]) do pb.option(option) end
             equal({pb.decode("t.Defaults", ""), pb.decode("t.Three")}, {row[2], row[3]})
@@ -146,10 +148,12 @@ TEST_F(PbTest, FollowsItsOptions) {
         pb.option "no_decode_default_message"
 
         pb.option "use_default_metatable"
+        pb.option "decode_default_array"
         local decoded = pb.decode("t.Defaults", "\8\1")
-        equal({rawget(decoded, "s"), decoded.s, decoded.n}, {nil, "hi", 1})
+        equal({rawget(decoded, "s"), decoded.s, decoded.n, rawget(decoded, "r")}, {nil, "hi", 1, {}})
         equal(getmetatable(decoded).__index, pb.defaults("t.Defaults"))
         pb.option "auto_default_values"
+        pb.option "no_decode_default_array"
 
         local array, map = {}, {}
         equal({pb.defaults("*array", array), pb.defaults("*map", map)}, {})
@@ -210,10 +214,12 @@ TEST_F(PbTest, DescribesItsTypes) {
 
         equal({pb.enum("t.Color", "GREEN"), pb.enum("t.Color", "VERDE"), pb.enum("t.Color", 1), pb.enum("t.Color", -1)},
               {1, 1, "VERDE", "BLUE"})
-        equal({pb.enum("t.Color", 5), pb.enum("t.Color", "PINK"), pb.enum("t.Nope", 1)}, {})
+        equal({pb.enum("t.Color", 5), pb.enum("t.Color", 2^40), pb.enum("t.Color", 0/0), pb.enum("t.Color", "PINK"),
+               pb.enum("t.Nope", 1)}, {})
         equal({pb.typefmt("int32"), pb.typefmt("i"), pb.typefmt("sint64"), pb.typefmt("J"), pb.typefmt("string"),
                pb.typefmt("s"), pb.typefmt("enum"), pb.typefmt("nothing")}, {"i", "int32", "J", "sint64", "s", "bytes", "v"})
-        equal(pb.defaults("t.Defaults"), {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64})
+        equal(pb.defaults("t.Defaults"),
+              {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = 2^64, alias = "GREEN"})
     )");
 }
 
@@ -224,9 +230,9 @@ TEST_F(PbTest, PacksAndUnpacksFieldValues) {
         equal(pb.pack("t.Three", 0, {1, 2}, nil, {a = 1}), pb.encode("t.Three", {packed = {1, 2}, counts = {a = 1}}))
         local bytes = pb.pack("t.Defaults", 5, nil, "\1", "GREEN")
         equal({pb.unpack("t.Defaults", bytes)}, {5, nil, "\1", "VERDE"})
-        equal(select("#", pb.unpack("t.Defaults", bytes)), 9)
+        equal(select("#", pb.unpack("t.Defaults", bytes)), 10)
         pb.option "use_default_values"
-        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\1\255", "BLUE", -math.huge, true, 2^64})
+        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\1\255", "BLUE", -math.huge, true, 2^64, nil, nil, "GREEN"})
         fails("t.Defaults.n: expected", pb.pack, "t.Defaults", "five")
     )");
 }
@@ -244,6 +250,15 @@ TEST_F(PbTest, CallsItsHooks) {
         pb.hook("t.Three", function(t) return "three" end)
         equal(pb.decode("t.Three", bytes), "three")
         equal(pb.decode("t.Three", pb.encode("t.Three", {kids = {[1] = {}}})), "three")
+        -- A hook that changes the slice or buffer being decoded does not change what is read.
+        local kids = pb.encode("t.Three", {kids = {{n = 1, word = "one"}, {n = 2, word = "two"}, {n = 3}}})
+        for _, data in ipairs{require "pb.slice"(kids), require "pb.buffer"(kids)} do
+            pb.hook("t.Three", function(t)
+                data:reset(("\255"):rep(#kids))
+                local _ = {data.new(("\255"):rep(#kids)), data.new(("\255"):rep(#kids))} -- Fills what was freed.
+            end)
+            equal(pb.decode("t.Three", data).kids[3].n, 3)
+        end
         pb.hook("t.Three", function(t) error("no threes") end)
         fails("no threes", pb.decode, "t.Three", "")
         equal(type(pb.hook("t.Three", nil)), "function")

@@ -356,6 +356,8 @@ void PbDecoder::PushDefault(const PbField& field) {
     case PbField::BYTES:
         return lua_pushlstring(L, field.defaultText.data(), field.defaultText.size());
     case PbField::ENUM:
+        if (field.defaultNameIndex && !m_Options.enumAsValue)
+            return lua_rawgeti(L, m_Names, field.defaultNameIndex);
         return PushEnum(field, static_cast<std::int32_t>(field.defaultBits));
     default:
         return lua_pushnil(L);
@@ -380,9 +382,11 @@ void PbDecoder::PushEmpty(const PbField& field) {
 
 void PbDecoder::Complete(const PbType& type, int table, std::uint64_t seen, bool isNew) {
     const PbOptions::Defaults mode = m_Options.defaults;
-    if (mode == PbOptions::Defaults::Copy || (mode == PbOptions::Defaults::Auto && type.isProto3))
-        FillDefaults(type, table, seen, isNew);
-    else if (mode == PbOptions::Defaults::Metatable) {
+    // Empty arrays and tables of defaults for absent messages come with their options in every mode.
+    const bool hasScalars = mode == PbOptions::Defaults::Copy || (mode == PbOptions::Defaults::Auto && type.isProto3);
+    if (hasScalars || m_Options.defaultArrays || m_Options.defaultMessages)
+        FillDefaults(type, table, seen, isNew, hasScalars);
+    if (mode == PbOptions::Defaults::Metatable) {
         PushMetatable(type);
         lua_setmetatable(L, table);
     }
@@ -400,13 +404,14 @@ void PbDecoder::Complete(const PbType& type, int table, std::uint64_t seen, bool
         lua_replace(L, table);
 }
 
-void PbDecoder::FillDefaults(const PbType& type, int table, std::uint64_t seen, bool isNew) {
+void PbDecoder::FillDefaults(const PbType& type, int table, std::uint64_t seen, bool isNew, bool hasScalars) {
     for (std::size_t i = 0; i < type.fields.size(); ++i) {
         const PbField& field = type.fields[i];
         const bool isScalar = !field.IsRepeated() && !field.IsComposite();
-        const bool isWanted = field.IsRepeated()    ? m_Options.defaultArrays
-                              : field.IsComposite() ? m_Options.defaultMessages && field.oneof < 0
-                                                    : field.oneof < 0 && !(type.isProto3 && field.hasPresence);
+        const bool isWanted = field.IsRepeated() ? m_Options.defaultArrays
+                              : field.IsComposite()
+                                  ? m_Options.defaultMessages && field.oneof < 0
+                                  : hasScalars && field.oneof < 0 && !(type.isProto3 && field.hasPresence);
         if (!isWanted || !field.IsUsable() || (i < SEEN_BITS && (seen >> i & 1)))
             continue;
         if (!isNew || i >= SEEN_BITS) {

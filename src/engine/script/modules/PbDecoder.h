@@ -45,7 +45,8 @@ private:
     void PushEmpty(const PbField& field);
     /// Defaults, the metatable and the hook, as the options say.
     void Complete(const PbType& type, int table, std::uint64_t seen, bool isNew);
-    void FillDefaults(const PbType& type, int table, std::uint64_t seen, bool isNew);
+    /// The absent fields that the options ask for; scalars only with `hasScalars`.
+    void FillDefaults(const PbType& type, int table, std::uint64_t seen, bool isNew, bool hasScalars);
     void PushMetatable(const PbType& type);
 
     [[noreturn]] void Fail(const PbType& owner, const PbField& field, const char* at, std::string_view what) const;

@@ -244,8 +244,8 @@ double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index)
 std::int32_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int index) const {
     if (lua_type(L, index) == LUA_TSTRING) {
         const std::string_view name = codec::GetText(L, index);
-        if (const auto number = field.type->ValueOf(name))
-            return *number;
+        if (const PbField* value = field.type->ValueNamed(name))
+            return value->number;
         if (!name.starts_with('#'))
             throw ArgumentError("{}.{}: {} has no value '{}'", owner.fullName.substr(1), field.name,
                                 field.type->fullName.substr(1), name);

@@ -32,6 +32,16 @@ const PbType& MessageAt(lua_State* L, const PbSchema& schema, int index) {
     return *type;
 }
 
+/// The bytes at `index`, to decode. A hook or a finaliser may change a slice or a buffer while they are read, so their
+/// bytes are copied to `copy`; a Lua string stays as it is while it is an argument.
+std::string_view HeldBytesAt(lua_State* L, int index, std::string& copy) {
+    const std::string_view bytes = PbBytesAt(L, index);
+    if (lua_type(L, index) == LUA_TSTRING)
+        return bytes;
+    copy = bytes;
+    return copy;
+}
+
 /// A reused buffer for what pb.encode writes, but for a call inside another's hook, which gets its own.
 class Scratch {
 public:
@@ -111,7 +121,8 @@ int Decode(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
     lua_settop(L, 3);
-    const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : PbBytesAt(L, 2); // Nil gives the defaults.
+    std::string copy;
+    const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : HeldBytesAt(L, 2, copy); // Nil: the defaults.
     if (!lua_isnil(L, 3) && !lua_istable(L, 3))
         ThrowMismatch(L, 3, "table or nil");
     PbDecoder(L, *schema, bytes).Message(type, lua_isnil(L, 3) ? 0 : 3);
@@ -137,7 +148,8 @@ int Pack(lua_State* L) {
 int Unpack(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
-    PbDecoder(L, *schema, PbBytesAt(L, 2)).Message(type);
+    std::string copy;
+    PbDecoder(L, *schema, HeldBytesAt(L, 2, copy)).Message(type);
     const int table = lua_gettop(L);
     const int count = static_cast<int>(type.fields.size());
     if (!lua_istable(L, table) || !lua_checkstack(L, count + LUA_MINSTACK))
@@ -154,15 +166,15 @@ Value::List DescribeType(const PbType& type) {
 }
 
 /// The name, the number, the type, the declared default, the label and, for a member of a oneof, its name and index.
+/// A required field counts as "optional": scripts know only the three labels.
 Value::List DescribeField(const PbType& owner, const PbField& field) {
     if (owner.kind == PbType::Kind::Enum)
         return {field.name, field.number};
     Value::List row{field.name, field.number, field.TypeText(),
                     field.declaredDefault ? Value(*field.declaredDefault) : Value(),
-                    field.isPacked                            ? "packed"
-                    : field.IsRepeated()                      ? "repeated"
-                    : field.label == PbField::Label::Required ? "required"
-                                                              : "optional"};
+                    field.isPacked       ? "packed"
+                    : field.IsRepeated() ? "repeated"
+                                         : "optional"};
     if (field.oneof >= 0)
         row.insert(row.end(), {owner.oneofs[field.oneof], field.oneof});
     return row;
@@ -226,11 +238,13 @@ int Enum(lua_State* L) {
     if (!type || type->kind != PbType::Kind::Enum)
         return 0;
     if (lua_type(L, 2) == LUA_TNUMBER) {
-        const PbField* value = type->NameOf(static_cast<std::int32_t>(lua_tonumber(L, 2)));
+        const double number = lua_tonumber(L, 2); // No enumeration names one beyond 32 bits.
+        const PbField* value =
+            number >= INT32_MIN && number <= INT32_MAX ? type->NameOf(static_cast<std::int32_t>(number)) : nullptr;
         return value ? PushResults(L, value->name) : 0;
     }
-    const auto number = type->ValueOf(TextAt(L, 2, "name or number"));
-    return number ? PushResults(L, *number) : 0;
+    const PbField* value = type->ValueNamed(TextAt(L, 2, "name or number"));
+    return value ? PushResults(L, value->number) : 0;
 }
 
 /// (field type name or format letter) -> the other

@@ -215,9 +215,9 @@ const PbField* PbType::FindBeyondSlots(std::int32_t number) const {
     return found != fields.end() && found->number == number ? &*found : nullptr;
 }
 
-std::optional<std::int32_t> PbType::ValueOf(std::string_view name) const {
+const PbField* PbType::ValueNamed(std::string_view name) const {
     const auto found = m_ValueNameIndex.find(name);
-    return found == m_ValueNameIndex.end() ? std::nullopt : std::optional(fields[found->second].number);
+    return found == m_ValueNameIndex.end() ? nullptr : &fields[found->second];
 }
 
 const PbField* PbType::NameOf(std::int32_t number) const {
@@ -333,10 +333,10 @@ void PbSchema::LinkField(PbField& field) const {
             field.type = nullptr;
     }
     if (field.kind == PbField::ENUM && field.type) {
-        const std::optional<std::int32_t> value =
-            field.declaredDefault ? field.type->ValueOf(*field.declaredDefault) : std::nullopt;
+        const PbField* value = field.declaredDefault ? field.type->ValueNamed(*field.declaredDefault) : nullptr;
+        field.defaultNameIndex = value ? value->nameIndex : 0;
         field.defaultBits = static_cast<std::uint64_t>(
-            static_cast<std::int64_t>(value                        ? *value
+            static_cast<std::int64_t>(value                        ? value->number
                                       : field.type->fields.empty() ? 0
                                                                    : field.type->fields.front().number));
     }

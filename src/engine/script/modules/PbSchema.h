@@ -57,6 +57,7 @@ struct PbField {
 
     const PbType* type = nullptr;  ///< Of a message or enum field once linked; null while its type is not loaded.
     std::uint64_t defaultBits = 0; ///< An integer, bool or enum default as 64 bits.
+    int defaultNameIndex = 0;      ///< Of an enum default declared by name, which an alias keeps; 0 for none.
     double defaultNumber = 0;      ///< A float or double default.
     std::string defaultText;       ///< A string or bytes default.
 
@@ -96,8 +97,8 @@ struct PbType {
     }
     const PbField* Find(std::string_view name) const;
 
-    /// Of an enumeration: the number of a name, and the name of a number (the last declared, where aliases share one).
-    std::optional<std::int32_t> ValueOf(std::string_view name) const;
+    /// Of an enumeration: the value of a name, and the name of a number (the last declared, where aliases share one).
+    const PbField* ValueNamed(std::string_view name) const;
     const PbField* NameOf(std::int32_t number) const;
 
 private:

@@ -20,8 +20,8 @@ struct PbOptions {
     bool decodeHooks = false;
     bool encodeHooks = false;
     bool encodeDefaults = false;  ///< Also a proto3 scalar that holds its default.
-    bool defaultArrays = false;   ///< An absent repeated field or map, where defaults are filled in, as an empty table.
-    bool defaultMessages = false; ///< An absent message field, where defaults are filled in, as a table of defaults.
+    bool defaultArrays = false;   ///< An absent repeated field or map as an empty table, whatever `defaults`.
+    bool defaultMessages = false; ///< An absent message field as a table, completed as a decoded one.
     bool encodeOrder = false;     ///< Map entries by key; fields are always written in the order of their numbers.
 
     /// Sets one option by its script name; false when there is none.

@@ -87,8 +87,12 @@ struct Number {
     bool isNegative;
 };
 
-/// An integer keeps its low bits.
+/// An integer keeps its low bits. A text that reads as a number is taken as one, as Lua's own functions take it.
 Number NumberAt(lua_State* L, int index, Item item) {
+    if (lua_type(L, index) == LUA_TSTRING && lua_isnumber(L, index)) {
+        lua_pushnumber(L, lua_tonumber(L, index));
+        lua_replace(L, index);
+    }
     if (item.kind == Item::Kind::Float)
         return {item.size == 4 ? std::bit_cast<std::uint32_t>(LuaCodec<float>::Get(L, index))
                                : std::bit_cast<std::uint64_t>(LuaCodec<double>::Get(L, index)),
@@ -120,7 +124,10 @@ int Pack(lua_State* L) {
         if (item->kind == Item::Kind::Padding) {
             packed += '\0';
         } else if (item->kind == Item::Kind::Terminated) {
-            packed.append(StringAt(L, ++argument)) += '\0';
+            const std::string_view text = StringAt(L, ++argument);
+            if (text.find('\0') != std::string_view::npos) // It would read back cut short at the zero.
+                throw ArgumentError("argument {}: the string for 's' holds a zero byte", argument);
+            packed.append(text) += '\0';
         } else if (item->kind == Item::Kind::Chars) {
             const std::string_view text = StringAt(L, ++argument);
             if (text.size() < item->size)
