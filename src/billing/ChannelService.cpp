@@ -37,12 +37,16 @@ std::shared_ptr<IChannelGeneral> MakeClient(ChannelType channel) {
 
 ChannelType ChannelService::GetChannelType() {
     QX_HOOK_STATIC(ChannelService, GetChannelType);
-    Client();
+    InstallClient();
     return SDKUtility::GetRunningChannelType();
 }
 
 IChannelGeneral& ChannelService::Client() {
     QX_HOOK_STATIC(ChannelService, Client);
+    return InstallClient();
+}
+
+IChannelGeneral& ChannelService::InstallClient() {
     if (!s_Client) {
         s_Client = MakeClient(SDKUtility::GetRunningChannelType());
         InAppClient::s_Current = std::dynamic_pointer_cast<InAppClient>(s_Client);

@@ -16,6 +16,9 @@ public:
     static IChannelGeneral& Client();
 
 private:
+    /// Makes the channel's client on first use and makes it the current InAppClient.
+    static IChannelGeneral& InstallClient();
+
     static inline std::shared_ptr<IChannelGeneral> s_Client;
 };
 

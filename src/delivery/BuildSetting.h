@@ -13,11 +13,11 @@ public:
     std::string Get() const { return m_Replacement.value_or(Application::SettingText(m_Name)); }
     void Set(std::string value) { m_Replacement = std::move(value); }
 
-    /// An Error that names the setting when it is empty.
+    /// A SettingError that names the setting when it is empty.
     std::string Require() const {
         std::string value = Get();
         if (value.empty())
-            throw Error("the setting \"{}\" is missing: put it into qx_settings.json", m_Name);
+            throw SettingError("the setting \"{}\" is missing: put it into qx_settings.json", m_Name);
         return value;
     }
 

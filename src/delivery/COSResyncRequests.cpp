@@ -100,7 +100,7 @@ Routine COSResyncUtil::ListObjects(std::string path, Objects& listed) {
             listed = reading.Take();
             co_return;
         } catch (const std::exception& error) {
-            Console::Error("[COSResync] cannot list '{}': {}", path, error.what());
+            Console::Failure(error, "[COSResync] cannot list '{}'", path);
         }
         co_await AddTimer(ERROR_WAIT_TIME);
     }

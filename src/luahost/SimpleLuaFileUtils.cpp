@@ -3,6 +3,8 @@
 #include "engine/core/LittleEndian.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
+#include "framework/FileUtils.h"
+#include "resources/ResConst.h"
 #include "resources/ResUtility.h"
 
 #include <lz4.h>
@@ -19,6 +21,13 @@ constexpr std::string_view TABLES_FOLDER = "lua/Tables/";
 
 std::int32_t ReadLength(ByteView bytes) {
     return static_cast<std::int32_t>(ReadLittleEndian32(bytes));
+}
+
+/// The file that a damaged chunk came from: the patch folder's copy, which is read first, names its whole path.
+std::string Source(const std::string& fileName, const std::string& path) {
+    const std::string patched = ResUtility::GetPersistentDataBundlePath(path);
+    const bool isPatched = fileName != "Main.lua" && !ResConst::IsLoadStreamingOnly && FileUtils::ExistsFile(patched);
+    return isPatched ? patched : "qx_bundles/" + path;
 }
 
 } // namespace
@@ -39,7 +48,7 @@ std::optional<Bytes> SimpleLuaFileUtils::ReadFile(const std::string& fileName) {
     try {
         return file && OpenLZ4 ? Unwrap(*file) : file;
     } catch (const Error& error) {
-        throw FormatError("qx_bundles/{}: {}", path, error.what());
+        throw FormatError("{}: {}", Source(fileName, path), error.what());
     }
 }
 

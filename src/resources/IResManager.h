@@ -67,6 +67,11 @@ public:
     virtual void UnloadAsset(const std::string& assetPath) = 0;
     virtual void UnloadAllUnused(bool isGcCollect) = 0;
     virtual void DestroyObject(EngineObject* obj) = 0;
+
+    /// How LoadBytesString and LoadBytesJson, and the readers of plain files, read a file's bytes: UTF-8 text, then
+    /// JSON. Nothing stays nothing; text that is no JSON is read as nil, with a warning that names the file.
+    static Text DecodeText(const std::optional<Bytes>& bytes);
+    static Value ParseJson(const Text& text, const std::string& fileName);
 };
 
 } // namespace qx

@@ -2,11 +2,9 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Immortal.h"
-#include "engine/core/Json.h"
-#include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
+#include "engine/script/Registry.h"
 #include "resources/ResLoader.h"
-#include "resources/ResManagerBindings.h"
 #include "resources/ResManifest.h"
 
 #include <set>
@@ -122,14 +120,12 @@ std::optional<Bytes> ResManager::LoadBytes(const std::string& assetPath) {
 
 Text ResManager::LoadBytesString(const std::string& assetPath) {
     QX_HOOK(ResManager, LoadBytesString, assetPath);
-    const std::optional<Bytes> bytes = LoadBytes(assetPath);
-    return bytes ? Unicode::DecodeUtf8(*bytes) : Text();
+    return DecodeText(LoadBytes(assetPath));
 }
 
 Value ResManager::LoadBytesJson(const std::string& assetPath) {
     QX_HOOK(ResManager, LoadBytesJson, assetPath);
-    const Text text = LoadBytesString(assetPath);
-    return text ? Json::TryParse(*text).value_or(Value()) : Value();
+    return ParseJson(LoadBytesString(assetPath), assetPath);
 }
 
 EngineObject* ResManager::LoadAsset(const std::string& assetPath, const Type* type, const Text& optionalMd5) {
@@ -161,12 +157,9 @@ void ResManager::DestroyObject(EngineObject* obj) {
         obj->Destroy();
 }
 
-QX_CLASS(IResManager, "qx.IResManager") {
-    c.Interface();
-}
-
 QX_CLASS(ResManager, "qx.ResManager", FrameworkManager) {
-    DescribeResManager(c);
+    c.Implements<IResManager>();
+    c.New<>();
     c.Property<&ResManager::GetResLoader>("ResLoader");
 }
 

@@ -2,12 +2,10 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
-#include "engine/core/Json.h"
 #include "engine/core/Time.h"
-#include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
+#include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
-#include "resources/ResManagerBindings.h"
 
 #include <algorithm>
 
@@ -141,14 +139,12 @@ std::optional<Bytes> ResManagerEditor::LoadBytes(const std::string& assetPath) {
 
 Text ResManagerEditor::LoadBytesString(const std::string& assetPath) {
     QX_HOOK(ResManagerEditor, LoadBytesString, assetPath);
-    const std::optional<Bytes> bytes = LoadBytes(assetPath);
-    return bytes ? Unicode::DecodeUtf8(*bytes) : Text();
+    return DecodeText(LoadBytes(assetPath));
 }
 
 Value ResManagerEditor::LoadBytesJson(const std::string& assetPath) {
     QX_HOOK(ResManagerEditor, LoadBytesJson, assetPath);
-    const Text text = LoadBytesString(assetPath);
-    return text ? Json::TryParse(*text).value_or(Value()) : Value();
+    return ParseJson(LoadBytesString(assetPath), assetPath);
 }
 
 EngineObject* ResManagerEditor::LoadAsset(const std::string& assetPath, const Type* type, const Text& optionalMd5) {
@@ -182,7 +178,8 @@ void ResManagerEditor::DestroyObject(EngineObject* obj) {
 }
 
 QX_CLASS(ResManagerEditor, "qx.ResManagerEditor", FrameworkManager) {
-    DescribeResManager(c);
+    c.Implements<IResManager>();
+    c.New<>();
     c.Method<&ResManagerEditor::Update>("Update");
     c.Property<&ResManagerEditor::PathCacheds>("PathCacheds");
 }

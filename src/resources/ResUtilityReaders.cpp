@@ -1,7 +1,5 @@
 #include "engine/core/Application.h"
-#include "engine/core/Console.h"
 #include "engine/core/Json.h"
-#include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
 #include "framework/ManagerFacade.h"
 #include "resources/IResManager.h"
@@ -13,20 +11,6 @@ namespace {
 
 using File = ResUtility::File;
 using Text = ResUtility::Text;
-
-Text Decoded(const File& bytes) {
-    return bytes ? Unicode::DecodeUtf8(*bytes) : Text();
-}
-
-/// Null, with a warning that names the file, for text that is no JSON.
-Value Parsed(const Text& text, const std::string& fileName) {
-    if (!text || text->empty())
-        return {};
-    std::optional<Value> value = Json::TryParse(*text);
-    if (!value)
-        Console::Warning("{} holds no valid JSON, so it is read as nil", fileName);
-    return std::move(value).value_or(Value());
-}
 
 Text Quoted(const Text& text) {
     return text ? Json::Write(*text, Json::Escape::AsciiLower) : Text();
@@ -52,12 +36,12 @@ File ResUtility::ReadPersistentDataOrStreamingAssetsFile(const std::string& file
 
 Text ResUtility::ReadPersistentDataOrStreamingAssetsString(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadPersistentDataOrStreamingAssetsString, fileName);
-    return Decoded(ReadPersistentDataOrStreamingAssetsFile(fileName));
+    return IResManager::DecodeText(ReadPersistentDataOrStreamingAssetsFile(fileName));
 }
 
 Value ResUtility::ReadPersistentDataOrStreamingAssetsJson(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadPersistentDataOrStreamingAssetsJson, fileName);
-    return Parsed(ReadPersistentDataOrStreamingAssetsString(fileName), fileName);
+    return IResManager::ParseJson(ReadPersistentDataOrStreamingAssetsString(fileName), fileName);
 }
 
 File ResUtility::ReadStreamingAssetsFile(const std::string& fileName) {
@@ -67,12 +51,12 @@ File ResUtility::ReadStreamingAssetsFile(const std::string& fileName) {
 
 Text ResUtility::ReadStreamingAssetsString(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadStreamingAssetsString, fileName);
-    return Decoded(ReadStreamingAssetsFile(fileName));
+    return IResManager::DecodeText(ReadStreamingAssetsFile(fileName));
 }
 
 Value ResUtility::ReadStreamingAssetsJson(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadStreamingAssetsJson, fileName);
-    return Parsed(ReadStreamingAssetsString(fileName), fileName);
+    return IResManager::ParseJson(ReadStreamingAssetsString(fileName), fileName);
 }
 
 File ResUtility::ReadPersistentDataFile(const std::string& fileName) {
@@ -82,7 +66,7 @@ File ResUtility::ReadPersistentDataFile(const std::string& fileName) {
 
 Text ResUtility::ReadPersistentDataString(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadPersistentDataString, fileName);
-    return Decoded(ReadPersistentDataFile(fileName));
+    return IResManager::DecodeText(ReadPersistentDataFile(fileName));
 }
 
 Text ResUtility::ReadPersistentDataJson(const std::string& fileName) {
@@ -97,12 +81,12 @@ File ResUtility::ReadPersistentDataOrStreamingAssetsBundleFile(const std::string
 
 Text ResUtility::ReadPersistentDataOrStreamingAssetsBundleString(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadPersistentDataOrStreamingAssetsBundleString, fileName);
-    return Decoded(ReadPersistentDataOrStreamingAssetsBundleFile(fileName));
+    return IResManager::DecodeText(ReadPersistentDataOrStreamingAssetsBundleFile(fileName));
 }
 
 Value ResUtility::ReadPersistentDataOrStreamingAssetsBundleJson(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadPersistentDataOrStreamingAssetsBundleJson, fileName);
-    return Parsed(ReadPersistentDataOrStreamingAssetsBundleString(fileName), fileName);
+    return IResManager::ParseJson(ReadPersistentDataOrStreamingAssetsBundleString(fileName), fileName);
 }
 
 File ResUtility::ReadStreamingAssetsBundleFile(const std::string& fileName) {
@@ -112,12 +96,12 @@ File ResUtility::ReadStreamingAssetsBundleFile(const std::string& fileName) {
 
 Text ResUtility::ReadStreamingAssetsBundleString(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadStreamingAssetsBundleString, fileName);
-    return Decoded(ReadStreamingAssetsBundleFile(fileName));
+    return IResManager::DecodeText(ReadStreamingAssetsBundleFile(fileName));
 }
 
 Value ResUtility::ReadStreamingAssetsBundleJson(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadStreamingAssetsBundleJson, fileName);
-    return Parsed(ReadStreamingAssetsBundleString(fileName), fileName);
+    return IResManager::ParseJson(ReadStreamingAssetsBundleString(fileName), fileName);
 }
 
 File ResUtility::ReadPersistentDataBundleFile(const std::string& fileName) {
@@ -127,7 +111,7 @@ File ResUtility::ReadPersistentDataBundleFile(const std::string& fileName) {
 
 Text ResUtility::ReadPersistentDataBundleString(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadPersistentDataBundleString, fileName);
-    return Decoded(ReadPersistentDataBundleFile(fileName));
+    return IResManager::DecodeText(ReadPersistentDataBundleFile(fileName));
 }
 
 Text ResUtility::ReadPersistentDataBundleJson(const std::string& fileName) {
@@ -143,7 +127,7 @@ File ResUtility::ReadPersistentTableFile(const std::string& fileName) {
 
 Text ResUtility::ReadPersistentTableString(const std::string& fileName) {
     QX_HOOK_STATIC(ResUtility, ReadPersistentTableString, fileName);
-    return Decoded(ReadPersistentTableFile(fileName));
+    return IResManager::DecodeText(ReadPersistentTableFile(fileName));
 }
 
 } // namespace qx

@@ -27,9 +27,13 @@ void UnloadBanks(Names& banks) {
 
 } // namespace
 
-SoundManager::Caches& SoundManager::State() {
+void SoundManager::ExpectInitialised() const {
     if (!m_Caches)
         throw FrameworkException("The sound manager is not initialised: call Init first.");
+}
+
+SoundManager::Caches& SoundManager::State() {
+    ExpectInitialised();
     return *m_Caches;
 }
 
@@ -211,7 +215,7 @@ bool SoundManager::StopSound(Name eventName, bool fadeOut) {
 
 void SoundManager::SetMusicOpen(bool open) {
     QX_HOOK(SoundManager, SetMusicOpen, open);
-    State();
+    ExpectInitialised();
     if (std::exchange(m_MusicOpen, open) == open)
         return;
     Preferences::SetInt(SAVE_KEY_MUSIC_OPEN, open);
@@ -223,7 +227,7 @@ void SoundManager::SetMusicOpen(bool open) {
 
 void SoundManager::SetSoundOpen(bool open) {
     QX_HOOK(SoundManager, SetSoundOpen, open);
-    State();
+    ExpectInitialised();
     if (std::exchange(m_SoundOpen, open) != open)
         Preferences::SetInt(SAVE_KEY_SOUND_OPEN, open);
 }
@@ -240,7 +244,7 @@ void SoundManager::SetMusicVolume(float volume) {
 
 void SoundManager::SetSoundVolume(float volume) {
     QX_HOOK(SoundManager, SetSoundVolume, volume);
-    State();
+    ExpectInitialised();
     if (std::exchange(m_SoundVolume, Clamped(volume)) != Clamped(volume))
         Preferences::SetFloat(SAVE_KEY_SOUND_VOLUME, m_SoundVolume);
 }

@@ -66,7 +66,8 @@ private:
         std::map<std::string, EventInstance> m_EventInstance;
     };
 
-    /// Throws before Init.
+    /// Both throw before Init.
+    void ExpectInitialised() const;
     Caches& State();
 
     bool Load(Name assetName, bool loadSamples, bool isMaster);

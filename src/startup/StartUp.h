@@ -13,8 +13,8 @@ public:
 
     /// The one created last.
     static inline Handle<StartUp> Instance;
-    /// Raised at quit, on the main thread.
-    static inline Signal<> onApplicationQuit;
+    /// Raised at quit, on the main thread; any thread may connect to it.
+    static inline SharedSignal<> onApplicationQuit;
 
     /// Any thread. The action runs in the next drain, never inside this call; an empty one is ignored.
     static void ExecuteInMainThread(const Action& action);

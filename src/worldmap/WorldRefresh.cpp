@@ -22,7 +22,7 @@ void WorldRefresh::OnFrame() {
         return;
     Drag(camera->GetTransform());
     const GridPoint cell = MapUtil::GetCellGridByWorldPos(camera->GetTransform().LocalPosition());
-    if (!_hasWindow || cell != _viewCenter)
+    if (!m_HasWindow || cell != _viewCenter)
         MoveWindow(cell);
 }
 
@@ -48,7 +48,7 @@ void WorldRefresh::Drag(Transform& camera) {
 void WorldRefresh::MoveWindow(GridPoint center) {
     QX_HOOK(WorldRefresh, MoveWindow, center);
     _viewCenter = center;
-    _hasWindow = true;
+    m_HasWindow = true;
     for (const auto& [cell, piece] : std::map(_goDic)) {
         if (!IsValid(cell)) {
             RemoveSceneObjectToPool(piece.Get());
@@ -105,8 +105,8 @@ SceneObject* WorldRefresh::GetSceneObjectFormPool(const std::string& templatePat
     if (!piece)
         return nullptr;
     piece->SetActive(true);
-    std::erase_if(_goPaths, [](const auto& handedOut) { return !handedOut.first; });
-    _goPaths.emplace_back(piece, templatePath);
+    std::erase_if(m_GoPaths, [](const auto& handedOut) { return !handedOut.first; });
+    m_GoPaths.emplace_back(piece, templatePath);
     return piece;
 }
 
@@ -116,11 +116,11 @@ void WorldRefresh::RemoveSceneObjectToPool(SceneObject* go) {
         return;
     go->SetActive(false);
     // A piece that is not handed out, or not from this pool, is filed nowhere: so none is handed out twice.
-    const auto handedOut = std::ranges::find(_goPaths, go, [](const auto& entry) { return entry.first.Get(); });
-    if (handedOut == _goPaths.end())
+    const auto handedOut = std::ranges::find(m_GoPaths, go, [](const auto& entry) { return entry.first.Get(); });
+    if (handedOut == m_GoPaths.end())
         return;
     _goPoolDic[handedOut->second].push_back(handedOut->first);
-    _goPaths.erase(handedOut);
+    m_GoPaths.erase(handedOut);
 }
 
 QX_CLASS(WorldRefresh, "qx.worldMap.WorldRefresh", Component) {

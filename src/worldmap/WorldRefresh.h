@@ -37,10 +37,10 @@ private:
     std::map<std::string, std::vector<Handle<SceneObject>>> _goPoolDic; ///< Released pieces, by template path.
     /// The pieces handed out and not released yet, with their template paths; at most the window's, unless callers
     /// keep pieces, and never one that has been destroyed.
-    std::vector<std::pair<Handle<SceneObject>, std::string>> _goPaths;
+    std::vector<std::pair<Handle<SceneObject>, std::string>> m_GoPaths;
     std::map<GridPoint, Handle<SceneObject>> _goDic; ///< The pieces shown.
     GridPoint _viewCenter;
-    bool _hasWindow = false;
+    bool m_HasWindow = false;
     bool _isMoving = false;
     Vector2 _touchPos{0}; ///< On the screen, at the last drag step.
 };

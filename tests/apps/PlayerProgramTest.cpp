@@ -63,7 +63,7 @@ TEST_F(PlayerProgramTest, AStartThatCannotReachTheMainScriptEndsWithOneError) {
                   ": inputBuffer size is invalid or has been corrupted: the header gives 1 "
                   "bytes, stored in 255, and 1 follow it"},
              {"data/qx_patch_android/qx_bundles/lua/Runtime/HotFix" + chunks, "print('plain text')",
-              "qx_bundles/lua/Runtime/HotFix" + chunks + ": inputBuffer size is invalid"},
+              "data/qx_patch_android/qx_bundles/lua/Runtime/HotFix" + chunks + ": inputBuffer size is invalid"},
              {"content/qx_settings.json", R"({"useObb": "yes"})",
               R"(qx_settings.json: the setting "useObb" is a text, where true or false belongs)"},
              {"content/qx_settings.json", R"({"useObb": true, "obbSha256": "00"})",
@@ -80,10 +80,17 @@ TEST_F(PlayerProgramTest, AStartThatCannotReachTheMainScriptEndsWithOneError) {
         EXPECT_THAT(output, Not(HasSubstr("main ran"))) << path;
     }
 
-    folder.Remove("content/qx_settings.json");
-    const auto [status, output] = Launch({})->Wait();
-    EXPECT_EQ(status, 2);
-    EXPECT_THAT(output, HasSubstr("is not content that qx-pack wrote: it has no qx_settings.json"));
+    for (const char* settings : {R"({"cdnUrl": "u"})", ""}) {
+        if (*settings)
+            folder.Write("content/qx_settings.json", settings);
+        else
+            folder.Remove("content/qx_settings.json");
+        const auto [status, output] = Launch({})->Wait();
+        EXPECT_EQ(status, 2);
+        EXPECT_THAT(output,
+                    HasSubstr(*settings ? R"(is not content that qx-pack wrote: its qx_settings.json has no "useObb")"
+                                        : "is not content that qx-pack wrote: it has no qx_settings.json"));
+    }
 }
 
 TEST_F(PlayerProgramTest, BadInputIsNamedWithWhatWouldBeRight) {

@@ -203,7 +203,10 @@ TEST_F(COSResyncUtilThreadedTest, MisuseIsReportedAndEndsNothing) {
     ExpectEscaped(1);
     Lua("resync.StartAsync() resync.URL = nil");
     EXPECT_THAT(Log(), HasSubstr("[Error] S3ResyncUtil.Start() error."));
-    StepUntilLogged(R"("cdnUrl" is missing)");
+    const std::string missing = R"(cannot list 'f': the setting "cdnUrl" is missing)";
+    StepUntilLogged(missing);
+    Step(20); // Twenty more attempts, each a frame apart.
+    EXPECT_EQ(Log().find(missing), Log().rfind(missing));
 }
 
 using ResyncCrashTest = COSResyncUtilThreadedTest;

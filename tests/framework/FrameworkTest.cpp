@@ -152,8 +152,12 @@ TEST_F(FrameworkTest, TheMainThreadQueueKeepsOrderAcrossAFailureThreaded) {
     Step();
     EXPECT_EQ(trace, "a");
     Step();
-    StartUp::onApplicationQuit.Connect([] { throw Error("fails at quit"); });
-    StartUp::onApplicationQuit.Connect([&] { trace += "!"; });
+    std::thread([&] {
+        StartUp::onApplicationQuit.Connect([] { throw Error("fails at quit"); });
+        const auto gone = StartUp::onApplicationQuit.Connect([&] { trace += "?"; });
+        StartUp::onApplicationQuit.Connect([&] { trace += "!"; });
+        StartUp::onApplicationQuit.Disconnect(gone);
+    }).join();
     Quit();
     EXPECT_EQ(trace, "abc!");
     ExpectEscaped(2);

@@ -64,7 +64,7 @@ TEST_F(ChunkLoaderTest, DamageIsRefusedByName) {
     folder.Write(patch + "Bad.lua", "x");
     folder.Write(patch + "Bad64.lua", "x");
     Lua(R"lua(
-        fails("cannot read the chunk 'Bad.lua': qx_bundles/lua/Bad", require, "Bad")
+        fails("/qx_patch_android/qx_bundles/lua/Bad", require, "Bad")
         fails("shorter than its 8-byte header (1)", require, "Bad")
     )lua");
 }

@@ -2,6 +2,7 @@
 #include "apps/player/Player.h"
 #include "apps/player/QuitSignals.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -21,13 +22,20 @@ void ParseSize(const std::string& text, LaunchOptions& options) {
         throw CLI::ValidationError("--size", fmt::format("'{}' is not WxH with sides from 1 to {}", text, LARGEST));
 }
 
-/// qx-pack always writes the settings.
+/// qx-pack always writes the settings, and "useObb" in them. Settings that cannot be read are the start's to report.
 std::string IsPackedContent(const std::string& folder) {
-    if (Files::Exists(folder + "/qx_settings.json"))
+    const std::string settings = folder + "/qx_settings.json";
+    const auto bytes = std::filesystem::is_regular_file(settings) ? Files::ReadIfExists(settings) : std::nullopt;
+    std::string missing;
+    if (!Files::Exists(settings))
+        missing = "it has no qx_settings.json";
+    else if (const auto read = bytes ? Json::TryParse(AsText(*bytes)) : std::nullopt; read && !read->Find("useObb"))
+        missing = "its qx_settings.json has no \"useObb\"";
+    if (missing.empty())
         return {};
-    return fmt::format("'{}' is not content that qx-pack wrote: it has no qx_settings.json. Pack a source tree with "
-                       "qx-pack SRC OUT and give OUT",
-                       folder);
+    return fmt::format(
+        "'{}' is not content that qx-pack wrote: {}. Pack a source tree with qx-pack SRC OUT and give OUT", folder,
+        missing);
 }
 
 std::string IsNoFolder(const std::string& path) {

@@ -36,7 +36,8 @@ void Application::Configure(LaunchOptions options) {
     *s_Settings = Json::ReadOptionalFile(settings);
     // The one setting that is no text; the start could not decide whether to wait for an expansion file.
     if (const Value& useObb = Setting("useObb"); !useObb.IsNull() && !useObb.IsBool())
-        throw Error("{}: the setting \"useObb\" is {}, where true or false belongs", settings, useObb.KindName());
+        throw SettingError("{}: the setting \"useObb\" is {}, where true or false belongs", settings,
+                           useObb.KindName());
 }
 
 const LaunchOptions& Application::Options() {

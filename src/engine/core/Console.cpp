@@ -1,11 +1,13 @@
 #include "engine/core/Console.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Type.h"
 
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 namespace qx {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 std::mutex s_Mutex;
 Immortal<Console::Listener> s_Listener;
 std::atomic<int> s_EscapedCount;
+Immortal<std::set<std::string, std::less<>>> s_WrittenSettingErrors; ///< Under s_Mutex.
 
 } // namespace
 
@@ -26,7 +29,15 @@ void Console::Write(Level level, std::string_view line) {
 }
 
 void Console::Exception(const std::exception& error) {
-    Error("{}: {}", FullName(typeid(error)), error.what());
+    if (IsNews(error))
+        Error("{}: {}", FullName(typeid(error)), error.what());
+}
+
+bool Console::IsNews(const std::exception& error) {
+    if (dynamic_cast<const SettingError*>(&error) == nullptr)
+        return true;
+    const std::lock_guard lock(s_Mutex);
+    return s_WrittenSettingErrors->emplace(error.what()).second;
 }
 
 void Console::Escaped(std::string_view message) {

@@ -33,8 +33,18 @@ public:
         Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
     }
 
-    /// Writes an error that its catcher has dealt with: its kind and its message.
+    /// Writes an error that its catcher has dealt with: its kind and its message. A SettingError only the first time:
+    /// each later try would repeat it, since nothing changes the settings but a script.
     static void Exception(const std::exception& error);
+
+    /// Writes what failed, then why: the text of `what`, ": " and the error's message. A SettingError, as above, only
+    /// the first time.
+    template <class... Args>
+    static void Failure(const std::exception& error, fmt::format_string<const Args&...> what, const Args&... args) {
+        if (IsNews(error))
+            Write(Level::Error,
+                  fmt::format("{}: {}", fmt::vformat(what, fmt::make_format_args(args...)), error.what()));
+    }
 
     /// Writes an error that nobody dealt with. The run then ends with exit status 1.
     static void Escaped(std::string_view message);
@@ -52,6 +62,10 @@ public:
 
     /// Sets the one listener that hears every line, on the writing thread and under the console's lock.
     static void Listen(Listener listener);
+
+private:
+    /// False for a SettingError that has been written before.
+    static bool IsNews(const std::exception& error);
 };
 
 } // namespace qx

@@ -29,6 +29,13 @@ public:
     using Error::Error;
 };
 
+/// A setting of qx_settings.json is missing or of the wrong kind. It stays so for the whole run, so the console writes
+/// each such error once.
+class SettingError : public Error {
+public:
+    using Error::Error;
+};
+
 /// What a nullable argument holds; an ArgumentError that names the argument when it is null.
 template <class Nullable>
 decltype(auto) Required(const Nullable& argument, std::string_view name) {

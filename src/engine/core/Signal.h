@@ -2,8 +2,10 @@
 
 #include "engine/core/Console.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace qx {
@@ -16,7 +18,7 @@ public:
     using Id = int; ///< Never 0.
 
     Id Connect(std::function<void(Args...)> listener) {
-        Change().push_back(std::make_shared<Entry>(Entry{++m_LastId, std::move(listener)}));
+        Change().push_back(std::make_shared<Entry>(++m_LastId, std::move(listener)));
         return m_LastId;
     }
 
@@ -36,9 +38,11 @@ public:
 
 private:
     struct Entry {
+        Entry(Id id, std::function<void(Args...)> listener) : id(id), listener(std::move(listener)) {}
+
         Id id;
         std::function<void(Args...)> listener;
-        bool connected = true;
+        std::atomic<bool> connected = true; ///< A SharedSignal's copy may be emitting while another thread disconnects.
     };
     using Entries = std::vector<std::shared_ptr<Entry>>;
 
@@ -50,6 +54,35 @@ private:
 
     std::shared_ptr<Entries> m_Entries;
     Id m_LastId = 0;
+};
+
+/// A Signal that any thread may connect to and disconnect from; it is emitted on one thread.
+template <class... Args>
+class SharedSignal {
+public:
+    using Id = typename Signal<Args...>::Id;
+
+    Id Connect(std::function<void(Args...)> listener) {
+        const std::lock_guard lock(m_Lock);
+        return m_Signal.Connect(std::move(listener));
+    }
+
+    void Disconnect(Id id) {
+        const std::lock_guard lock(m_Lock);
+        m_Signal.Disconnect(id);
+    }
+
+    /// Outside the lock, so that listeners may connect and disconnect.
+    void Emit(Args... args) const {
+        std::unique_lock lock(m_Lock);
+        const Signal<Args...> current = m_Signal;
+        lock.unlock();
+        current.Emit(args...);
+    }
+
+private:
+    mutable std::mutex m_Lock;
+    Signal<Args...> m_Signal;
 };
 
 } // namespace qx

@@ -84,6 +84,21 @@ bool Type::Implements(const Type& interface) const {
     return false;
 }
 
+std::vector<const Type*> Type::Lineage() const {
+    std::vector<const Type*> lineage;
+    const auto add = [&lineage](const auto& self, const Type& type) -> void {
+        if (const Type* base = type.Base())
+            self(self, *base);
+        for (const Type* const* slot : type.interfaces)
+            if (*slot)
+                self(self, **slot);
+        if (std::ranges::find(lineage, &type) == lineage.end())
+            lineage.push_back(&type);
+    };
+    add(add, *this);
+    return lineage;
+}
+
 const Type::StoredMember* Type::FindStored(std::string_view name) const {
     return FindMember(this, &Type::stored, name);
 }

@@ -80,6 +80,10 @@ public:
     }
     bool Implements(const Type& interface) const;
 
+    /// This type, its bases and the interfaces they implement, from the root down and each after its interfaces: the
+    /// order in which a member replaces one of the same name.
+    std::vector<const Type*> Lineage() const;
+
     /// These look through the base classes too.
     const StoredMember* FindStored(std::string_view name) const;
     const Message* FindMessage(std::string_view name) const;

@@ -13,8 +13,9 @@ namespace qx {
 /// apart by their handshake: those of socket.io 2.x join the client to the namespace themselves, wait for its pings and
 /// begin each binary message with the byte 4; later ones wait for the client to ask for the namespace, send the pings
 /// themselves and send binary messages bare. From socket.io 4.3 on the handshake names a "maxPayload"; before, the
-/// client asks for a namespace that no server has, and the form of the refusal tells. Main thread only; its events are
-/// raised at the start of a frame, and any handler may close or drop the client.
+/// client asks for a namespace that no server has, and the form of the refusal tells (a server that makes namespaces on
+/// demand lets it in instead, and it leaves at once). Main thread only; its events are raised at the start of a frame,
+/// and any handler may close or drop the client.
 ///
 /// A lost connection gives "disconnect"; after a delay "reconnecting" once, and "reconnect_attempt" for each attempt,
 /// with "error" for each that fails; at last "reconnect" and "connect", or "reconnect_failed". A client that the server

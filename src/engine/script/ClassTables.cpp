@@ -115,18 +115,10 @@ int PushAccessors(lua_State* L, int members, const Type& type, const Type* index
     return metatable;
 }
 
-/// From the root class down, so that a derived class's member replaces its base's.
-std::vector<const Type*> Lineage(const Type& type) {
-    std::vector<const Type*> lineage;
-    for (const Type* each = &type; each; each = each->Base())
-        lineage.insert(lineage.begin(), each);
-    return lineage;
-}
-
 /// Says whether there were any.
 bool AddProperties(lua_State* L, int members, const Type& type, bool isStatic) {
     bool any = false;
-    for (const Type* owner : Lineage(type))
+    for (const Type* owner : type.Lineage())
         for (const Type::Property& property : owner->properties)
             if (property.isStatic == isStatic) {
                 PushPointer(L, &property);
@@ -139,7 +131,7 @@ bool AddProperties(lua_State* L, int members, const Type& type, bool isStatic) {
 void BuildClassTable(lua_State* L, const Type& type) {
     lua_newtable(L);
     const int table = lua_gettop(L);
-    for (const Type* owner : Lineage(type))
+    for (const Type* owner : type.Lineage())
         for (const Type::Function& function : owner->functions)
             if (function.isStatic && (owner == &type || function.name != "New")) {
                 ClassTables::PushFunction(L, type, function);
@@ -183,7 +175,7 @@ void BuildMetatable(lua_State* L, const Type& type) {
         RawSetField(L, metatable, "__gc");
     }
 
-    for (const Type* owner : Lineage(type))
+    for (const Type* owner : type.Lineage())
         for (const Type::Function& function : owner->functions)
             if (!function.isStatic) {
                 ClassTables::PushFunction(L, type, function);

@@ -118,7 +118,7 @@ void LuaState::OpenModule(const char* name, lua_CFunction open) {
 
 void LuaState::BindClasses() {
     for (const Type* type : Type::All())
-        if (type->isScriptVisible)
+        if (type->isScriptVisible && !type->isInterface)
             ClassTables::Publish(Main(), *type);
 }
 

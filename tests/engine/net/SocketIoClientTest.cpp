@@ -81,6 +81,30 @@ TEST_P(SocketIoClientThreadedTest, MalformedPacketsEndTheConnectionAndStrayOnesA
     EXPECT_EQ(EventsUntil("ack"), "User ack ");
 }
 
+TEST_P(SocketIoClientThreadedTest, TellingTheGenerationCostsTheServerNoConnectionAndNoEvent) {
+    // A server that makes namespaces on demand lets the probe in, and one that is slow to admit a client to "/" lets
+    // the probe's answer come first: from socket.io 3.x on, since 2.x admits to other namespaces only after "/".
+    const std::string probe = "joined /generation-probe\nleft /generation-probe\n",
+                      visit = "connected /socket.io/?EIO=4&transport=websocket\n";
+    for (const bool onDemand : {false, true}) {
+        NodePeer server("game.js",
+                        Generation(onDemand ? std::vector<std::string>{"--on-demand"} : std::vector<std::string>()));
+        Open(server);
+        ServerSends("[]");
+        EXPECT_EQ(EventsUntil("ack"), "connect ack ");
+        client->Close();
+        server.WaitForLine("disconnected ");
+
+        // From socket.io 4.3 on the handshake tells, and nothing is probed.
+        const std::string seen = !onDemand || GetParam() == "4" ? visit
+                                 : GetParam() == "2"            ? visit + probe
+                                                                : probe + visit;
+        const std::string output = server.Output();
+        EXPECT_EQ(output.substr(output.find('\n') + 1), seen + "disconnected 1: client namespace disconnect\n")
+            << onDemand;
+    }
+}
+
 TEST_P(SocketIoClientThreadedTest, KeepsTheHeartbeatAndNoticesASilentServer) {
     NodePeer server("game.js", Generation({"--ping-interval", "20", "--ping-timeout", "2000"}));
     Open(server, {.reconnectionAttempts = 2, .timeout = 2s});

@@ -29,6 +29,16 @@ LuaRef InstanceOf(const Type& type) {
     }
 }
 
+/// The functions of the type and of the interfaces it implements, which its bases do not show already.
+std::vector<const Type::Function*> FunctionsOf(const Type& type) {
+    std::vector<const Type::Function*> functions;
+    for (const Type* owner : type.Lineage())
+        if (owner == &type || (owner->isInterface && !(type.Base() && type.Base()->Implements(*owner))))
+            for (const Type::Function& function : owner->functions)
+                functions.push_back(&function);
+    return functions;
+}
+
 /// The type's functions and accessors, each as a Lua function that takes `self` first unless it is static.
 std::vector<std::pair<LuaRef, bool>> MembersOf(const Type& type) {
     static const LuaFunction accessors = LuaState::LoadText(R"(
@@ -44,9 +54,9 @@ std::vector<std::pair<LuaRef, bool>> MembersOf(const Type& type) {
     lua_State* L = LuaState::Main();
     const LuaStackGuard guard(L);
     std::vector<std::pair<LuaRef, bool>> members;
-    for (const Type::Function& function : type.functions) {
-        ClassTables::PushFunction(L, type, function);
-        members.emplace_back(LuaRef(L, -1), function.isStatic);
+    for (const Type::Function* function : FunctionsOf(type)) {
+        ClassTables::PushFunction(L, type, *function);
+        members.emplace_back(LuaRef(L, -1), function->isStatic);
     }
     ClassTables::PushMetatable(L, type);
     for (const Type::Property& property : type.properties)
@@ -131,7 +141,7 @@ TEST_F(RegistryWalkTest, NoCallOfAnyBoundMemberCrashes) {
 
     int walked = 0;
     for (const Type* type : Type::All()) {
-        if (!type->isScriptVisible)
+        if (!type->isScriptVisible || type->isInterface)
             continue;
         SCOPED_TRACE(type->Name());
         std::fprintf(stderr, "walking %s\n", type->Name().c_str());
@@ -197,9 +207,9 @@ TEST_F(RegistryWalkTest, EveryHookNamesItsMethodAndEveryBoundMethodHasOne) {
             if (WITHOUT_HOOK.contains(name) ? isHookedNow : !isHookedNow)
                 (isHookedNow ? listedButHooked : missing).push_back(name);
         };
-        for (const Type::Function& function : type->functions)
-            if (function.name != "New" && !function.name.starts_with("__"))
-                check(function.name, isHooked(function.name));
+        for (const Type::Function* function : FunctionsOf(*type))
+            if (function->name != "New" && !function->name.starts_with("__"))
+                check(function->name, isHooked(function->name));
         for (const Type::Property& property : type->properties)
             if (!property.isField)
                 check(property.name, isAccessorHooked(property.name));

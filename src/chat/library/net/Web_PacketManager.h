@@ -17,9 +17,10 @@ public:
     /// Empties the table; an override then fills it.
     virtual void RegisterAllParseHandler() { parse_handler_table.clear(); }
 
+    /// Under the record's wire name, its member "type".
     template <class Record>
-    void RegisterHandle(const std::string& type) {
-        parse_handler_table[type] = Parse<Record>;
+    void RegisterHandle() {
+        parse_handler_table[Record::NAME] = Parse<Record>;
     }
 
     /// Null for a type that is not in the table, and for a text that cannot be decoded, which is logged.

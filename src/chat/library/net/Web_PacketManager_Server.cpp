@@ -7,20 +7,20 @@ namespace qx {
 
 void Web_PacketManager_Server::RegisterAllParseHandler() {
     Web_PacketManager::RegisterAllParseHandler();
-    RegisterHandle<Web_TC_Ping>("ping");
-    RegisterHandle<Web_TC_ServerConnect>("server_connect");
-    RegisterHandle<Web_TC_ServerPlayerLogin>("server_player_login");
-    RegisterHandle<Web_TC_ServerPlayerLogout>("server_player_logout");
-    RegisterHandle<Web_TC_ServerJoinWorldChat>("server_join_worldchat");
-    RegisterHandle<Web_TC_ServerJoinRoom>("server_join_room");
-    RegisterHandle<Web_TC_ServerLeaveRoom>("server_leave_room");
-    RegisterHandle<Web_TC_ServerGetRoomMemCnt>("server_get_room_memcnt");
-    RegisterHandle<Web_TC_Server_Notify>("server_notify");
-    RegisterHandle<Web_TC_Server_SysMsg>("server_sysmsg");
-    RegisterHandle<Web_TC_Server_JoinWorld>("server_join_world");
-    RegisterHandle<Web_TC_Server_ChangeWorld>("server_change_world");
-    RegisterHandle<Web_TC_Server_SayWorld>("server_say_world");
-    RegisterHandle<Web_TC_Server_Say_Room>("server_say_room");
+    RegisterHandle<Web_TC_Ping>();
+    RegisterHandle<Web_TC_ServerConnect>();
+    RegisterHandle<Web_TC_ServerPlayerLogin>();
+    RegisterHandle<Web_TC_ServerPlayerLogout>();
+    RegisterHandle<Web_TC_ServerJoinWorldChat>();
+    RegisterHandle<Web_TC_ServerJoinRoom>();
+    RegisterHandle<Web_TC_ServerLeaveRoom>();
+    RegisterHandle<Web_TC_ServerGetRoomMemCnt>();
+    RegisterHandle<Web_TC_Server_Notify>();
+    RegisterHandle<Web_TC_Server_SysMsg>();
+    RegisterHandle<Web_TC_Server_JoinWorld>();
+    RegisterHandle<Web_TC_Server_ChangeWorld>();
+    RegisterHandle<Web_TC_Server_SayWorld>();
+    RegisterHandle<Web_TC_Server_Say_Room>();
 }
 
 } // namespace qx
