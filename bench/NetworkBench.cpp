@@ -34,6 +34,19 @@ protected:
         }
         return theirs / ours;
     }
+
+    /// Of the main thread, over one round of the scripts' `work()` once it has run: the network thread is not counted.
+    double AllocationsPerRequest(int count) {
+        Global("COUNT", static_cast<double>(count));
+        const LuaFunction work = LuaState::LoadText("done = 0 work()", "=work");
+        const LuaFunction isDone = LuaState::LoadText("return done == COUNT", "=condition");
+        const auto round = [&] {
+            for (work.Call(); !isDone.Call<bool>();)
+                Step();
+        };
+        round();
+        return static_cast<double>(AllocationsIn(round)) / count;
+    }
 };
 
 TEST_F(NetworkBench, Channel) {
@@ -47,13 +60,14 @@ TEST_F(NetworkBench, Channel) {
         end
     )");
     Report("channel requests one after another: rate over socket.io-client's",
-           SpeedOverNode("in-turn", server.Url(), 2000), AtLeast(10));
+           SpeedOverNode("in-turn", server.Url(), 2000), AtLeast(15));
+    Report("allocations of a channel request on the main thread, once warm", AllocationsPerRequest(1000), AtMost(0));
     Lua(R"(
         local function count() done = done + 1 end
         function work() for _ = 1, COUNT do channel:EmitMessage("echo", '{"id":1}', count) end end
     )");
     Report("10,000 channel requests at once: rate over socket.io-client's",
-           SpeedOverNode("at-once", server.Url(), 10000), AtLeast(1));
+           SpeedOverNode("at-once", server.Url(), 10000), AtLeast(1.15));
 }
 
 TEST_F(NetworkBench, WebSocket) {

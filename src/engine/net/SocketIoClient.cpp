@@ -5,6 +5,8 @@
 #include "engine/core/Json.h"
 #include "engine/net/WebSocketClient.h"
 
+#include <fmt/format.h>
+
 #include <mutex>
 #include <random>
 #include <unordered_map>
@@ -69,6 +71,8 @@ struct SocketIoClient::Link {
     Clock::time_point heartbeatDue;         ///< Of the next ping: ours, or in revision 4 the server's.
     bool awaitsPong = false;                ///< Revision 3: the time is that of the answer to our last ping.
 
+    /// Main thread: the list that the last poll took, kept for its room.
+    std::vector<std::shared_ptr<WebSocketMessage>> drained;
     std::optional<SocketIoPacket> incomplete;
     std::unordered_map<std::uint64_t, Acknowledgement> owed;
 };
@@ -112,10 +116,15 @@ void SocketIoClient::Emit(const std::string& eventName, const Value::List& argum
         throw Error("cannot emit '{}': {} requests already wait for the connection to {}", eventName, MOST_WAITING,
                     m_Address.authority);
     Request request{m_NextId++, {}, std::move(acknowledgement)};
-    request.text = fmt::format("42{}[{}", request.id, Json::Write(eventName));
-    for (const Value& argument : arguments)
-        request.text.append(",").append(Json::Write(argument));
-    request.text += ']';
+    fmt::memory_buffer text; // On the stack for short requests, so that the text is allocated once.
+    fmt::format_to(std::back_inserter(text), "42{}[{}", request.id, Json::Write(eventName));
+    for (const Value& argument : arguments) {
+        text.push_back(',');
+        const std::string json = Json::Write(argument);
+        text.append(json.data(), json.data() + json.size());
+    }
+    text.push_back(']');
+    request.text.assign(text.data(), text.size());
 
     if (m_State == State::Connected)
         Transmit(std::move(request));
@@ -143,8 +152,11 @@ void SocketIoClient::Poll() {
 
     const std::shared_ptr<Link> link = m_Link;
     const Clock::time_point seenUpTo = Clock::now();
+    // Swapped with a spare, so that neither side allocates for the list once warm.
+    auto& messages = link->drained;
+    messages.clear();
     std::unique_lock guard(link->inbox->lock);
-    const auto messages = std::exchange(link->inbox->messages, {});
+    std::swap(link->inbox->messages, messages);
     const auto closure = link->inbox->closure;
     guard.unlock();
 
@@ -160,6 +172,7 @@ void SocketIoClient::Poll() {
         if (m_Link != link)
             return;
     }
+    messages.clear(); // No payload lingers till the next frame.
 
     if (closure && m_State == State::Connected)
         Lose(std::nullopt);
@@ -268,7 +281,8 @@ void SocketIoClient::DispatchIfComplete() {
     using Kind = SocketIoPacket::Kind;
     if (!m_Link->incomplete->IsComplete())
         return;
-    const SocketIoPacket packet = *std::exchange(m_Link->incomplete, std::nullopt);
+    const SocketIoPacket packet = std::move(*m_Link->incomplete);
+    m_Link->incomplete.reset();
     if (packet.nameSpace == PROBE && (packet.kind == Kind::Error || packet.kind == Kind::Connect)) {
         if (packet.kind == Kind::Connect) // A server that makes namespaces on demand.
             m_Link->socket.Send(fmt::format("41{},", PROBE));
