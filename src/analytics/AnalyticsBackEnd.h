@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/IAnalytics.h"
+#include "engine/core/Immortal.h"
 
 namespace qx {
 
@@ -23,11 +24,11 @@ public:
     void OnPause(bool pauseStatus) override;
 
 protected:
-    /// The one T, made at the first call.
+    /// The one T, made at the first call and kept for the life of the process.
     template <class T>
     static T& Single() {
-        static const auto instance = std::make_shared<T>();
-        return *instance;
+        static Immortal<std::shared_ptr<T>> instance(std::make_shared<T>());
+        return **instance;
     }
 };
 

@@ -13,6 +13,15 @@ inline constexpr const char* TRAP_TAG = "ParkourTrap";
 inline constexpr const char* WATER_TAG = "ParkourTrap_Water";
 inline constexpr const char* ROAD_TAG = "ParkourRoad";
 
+/// A figure's capsule body, in the figure's own units: its scale (1.5 for a troop, 2 for the hero) widens it further.
+struct Body {
+    float radius, height; ///< The height runs along the figure's up axis, the rounded ends included.
+};
+
+/// A soldier of the squad and a troop of an enemy block carry the same body, the troop's as a trigger, so that a fight
+/// starts where the two figures' bodies meet. The hero is drawn the widest of the squad, and its body is wider too.
+inline constexpr Body TROOP_BODY{0.2f, 0.7f}, HERO_BODY{0.3f, 1};
+
 /// The results that the scripts are told.
 inline constexpr int WON = 1, LOST = 2;
 

@@ -68,14 +68,17 @@ void GPUAnimationInstance::Play(std::string_view animationName, bool flip, float
     const std::shared_ptr<FrameRange> clip = RequirePackage().FindFrameRange(animationName);
     if (!clip)
         return;
-    const ClipValues values = {Random::Range(0.01f, 1.2f),
-                               Random::Range(0.01f, 0.03f),
-                               Random::Range(-0.05f, 0.05f),
-                               static_cast<float>(isRandomFrame ? Random::Range(0, clip->count) : 0),
-                               static_cast<float>(clip->fromIndex),
-                               static_cast<float>(clip->count),
-                               speed,
-                               flip ? 1.f : 0.f};
+    // Initialised in order, so the random values are drawn in that order, the first frame last.
+    const ClipValues values = {
+        .driftSeed = Random::Range(0.01f, 1.2f),
+        .driftSpeed = Random::Range(0.01f, 0.03f),
+        .driftRange = Random::Range(-0.05f, 0.05f),
+        .firstFrame = static_cast<float>(isRandomFrame ? Random::Range(0, clip->count) : 0),
+        .loopFrom = static_cast<float>(clip->fromIndex),
+        .loopCount = static_cast<float>(clip->count),
+        .speed = speed,
+        .flip = flip ? 1.f : 0.f,
+    };
     if (m_OwnMesh && transform)
         WriteVertices(values);
     else if (meshRenderer)
@@ -84,22 +87,28 @@ void GPUAnimationInstance::Play(std::string_view animationName, bool flip, float
 
 void GPUAnimationInstance::WriteBlock(const ClipValues& values) {
     QX_HOOK(GPUAnimationInstance, WriteBlock, values);
-    static const PropertyId IDS[] = {PropertyId("_RandomMoveSeed"),  PropertyId("_RandomMoveSpeed"),
-                                     PropertyId("_RandomMoveRange"), PropertyId("_StartJitterFrame"),
-                                     PropertyId("_LoopFrom"),        PropertyId("_LoopCount"),
-                                     PropertyId("_Speed"),           PropertyId("_Flip")};
+    static const std::pair<PropertyId, float ClipValues::*> PROPERTIES[] = {
+        {PropertyId("_RandomMoveSeed"), &ClipValues::driftSeed},
+        {PropertyId("_RandomMoveSpeed"), &ClipValues::driftSpeed},
+        {PropertyId("_RandomMoveRange"), &ClipValues::driftRange},
+        {PropertyId("_StartJitterFrame"), &ClipValues::firstFrame},
+        {PropertyId("_LoopFrom"), &ClipValues::loopFrom},
+        {PropertyId("_LoopCount"), &ClipValues::loopCount},
+        {PropertyId("_Speed"), &ClipValues::speed},
+        {PropertyId("_Flip"), &ClipValues::flip},
+    };
     s_Block.Clear();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        s_Block.SetFloat(IDS[i], values[i]);
+    for (const auto& [id, field] : PROPERTIES)
+        s_Block.SetFloat(id, values.*field);
     meshRenderer->SetPropertyBlock(s_Block);
 }
 
 void GPUAnimationInstance::WriteVertices(const ClipValues& values) {
     QX_HOOK(GPUAnimationInstance, WriteVertices, values);
     for (Vertex& vertex : m_OwnMesh->EditVertices()) {
-        vertex.tangent = {values[0], values[1], values[2], values[3]};
-        vertex.uv2 = {values[4], values[5]};
-        vertex.uv3 = {values[6], values[7]};
+        vertex.tangent = {values.driftSeed, values.driftSpeed, values.driftRange, values.firstFrame};
+        vertex.uv2 = {values.loopFrom, values.loopCount};
+        vertex.uv3 = {values.speed, values.flip};
         vertex.uv4 = vertex.position;
         vertex.uv5 = transform->LocalScale();
     }

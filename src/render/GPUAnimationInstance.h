@@ -37,7 +37,18 @@ public:
     Handle<MeshRenderer> meshRenderer;
 
 private:
-    using ClipValues = std::array<float, 8>;
+    /// What the troop shaders read of the clip being played: as material properties when instancing, else as vertex
+    /// channels (tangent = the four drift values, second and third texture coordinates = the four loop values).
+    struct ClipValues {
+        float driftSeed;  ///< Starting phase of the sway, in units of 5 radians; in [0.01, 1.2].
+        float driftSpeed; ///< Sway speed, radians a sixtieth of a second; in [0.01, 0.03].
+        float driftRange; ///< Sway amplitude, world units across and half that up; in [-0.05, 0.05].
+        float firstFrame; ///< Frames into the loop at which it starts, a whole number in [0, loopCount).
+        float loopFrom;   ///< Column of the loop's first frame in the frame table.
+        float loopCount;  ///< Frames in the loop.
+        float speed;      ///< Frames a second.
+        float flip;       ///< 1 mirrors the troop left to right, 0 leaves it.
+    };
 
     void Build() override;
     void WriteBlock(const ClipValues& values);

@@ -14,7 +14,16 @@
 namespace qx {
 namespace {
 
-constexpr float FARTHEST = 1e5f, THINNEST = 1e-3f;
+/// The farthest place, size or speed on any axis, in world units: there a float steps by 1/128, near the slop, and
+/// beyond it contacts would be lost to rounding.
+constexpr float FARTHEST = 1e5f;
+
+/// The least half size of a shape, in world units, so that a collider of no thickness still has one that can touch.
+constexpr float THINNEST = 1e-3f;
+
+/// The part of an overlap that a step undoes, in (0, 1]: enough that a crowd parts in a few steps, and short of the
+/// whole so that a body pressed from two sides settles instead of being thrown back and forth.
+constexpr float OVERLAP_UNDONE_A_STEP = 0.8f;
 
 /// For each scene layer, those that it does not touch.
 std::array<std::bitset<SceneObject::LAYER_COUNT>, SceneObject::LAYER_COUNT> s_Apart;
@@ -81,7 +90,7 @@ public:
         solver.m_linearSlop = SLOP;
         // Overlaps of any depth are undone by moving the bodies, which gives them no speed.
         solver.m_splitImpulsePenetrationThreshold = 0;
-        solver.m_erp2 = 0.8f;
+        solver.m_erp2 = OVERLAP_UNDONE_A_STEP;
     }
 
     ~World() {

@@ -48,8 +48,8 @@ void ParkourBlockTroopsController::InitPlayers(const std::string& path, Vector3 
     inst->sceneObject->Attach<ParkourBlockTroopUnit>().SetAttackEffect(parkour::Effect::Attack(m_Type, "back"));
     ParkourFigure::Play(inst, "f_idle");
     CapsuleCollider& capsule = inst->sceneObject->Attach<CapsuleCollider>();
-    capsule.radius = 0.2f;
-    capsule.height = 0.7f;
+    capsule.radius = parkour::TROOP_BODY.radius;
+    capsule.height = parkour::TROOP_BODY.height;
     capsule.isTrigger = true;
     m_List.push_back(inst);
 }

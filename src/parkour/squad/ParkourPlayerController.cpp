@@ -26,10 +26,10 @@ std::string PicturePath(const std::string& key) {
     return fmt::format("atlas_troop/{}.template", row->Path);
 }
 
-void AddBody(SceneObject& unit, float radius, float height) {
+void AddBody(SceneObject& unit, parkour::Body body) {
     CapsuleCollider& capsule = unit.Attach<CapsuleCollider>();
-    capsule.radius = radius;
-    capsule.height = height;
+    capsule.radius = body.radius;
+    capsule.height = body.height;
     unit.Attach<RigidBody>().continuous = true;
 }
 
@@ -91,7 +91,7 @@ void ParkourPlayerController::InitPlayers(const std::string& path, Vector3 pos, 
     const auto leaveList = [self = Handle(this)](const ParkourFigure::Inst& dead) { std::erase(self->m_List, dead); };
     unit.Settings(leaveList, inst);
     unit.SetAttackEffect(parkour::Effect::Attack(m_SoliderType, "just"));
-    AddBody(*inst->sceneObject, 0.2f, 0.7f);
+    AddBody(*inst->sceneObject, parkour::TROOP_BODY);
     m_List.push_back(inst);
     ParkourFigure::Play(inst, aniName);
 }
@@ -101,7 +101,7 @@ void ParkourPlayerController::InitHero(const std::string& path, Vector3 pos) {
     m_HeroInst = ParkourFigure::Spawn(path, GetTransform(), pos, {parkour::HERO_TAG, 2, 1});
     SceneObject& hero = *m_HeroInst->sceneObject;
     hero.Attach<ParkourHeroUnit>();
-    AddBody(hero, 0.3f, 1);
+    AddBody(hero, parkour::HERO_BODY);
     ParkourFigure::Play(m_HeroInst, "b_idle");
     parkour::CallScript("ParkourManager.InitHeroIcon", &hero);
 }

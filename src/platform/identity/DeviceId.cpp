@@ -34,15 +34,16 @@ class DeviceId_default final : public DeviceId {
 };
 
 DeviceId& DeviceId::instance() {
-    if (_instance)
-        return *_instance;
+    std::shared_ptr<DeviceId>& instance = *_instance;
+    if (instance)
+        return *instance;
     if (Application::Platform() == RuntimePlatform::Android)
-        _instance = std::make_shared<DeviceId_android>();
+        instance = std::make_shared<DeviceId_android>();
     else if (Application::Platform() == RuntimePlatform::IPhonePlayer)
-        _instance = std::make_shared<DeviceId_ios>();
+        instance = std::make_shared<DeviceId_ios>();
     else
-        _instance = std::make_shared<DeviceId_default>();
-    return *_instance;
+        instance = std::make_shared<DeviceId_default>();
+    return *instance;
 }
 
 void DeviceId::Get(const Callback& callback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Immortal.h"
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
 
@@ -24,7 +25,7 @@ protected:
 private:
     using Latecomers = Signal<const std::string&>;
 
-    static inline std::shared_ptr<DeviceId> _instance;
+    static inline Immortal<std::shared_ptr<DeviceId>> _instance;
 
     std::string _deviceId;
 
