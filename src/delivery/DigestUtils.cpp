@@ -25,7 +25,7 @@ std::string DigestUtils::GetHamcSha1ToHexString(std::string_view content, std::s
     Bytes code(SHA_DIGEST_LENGTH);
     if (!HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), AsBytes(content).data(), content.size(),
               code.data(), nullptr))
-        throw Error("OpenSSL does not offer HMAC-SHA1");
+        throw Error("cannot sign with HMAC-SHA1: OpenSSL failed to compute it");
     return EncodeHex(code);
 }
 

@@ -61,7 +61,7 @@ std::size_t DotPosition(const std::string& path) {
 
 Text FolderPart(const std::string& path) {
     if (path.empty())
-        throw ArgumentError("the path is empty");
+        throw ArgumentError("cannot find the folder of a path: the path is empty");
     if (path == "/")
         return std::nullopt;
     const std::size_t start = NameStart(path);

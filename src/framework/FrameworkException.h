@@ -15,11 +15,11 @@ public:
     FrameworkException(const std::string& message, std::exception_ptr innerException)
         : Error(message), m_InnerException(std::move(innerException)) {}
 
-    /// The message in the composite format.
+    /// The message in the composite format, checked against its arguments when it is compiled.
     template <class First, class... Rest>
-    FrameworkException(std::string_view format, const First& first,
+    FrameworkException(CompositeFormatString<1 + sizeof...(Rest)> format, const First& first,
                        const Rest&... rest) requires(!std::same_as<First, std::exception_ptr>)
-        : Error(Compose(format, first, rest...)) {}
+        : Error(Compose(format.Get(), first, rest...)) {}
 
     const std::exception_ptr& InnerException() const { return m_InnerException; }
 

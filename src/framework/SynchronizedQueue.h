@@ -81,7 +81,7 @@ public:
 private:
     void RequireElement() const {
         if (m_Queue.empty())
-            throw Error("the queue is empty");
+            throw Error("cannot read from the queue: it is empty");
     }
 
     std::deque<T> m_Queue;

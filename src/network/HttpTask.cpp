@@ -32,7 +32,7 @@ void HttpTask::SetCallback(const LuaFunction& callback) {
 void HttpTask::Start() {
     QX_HOOK(HttpTask, Start);
     if (m_IsRunning)
-        throw FrameworkException("The task for '{0}' is already running.", _url);
+        throw FrameworkException("cannot start the task for '{0}': it is already running", _url);
     StartUp::Instance->StartRoutine(Run(SharedFrom(this)));
 }
 

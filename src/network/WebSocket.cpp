@@ -40,7 +40,7 @@ void WebSocket::Open(const std::string& url, int port, const LuaFunction& connec
 void WebSocket::Send(const std::string& msg) {
     QX_HOOK(WebSocket, Send, msg);
     if (!_webSocket)
-        throw FrameworkException("The WebSocket is not open.");
+        throw FrameworkException("cannot send a message on the WebSocket: it is not open, so Connect it first");
     if (!_webSocket->Send(msg)) {
         auto error = std::make_shared<WebSocketError>();
         error->message = "a message could not be sent: the connection has ended";

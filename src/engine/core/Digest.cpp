@@ -15,7 +15,7 @@ Bytes Digest::Of(Kind kind, ByteView data) {
 Digest::Digest(Kind kind) : m_Context(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
     const EVP_MD* algorithm = kind == Kind::Md5 ? EVP_md5() : kind == Kind::Sha1 ? EVP_sha1() : EVP_sha256();
     if (!m_Context || !EVP_DigestInit_ex(m_Context.get(), algorithm, nullptr))
-        throw Error("OpenSSL does not offer the digest {}", EVP_MD_get0_name(algorithm));
+        throw Error("cannot begin a {} digest: OpenSSL could not set it up", EVP_MD_get0_name(algorithm));
 }
 
 void Digest::Update(ByteView data) {

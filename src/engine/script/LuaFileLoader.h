@@ -18,7 +18,7 @@ public:
 
     static LuaFileLoader& Instance() {
         if (!s_Instance)
-            throw Error("no chunk loader is installed");
+            throw Error("cannot load a script chunk: no chunk loader is installed");
         return *s_Instance;
     }
 

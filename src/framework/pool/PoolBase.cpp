@@ -14,6 +14,7 @@ using Moment = ObjectBase::Moment;
 
 constexpr const char* NOT_IN_POOL =
     "Can not find target in object pool '{0}', target type is '{1}', target value is '{2}'.";
+static_assert(IsCompositeFormat(NOT_IN_POOL, 3));
 
 Moment CutOff(float expireSeconds) {
     constexpr float A_CENTURY = 100 * 365.25f * 86400; // Much more would overflow the clock.
@@ -69,7 +70,8 @@ PoolBase::Record PoolBase::RequireTarget(const Value& target, const char* messag
     if (Record record = FindByTarget(target))
         return record;
     const Object* object = target.GetObject();
-    throw FrameworkException(message, Name(), object ? object->GetType().Name() : target.KindName(), target);
+    // The message passes through the hot-fix hook, so it is composed at run time.
+    throw FrameworkException(Compose(message, Name(), object ? object->GetType().Name() : target.KindName(), target));
 }
 
 void PoolBase::Register(const Pooled& obj, bool spawned) {

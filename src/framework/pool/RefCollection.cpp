@@ -7,7 +7,7 @@
 
 namespace qx {
 
-void RefCollection::RequireType(const std::type_info& type, const char* message) const {
+void RefCollection::RequireType(const std::type_info& type, CompositeFormatString<1> message) const {
     if (type != m_RefType)
         throw FrameworkException(message, FullName(type));
 }

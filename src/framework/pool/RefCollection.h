@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CompositeFormat.h"
 #include "framework/pool/IRef.h"
 
 #include <deque>
@@ -49,7 +50,7 @@ public:
     void RemoveAll();
 
 private:
-    void RequireType(const std::type_info& type, const char* message) const;
+    void RequireType(const std::type_info& type, CompositeFormatString<1> message) const;
 
     int Read(const int& counter) const {
         const std::lock_guard lock(m_Lock);

@@ -41,6 +41,15 @@ TEST(CompositeFormatTest, ItemsWidthsAndSpecifiers) {
         EXPECT_THROW(Compose(bad, 1.5), FormatError) << bad;
 }
 
+TEST(CompositeFormatTest, TheCompileTimeCheckFindsWhatFillingInWouldFind) {
+    static_assert(IsCompositeFormat("{1}/{0} {{{2}}} {3} }}", 4) && IsCompositeFormat("[{ 0 , -4 }|{0,4:x2}]", 1));
+    static_assert(IsCompositeFormat("no items", 0) && !IsCompositeFormat("{0}", 0));
+    for (const char* bad : {"{", "}", "{1}", "{a}", "{0,}", "{0,9999999}", "{0,4x}", "{-1}", "{0}{"}) {
+        EXPECT_FALSE(IsCompositeFormat(bad, 1)) << bad;
+        EXPECT_THROW(Compose(bad, 1.5), FormatError) << bad;
+    }
+}
+
 TEST(UnicodeTest, WhatIsMalformedIsReplaced) {
     EXPECT_EQ(Unicode::DecodeUtf8(AsBytes("a\xFF"
                                           "b\xE2\x82")),
