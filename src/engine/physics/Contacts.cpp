@@ -8,17 +8,30 @@
 namespace qx {
 namespace {
 
-using Handler = void (Component::*)(Collider&);
+using ContactKind = Component::ContactKind;
 
-void Tell(const Handle<Collider>& own, const Handle<Collider>& other, Handler handler) {
+/// One kind of contact and its handler.
+struct Call {
+    ContactKind kind;
+    void (Component::*handler)(Collider&);
+};
+
+constexpr Call TRIGGER_ENTER{ContactKind::TriggerEnter, &Component::OnTriggerEnter},
+    TRIGGER_STAY{ContactKind::TriggerStay, &Component::OnTriggerStay},
+    TRIGGER_EXIT{ContactKind::TriggerExit, &Component::OnTriggerExit},
+    COLLISION_ENTER{ContactKind::CollisionEnter, &Component::OnCollisionEnter},
+    COLLISION_STAY{ContactKind::CollisionStay, &Component::OnCollisionStay},
+    COLLISION_EXIT{ContactKind::CollisionExit, &Component::OnCollisionExit};
+
+void Tell(const Handle<Collider>& own, const Handle<Collider>& other, const Call& call) {
     if (!own)
         return;
     for (Component* component : own->GetSceneObject().Components())
-        if (component->IsRunning() && other)
-            Console::Guard([&] { (component->*handler)(*other); });
+        if (component->IsRunning() && component->Handles(call.kind) && other)
+            Console::Guard([&] { (component->*call.handler)(*other); });
 }
 
-void TellBoth(const Contact& contact, Handler ofTriggers, Handler ofSolids) {
+void TellBoth(const Contact& contact, const Call& ofTriggers, const Call& ofSolids) {
     Tell(contact.first, contact.second, contact.isTrigger ? ofTriggers : ofSolids);
     Tell(contact.second, contact.first, contact.isTrigger ? ofTriggers : ofSolids);
 }
@@ -35,7 +48,7 @@ void Contacts::Report(std::vector<Contact> touching) {
     m_Lasting.reserve(touching.size());
 
     auto old = before.begin();
-    const auto endOld = [&old] { TellBoth(*old++, &Component::OnTriggerExit, &Component::OnCollisionExit); };
+    const auto endOld = [&old] { TellBoth(*old++, TRIGGER_EXIT, COLLISION_EXIT); };
     for (const Contact& contact : touching) {
         while (old != before.end() && *old < contact)
             endOld();
@@ -46,9 +59,9 @@ void Contacts::Report(std::vector<Contact> touching) {
         if (old != before.end() && !(contact < *old))
             ++old;
         else
-            TellBoth(contact, &Component::OnTriggerEnter, &Component::OnCollisionEnter);
+            TellBoth(contact, TRIGGER_ENTER, COLLISION_ENTER);
         if (BothRun(contact))
-            TellBoth(contact, &Component::OnTriggerStay, &Component::OnCollisionStay);
+            TellBoth(contact, TRIGGER_STAY, COLLISION_STAY);
     }
     while (old != before.end())
         endOld();
