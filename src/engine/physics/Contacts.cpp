@@ -23,11 +23,17 @@ constexpr Call TRIGGER_ENTER{ContactKind::TriggerEnter, &Component::OnTriggerEnt
     COLLISION_STAY{ContactKind::CollisionStay, &Component::OnCollisionStay},
     COLLISION_EXIT{ContactKind::CollisionExit, &Component::OnCollisionExit};
 
+bool Handles(const Component* component, ContactKind kind) {
+    return component->IsRunning() && component->Handles(kind);
+}
+
 void Tell(const Handle<Collider>& own, const Handle<Collider>& other, const Call& call) {
-    if (!own)
+    // Most colliders of a crowd have no handler: for them the list is not copied.
+    if (!own || std::ranges::none_of(own->GetSceneObject().ComponentsInPlace(),
+                                     [&call](const Component* component) { return Handles(component, call.kind); }))
         return;
     for (Component* component : own->GetSceneObject().Components())
-        if (component->IsRunning() && component->Handles(call.kind) && other)
+        if (Handles(component, call.kind) && other)
             Console::Guard([&] { (component->*call.handler)(*other); });
 }
 
