@@ -48,10 +48,11 @@ bool BothRun(const Contact& contact) {
 
 } // namespace
 
-void Contacts::Report(std::vector<Contact> touching) {
+void Contacts::Report(std::vector<Contact>& touching) {
     std::sort(touching.begin(), touching.end());
-    const std::vector<Contact> before = std::exchange(m_Lasting, {});
-    m_Lasting.reserve(touching.size());
+    std::swap(m_Before, m_Lasting);
+    m_Lasting.clear();
+    const std::vector<Contact>& before = m_Before;
 
     auto old = before.begin();
     const auto endOld = [&old] { TellBoth(*old++, TRIGGER_EXIT, COLLISION_EXIT); };
