@@ -8,6 +8,7 @@
 
 namespace qx::Utility {
 
+/// bool, a character, an integer or a floating-point type: what GetBytes lays out as it lies in memory.
 template <class T>
 concept Arithmetic = std::is_arithmetic_v<T>;
 
