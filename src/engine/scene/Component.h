@@ -79,8 +79,9 @@ protected:
 
     void OnRelease() override;
 
-    /// Its transform has moved in the world, or its scene object changed layer. For engine components that cache such
-    /// things: only take note here, and do not change the scene.
+    /// Its transform has moved in the world, or its scene object changed layer. Moves are told once until something
+    /// next reads the placement. For engine components that cache such things: only take note here, and do not change
+    /// the scene.
     virtual void OnPlacementChanged() {}
 
 private:
