@@ -44,20 +44,29 @@ Deflated Deflate(ByteView content, int level) {
     if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw Error("cannot deflate a zip entry: {}", stream.msg ? stream.msg : "out of memory");
     const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
-    stream.next_in = const_cast<Bytef*>(content.data());
-    stream.avail_in = static_cast<uInt>(content.size()); // Entries stay below 4 GB: the archive is one buffer.
-    // Text deflates to a tenth or less; the buffer grows when it does not, without touching what it will not need.
-    deflated.data.resize(std::min<std::size_t>(deflateBound(&stream, stream.avail_in), content.size() / 8 + 1024));
+
+    // zlib counts in 32 bits, so both sides go in pieces of at most 1 GB. Text deflates to a tenth or less; the output
+    // grows when it does not, without touching what it will not need.
+    constexpr std::size_t PIECE = std::size_t{1} << 30;
+    std::size_t read = 0, written = 0;
+    deflated.data.resize(content.size() / 8 + 1024);
     for (int status = Z_OK; status != Z_STREAM_END;) {
-        if (stream.total_out == deflated.data.size())
+        if (stream.avail_in == 0 && read < content.size()) {
+            stream.next_in = const_cast<Bytef*>(content.data() + read);
+            stream.avail_in = static_cast<uInt>(std::min(content.size() - read, PIECE));
+            read += stream.avail_in;
+        }
+        if (written == deflated.data.size())
             deflated.data.resize(deflated.data.size() * 2);
-        stream.next_out = deflated.data.data() + stream.total_out;
-        stream.avail_out = static_cast<uInt>(deflated.data.size() - stream.total_out);
-        status = deflate(&stream, Z_FINISH);
+        stream.next_out = deflated.data.data() + written;
+        stream.avail_out = static_cast<uInt>(std::min(deflated.data.size() - written, PIECE));
+        const uInt room = stream.avail_out;
+        status = deflate(&stream, read == content.size() ? Z_FINISH : Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
             throw Error("cannot deflate a zip entry: {}", stream.msg ? stream.msg : "stream error");
+        written += room - stream.avail_out;
     }
-    deflated.data.resize(stream.total_out);
+    deflated.data.resize(written);
     return deflated;
 }
 
