@@ -8,17 +8,36 @@
 namespace qx {
 namespace {
 
-using Handler = void (Component::*)(Collider&);
+using ContactKind = Component::ContactKind;
 
-void Tell(const Handle<Collider>& own, const Handle<Collider>& other, Handler handler) {
-    if (!own)
-        return;
-    for (Component* component : own->GetSceneObject().Components())
-        if (component->IsRunning() && other)
-            Console::Guard([&] { (component->*handler)(*other); });
+/// One kind of contact and its handler.
+struct Call {
+    ContactKind kind;
+    void (Component::*handler)(Collider&);
+};
+
+constexpr Call TRIGGER_ENTER{ContactKind::TriggerEnter, &Component::OnTriggerEnter},
+    TRIGGER_STAY{ContactKind::TriggerStay, &Component::OnTriggerStay},
+    TRIGGER_EXIT{ContactKind::TriggerExit, &Component::OnTriggerExit},
+    COLLISION_ENTER{ContactKind::CollisionEnter, &Component::OnCollisionEnter},
+    COLLISION_STAY{ContactKind::CollisionStay, &Component::OnCollisionStay},
+    COLLISION_EXIT{ContactKind::CollisionExit, &Component::OnCollisionExit};
+
+bool Handles(const Component* component, ContactKind kind) {
+    return component->IsRunning() && component->Handles(kind);
 }
 
-void TellBoth(const Contact& contact, Handler ofTriggers, Handler ofSolids) {
+void Tell(const Handle<Collider>& own, const Handle<Collider>& other, const Call& call) {
+    // Most colliders of a crowd have no handler: for them the list is not copied.
+    if (!own || std::ranges::none_of(own->GetSceneObject().ComponentsInPlace(),
+                                     [&call](const Component* component) { return Handles(component, call.kind); }))
+        return;
+    for (Component* component : own->GetSceneObject().Components())
+        if (Handles(component, call.kind) && other)
+            Console::Guard([&] { (component->*call.handler)(*other); });
+}
+
+void TellBoth(const Contact& contact, const Call& ofTriggers, const Call& ofSolids) {
     Tell(contact.first, contact.second, contact.isTrigger ? ofTriggers : ofSolids);
     Tell(contact.second, contact.first, contact.isTrigger ? ofTriggers : ofSolids);
 }
@@ -29,13 +48,14 @@ bool BothRun(const Contact& contact) {
 
 } // namespace
 
-void Contacts::Report(std::vector<Contact> touching) {
+void Contacts::Report(std::vector<Contact>& touching) {
     std::sort(touching.begin(), touching.end());
-    const std::vector<Contact> before = std::exchange(m_Lasting, {});
-    m_Lasting.reserve(touching.size());
+    std::swap(m_Before, m_Lasting);
+    m_Lasting.clear();
+    const std::vector<Contact>& before = m_Before;
 
     auto old = before.begin();
-    const auto endOld = [&old] { TellBoth(*old++, &Component::OnTriggerExit, &Component::OnCollisionExit); };
+    const auto endOld = [&old] { TellBoth(*old++, TRIGGER_EXIT, COLLISION_EXIT); };
     for (const Contact& contact : touching) {
         while (old != before.end() && *old < contact)
             endOld();
@@ -46,9 +66,9 @@ void Contacts::Report(std::vector<Contact> touching) {
         if (old != before.end() && !(contact < *old))
             ++old;
         else
-            TellBoth(contact, &Component::OnTriggerEnter, &Component::OnCollisionEnter);
+            TellBoth(contact, TRIGGER_ENTER, COLLISION_ENTER);
         if (BothRun(contact))
-            TellBoth(contact, &Component::OnTriggerStay, &Component::OnCollisionStay);
+            TellBoth(contact, TRIGGER_STAY, COLLISION_STAY);
     }
     while (old != before.end())
         endOld();

@@ -13,7 +13,11 @@ struct Contact {
     Handle<Collider> first, second;
 
     bool operator<(const Contact& other) const {
-        return std::pair(serials, isTrigger) < std::pair(other.serials, other.isTrigger);
+        if (serials.first != other.serials.first)
+            return serials.first < other.serials.first;
+        if (serials.second != other.serials.second)
+            return serials.second < other.serials.second;
+        return isTrigger < other.isTrigger;
     }
 };
 
@@ -23,10 +27,12 @@ struct Contact {
 /// one's later contacts from beginning; the end of a contact with a destroyed collider is not reported.
 class Contacts {
 public:
-    void Report(std::vector<Contact> touching);
+    /// Sorts `touching`, which the caller may fill anew for the next step.
+    void Report(std::vector<Contact>& touching);
 
 private:
     std::vector<Contact> m_Lasting; ///< Sorted.
+    std::vector<Contact> m_Before;  ///< Those of the step before, kept for its capacity.
 };
 
 } // namespace qx

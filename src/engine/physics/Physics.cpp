@@ -107,7 +107,8 @@ public:
             Place(body);
         m_World.stepSimulation(Time::PHYSICS_STEP, 0);
         MoveObjects();
-        m_Contacts.Report(Touching());
+        FindTouching();
+        m_Contacts.Report(m_Touching);
     }
 
 private:
@@ -197,9 +198,8 @@ private:
             }
     }
 
-    std::vector<Contact> Touching() {
-        std::vector<Contact> touching;
-        touching.reserve(m_Dispatcher.getNumManifolds());
+    void FindTouching() {
+        m_Touching.clear();
         for (int i = 0; i < m_Dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold& manifold = *m_Dispatcher.getManifoldByIndexInternal(i);
             if (manifold.getNumContacts() == 0)
@@ -207,10 +207,9 @@ private:
             const Body *a = &Body::Of(manifold.getBody0()), *b = &Body::Of(manifold.getBody1());
             if (a->serial > b->serial)
                 std::swap(a, b);
-            touching.push_back(
+            m_Touching.push_back(
                 {{a->serial, b->serial}, a->build.isTrigger || b->build.isTrigger, a->collider, b->collider});
         }
-        return touching;
     }
 
     btDefaultCollisionConfiguration m_Configuration;
@@ -222,6 +221,7 @@ private:
 
     std::list<Body> m_Bodies; ///< Bullet points back into them.
     std::uint64_t m_LastSerial = 0, m_StepCount = 0;
+    std::vector<Contact> m_Touching; ///< Kept for its capacity.
     Contacts m_Contacts;
 };
 

@@ -52,21 +52,36 @@ public:
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnQuit() {}
 
-    /// After a physics step, with the other collider of the contact.
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
-    virtual void OnCollisionEnter(Collider&) {}
-    virtual void OnCollisionStay(Collider&) {}
-    virtual void OnCollisionExit(Collider&) {}
+    enum class ContactKind {
+        TriggerEnter,
+        TriggerStay,
+        TriggerExit,
+        CollisionEnter,
+        CollisionStay,
+        CollisionExit,
+        Count
+    };
+
+    /// After a physics step, with the other collider of the contact. Reaching a default tells the simulation that the
+    /// component has no handler for that kind of contact, so a crowd's contacts cost it nothing.
+    virtual void OnTriggerEnter(Collider&) { Unhandled(ContactKind::TriggerEnter); }
+    virtual void OnTriggerStay(Collider&) { Unhandled(ContactKind::TriggerStay); }
+    virtual void OnTriggerExit(Collider&) { Unhandled(ContactKind::TriggerExit); }
+    virtual void OnCollisionEnter(Collider&) { Unhandled(ContactKind::CollisionEnter); }
+    virtual void OnCollisionStay(Collider&) { Unhandled(ContactKind::CollisionStay); }
+    virtual void OnCollisionExit(Collider&) { Unhandled(ContactKind::CollisionExit); }
+
+    /// False once the default handler of that kind of contact has been reached.
+    bool Handles(ContactKind kind) const { return !m_Unhandled[static_cast<std::size_t>(kind)]; }
 
 protected:
     Component() = default;
 
     void OnRelease() override;
 
-    /// Its transform has moved in the world, or its scene object changed layer. For engine components that cache such
-    /// things: only take note here, and do not change the scene.
+    /// Its transform has moved in the world, or its scene object changed layer. Moves are told once until something
+    /// next reads the placement. For engine components that cache such things: only take note here, and do not change
+    /// the scene.
     virtual void OnPlacementChanged() {}
 
 private:
@@ -82,6 +97,7 @@ private:
     virtual void OnGui() { Ignore(Phase::Gui); }
 
     void Ignore(Phase phase) { m_Ignored.set(static_cast<std::size_t>(phase)); }
+    void Unhandled(ContactKind kind) { m_Unhandled.set(static_cast<std::size_t>(kind)); }
     void Dispatch(Phase phase);
 
     /// Makes the life-cycle calls that the component's and its object's state now ask for.
@@ -91,6 +107,7 @@ private:
 
     SceneObject* m_SceneObject = nullptr;
     Phases m_Listed, m_Ignored;
+    std::bitset<static_cast<std::size_t>(ContactKind::Count)> m_Unhandled;
     bool m_Enabled = true;
     bool m_Created = false;
     bool m_Running = false;

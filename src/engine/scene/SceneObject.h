@@ -2,6 +2,8 @@
 
 #include "engine/scene/Transform.h"
 
+#include <span>
+
 namespace qx {
 
 /// A named node of the scene that carries components. Make one with `Make<SceneObject>("name")`.
@@ -63,6 +65,8 @@ public:
 
     /// A copy, so handlers may change the list while the caller walks it. The transform is not in it.
     std::vector<Component*> Components() const { return m_Components; }
+    /// The list itself, for a look that calls nothing: it is valid until a component is attached or detached.
+    std::span<Component* const> ComponentsInPlace() const { return m_Components; }
 
     /// The first component of that class, or null. T may be an interface.
     template <class T>

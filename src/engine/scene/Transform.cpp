@@ -88,7 +88,10 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::PlacementChanged() {
-    m_IsStale = true;
+    // Stale means that nothing has read the placement since the last notice, so its components and descendants have
+    // had this one; a squad that moves and drifts in one frame then tells its soldiers once.
+    if (std::exchange(m_IsStale, true))
+        return;
     for (Component* component : GetSceneObject().m_Components)
         component->OnPlacementChanged();
     for (Transform* child : m_Children.Items())

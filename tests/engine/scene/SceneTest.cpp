@@ -37,6 +37,17 @@ private:
     static inline std::string s_Trace;
 };
 
+/// Counts the notices that its transform moved.
+class MoveCounter final : public Component {
+public:
+    int moves = 0;
+
+private:
+    void OnPlacementChanged() override { ++moves; }
+};
+
+QX_CLASS(MoveCounter, "tests.MoveCounter", Component) {}
+
 QX_CLASS(Probe, "tests.Probe", Component) {
     c.StoredField<&Probe::partner>("partner");
     c.StoredField<&Probe::asset>("asset");
@@ -157,6 +168,28 @@ TEST_F(SceneTest, TransformsKeepWorldOrLocalPlacement) {
         equal({Engine.IsAlive(child), Engine.IsAlive(nil), Engine.SceneObject.Find("c")}, {false, false})
         fails("got destroyed Engine.Transform", function() return child.position end)
     )");
+}
+
+// A placement that nobody has read since it moved has been told already: further moves send no notice, and every
+// descendant still finds where it is.
+TEST_F(SceneTest, MovesAreToldOnceUntilThePlacementIsRead) {
+    SceneObject &parent = Make<SceneObject>(), &child = Make<SceneObject>(), &grandchild = Make<SceneObject>();
+    child.GetTransform().SetParent(&parent.GetTransform());
+    grandchild.GetTransform().SetParent(&child.GetTransform());
+    const MoveCounter& counter = grandchild.Attach<MoveCounter>();
+    EXPECT_EQ(grandchild.GetTransform().Position(), Vector3(0));
+
+    parent.GetTransform().SetLocalPosition({1, 0, 0});
+    child.GetTransform().SetLocalPosition({0, 2, 0});
+    parent.GetTransform().SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(counter.moves, 1);
+    EXPECT_EQ(grandchild.GetTransform().Position(), Vector3(3, 2, 0));
+
+    child.GetTransform().SetLocalPosition({0, 4, 0});
+    EXPECT_EQ(parent.GetTransform().Position(), Vector3(3, 0, 0)); // Read above the moved one, not below it.
+    parent.GetTransform().SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(counter.moves, 2);
+    EXPECT_EQ(grandchild.GetTransform().Position(), Vector3(5, 4, 0));
 }
 
 TEST_F(SceneTest, TemplatesAndScenesCarryReferences) {
