@@ -154,6 +154,16 @@ TEST_F(BindingTest, MistakesNameTheClassAndTheMember) {
     )");
 }
 
+TEST_F(BindingTest, AClassTableIsFilledAtItsFirstUseWhateverThatIs) {
+    Lua(R"(
+        equal({tostring(tests.Dog), getmetatable(tests.Animal)}, {"tests.Dog", "tests.Animal"})
+        local _, message = pcall(function() return tests.Animal.Nope end)
+        assert(message:find("^[^\n]*BindingTest.cpp:%d+: tests.Animal.Nope: there is no such member"), message)
+        tests.Dog.trace = "set"
+        equal({tests.Dog.trace, rawget(tests.Dog, "Bark") ~= nil}, {"set", true})
+    )");
+}
+
 TEST_F(BindingTest, CallbacksMayFailReplaceThemselvesAndRecurse) {
     Lua(R"(
         local dog = tests.Dog.New()
