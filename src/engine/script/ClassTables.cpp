@@ -159,7 +159,7 @@ void FillClassTable(lua_State* L, int table, const Type& type) {
 }
 
 /// (class table): fills it, and gives the __index and __newindex of its full metatable.
-int Complete(lua_State* L) {
+int FillAtFirstUse(lua_State* L) {
     const Type* type = ClassTables::TypeAt(L, 1);
     if (!type)
         throw Error("it is no class table");
@@ -177,27 +177,27 @@ void PushPendingMethods(lua_State* L) {
         return;
     lua_pop(L, 1);
     LuaState::LoadText(R"lua(
-        local complete = ...
+        local fill, rawget, rawset, tostring = ..., rawget, rawset, tostring
         local methods = {}
         function methods.__index(class, key)
-            local get = complete(class)
+            local get = fill(class)
             local value = rawget(class, key)
             if value ~= nil then return value end
             return get(class, key)
         end
         function methods.__newindex(class, key, value)
-            local _, set = complete(class)
+            local _, set = fill(class)
             if rawget(class, key) == nil then return set(class, key, value) end
             rawset(class, key, value)
         end
         function methods.__tostring(class)
-            complete(class)
+            fill(class)
             return tostring(class)
         end
         return methods)lua",
                        "=class table")
         .Push(L);
-    PushNamedFunction(L, "class table", Guarded<Complete>);
+    PushNamedFunction(L, "class table", Guarded<FillAtFirstUse>);
     LuaState::Call(L, 1, 1);
     lua_pushvalue(L, -1);
     RawSetField(L, LUA_REGISTRYINDEX, PENDING);

@@ -127,14 +127,15 @@ struct LuaCodec<T> {
         return fits ? std::optional(static_cast<T>(wide->bits)) : std::nullopt;
     }
 
+    /// Among overloads a text is a text, even one that reads as a number.
     static Fit Match(lua_State* L, int index) {
-        const std::optional<T> number = TryGet(L, index);
+        const int kind = lua_type(L, index);
+        const std::optional<T> number = kind == LUA_TSTRING ? std::nullopt : TryGet(L, index);
         if (!number)
             return Fit::None;
-        const int kind = lua_type(L, index);
-        const bool isExact = kind == LUA_TNUMBER ? !IS_WIDE && static_cast<double>(*number) == lua_tonumber(L, index)
-                                                 : kind == LUA_TCDATA && IS_WIDE &&
-                                                       codec::ToInteger64(L, index)->isSigned == std::is_signed_v<T>;
+        const bool isExact = kind == LUA_TNUMBER
+                                 ? !IS_WIDE && static_cast<double>(*number) == lua_tonumber(L, index)
+                                 : IS_WIDE && codec::ToInteger64(L, index)->isSigned == std::is_signed_v<T>;
         return isExact ? Fit::Exact : Fit::Loose;
     }
 
@@ -164,9 +165,8 @@ private:
 /// A text that reads as a number is taken as one, as Lua's own functions take it.
 template <std::floating_point T>
 struct LuaCodec<T> {
-    static Fit Match(lua_State* L, int index) {
-        return lua_type(L, index) == LUA_TNUMBER ? Fit::Exact : codec::ToNumber(L, index) ? Fit::Loose : Fit::None;
-    }
+    /// Among overloads a text is a text, even one that reads as a number.
+    static Fit Match(lua_State* L, int index) { return codec::ExactIf(lua_type(L, index) == LUA_TNUMBER); }
     static T Get(lua_State* L, int index) {
         const auto number = codec::ToNumber(L, index);
         if (!number) [[unlikely]]

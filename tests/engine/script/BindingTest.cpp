@@ -109,9 +109,9 @@ TEST_F(BindingTest, OverloadsGoByCountThenKind) {
         equal({Kind(1), Kind(1.5), Kind(2^40), Kind(1LL), Kind("a"), Kind(ByteArray.New("a")), Kind(nil)},
               {"int", "double", "double", "long", "text", "bytes", "text"})
         fails([[tests.Dog.Kind: no overload takes (boolean, number 1)]], Kind, true, 1)
-        -- A text that reads as a number is taken as one, as Lua's own functions take it, unless a text overload fits.
+        -- A text that reads as a number is taken as one, as Lua's own functions take it; among overloads it is a text.
         local dog = tests.Dog.New()
-        equal({Kind("1"), dog:Feed(" 0x2 "), tests.Dog.Wide("-3", "1e3")}, {"text", 20, -3, 1000})
+        equal({Kind("1"), #ByteArray.New("12"), dog:Feed(" 0x2 "), tests.Dog.Wide("-3", "1e3")}, {"text", 2, 20, -3, 1000})
         fails("tests.Dog:Feed: argument 2: expected int32, got string", dog.Feed, dog, "two")
     )");
 }
