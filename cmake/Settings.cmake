@@ -28,5 +28,19 @@ find_package(Threads REQUIRED)
 set(QX_STATIC_PACKAGES protobuf re2 pugixml liblz4 stb)
 
 # What nearly every header names.
-pkg_check_modules(common REQUIRED IMPORTED_TARGET fmt luajit)
+pkg_check_modules(common REQUIRED IMPORTED_TARGET fmt)
 link_libraries(PkgConfig::common Threads::Threads)
+
+# LuaJIT comes from its archive too, for the speed of calls: a bound function calls into it several times, and through a
+# shared library's linkage table each call costs a tenth of the whole. The archive is one object, so all of it goes in,
+# and the programs export its interface, so that lpeg, cjson and any native module that a script loads call this very
+# interpreter.
+set(shared_suffixes ${CMAKE_FIND_LIBRARY_SUFFIXES})
+set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
+pkg_check_modules(luajit REQUIRED luajit)
+set(CMAKE_FIND_LIBRARY_SUFFIXES ${shared_suffixes})
+add_library(qx_luajit STATIC IMPORTED)
+set_target_properties(qx_luajit PROPERTIES IMPORTED_LOCATION ${luajit_LINK_LIBRARIES}
+    INTERFACE_INCLUDE_DIRECTORIES "${luajit_INCLUDE_DIRS}" INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS}")
+link_libraries(qx_luajit)
+add_link_options(LINKER:--dynamic-list=${CMAKE_CURRENT_LIST_DIR}/LuaInterface.list)

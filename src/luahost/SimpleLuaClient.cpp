@@ -33,6 +33,8 @@ void SimpleLuaClient::OnCreate() {
     Application::Essential([&] {
         InitLoader();
         LuaState::Create();
+        // The libraries, the class tables and the runtime scripts are all kept.
+        const LuaCollectorPause pause(LuaState::Main());
         OpenLibs();
         LuaState::BindClasses();
         BeatDriver::StartScripts(GetSceneObject());

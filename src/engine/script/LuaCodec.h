@@ -67,6 +67,13 @@ std::string DescribeLuaValue(lua_State* L, int index);
 /// The parts of the codecs that need not be templates.
 namespace codec {
 
+/// A number, or a text that reads as one.
+inline std::optional<double> ToNumber(lua_State* L, int index) {
+    int isNumber = 0;
+    const double number = lua_tonumberx(L, index, &isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
 struct Integer64 {
     std::uint64_t bits;
     bool isSigned;
@@ -103,39 +110,40 @@ struct LuaCodec<bool> {
     static void Push(lua_State* L, bool value) { lua_pushboolean(L, value); }
 };
 
-/// A fraction is cut towards zero; a number out of range does not fit. 64-bit integers are LuaJIT's own.
+/// A fraction is cut towards zero; a number out of range does not fit. 64-bit integers are LuaJIT's own. A text that
+/// reads as a number is taken as one, as Lua's own functions take it.
 template <WholeNumber T>
 struct LuaCodec<T> {
     static constexpr bool IS_WIDE = sizeof(T) == 8;
+    static constexpr auto LOWEST = static_cast<double>(std::numeric_limits<T>::min());
+    static constexpr double BEYOND = static_cast<double>((std::numeric_limits<T>::max() >> 1) + 1) * 2;
 
     static std::optional<T> TryGet(lua_State* L, int index) {
-        if (lua_type(L, index) == LUA_TNUMBER) [[likely]] {
-            constexpr auto LOWEST = static_cast<double>(std::numeric_limits<T>::min());
-            constexpr double BEYOND = static_cast<double>((std::numeric_limits<T>::max() >> 1) + 1) * 2;
-            const double number = lua_tonumber(L, index);
-            return number >= LOWEST && number < BEYOND ? std::optional(static_cast<T>(number)) : std::nullopt;
-        }
+        if (const auto number = codec::ToNumber(L, index)) [[likely]]
+            return *number >= LOWEST && *number < BEYOND ? std::optional(static_cast<T>(*number)) : std::nullopt;
         const auto wide = codec::ToInteger64(L, index);
         const bool fits = wide && (wide->isSigned ? std::in_range<T>(static_cast<std::int64_t>(wide->bits))
                                                   : std::in_range<T>(wide->bits));
         return fits ? std::optional(static_cast<T>(wide->bits)) : std::nullopt;
     }
 
+    /// Among overloads a text is a text, even one that reads as a number.
     static Fit Match(lua_State* L, int index) {
-        const std::optional<T> number = TryGet(L, index);
+        const int kind = lua_type(L, index);
+        const std::optional<T> number = kind == LUA_TSTRING ? std::nullopt : TryGet(L, index);
         if (!number)
             return Fit::None;
-        const bool isExact = lua_type(L, index) == LUA_TNUMBER
+        const bool isExact = kind == LUA_TNUMBER
                                  ? !IS_WIDE && static_cast<double>(*number) == lua_tonumber(L, index)
                                  : IS_WIDE && codec::ToInteger64(L, index)->isSigned == std::is_signed_v<T>;
         return isExact ? Fit::Exact : Fit::Loose;
     }
 
+    /// Inline, and with one call into Lua for a plain number: each such call costs about a tenth of a bound call.
     static T Get(lua_State* L, int index) {
-        const std::optional<T> number = TryGet(L, index);
-        if (!number) [[unlikely]]
-            Refuse(L, index);
-        return *number;
+        if (const auto number = codec::ToNumber(L, index); number && *number >= LOWEST && *number < BEYOND) [[likely]]
+            return static_cast<T>(*number);
+        return GetOther(L, index);
     }
 
     static void Push(lua_State* L, T value) {
@@ -145,18 +153,25 @@ struct LuaCodec<T> {
             lua_pushnumber(L, value);
     }
 
-    [[noreturn, gnu::cold]] static void Refuse(lua_State* L, int index) {
+private:
+    /// A 64-bit integer of LuaJIT's, or what does not fit.
+    [[gnu::noinline]] static T GetOther(lua_State* L, int index) {
+        if (const std::optional<T> number = TryGet(L, index))
+            return *number;
         ThrowMismatch(L, index, fmt::format("{}int{}", std::is_signed_v<T> ? "" : "u", sizeof(T) * 8));
     }
 };
 
+/// A text that reads as a number is taken as one, as Lua's own functions take it.
 template <std::floating_point T>
 struct LuaCodec<T> {
+    /// Among overloads a text is a text, even one that reads as a number.
     static Fit Match(lua_State* L, int index) { return codec::ExactIf(lua_type(L, index) == LUA_TNUMBER); }
     static T Get(lua_State* L, int index) {
-        if (lua_type(L, index) != LUA_TNUMBER)
+        const auto number = codec::ToNumber(L, index);
+        if (!number) [[unlikely]]
             ThrowMismatch(L, index, "number");
-        return static_cast<T>(lua_tonumber(L, index));
+        return static_cast<T>(*number);
     }
     static void Push(lua_State* L, T value) { lua_pushnumber(L, value); }
 };

@@ -71,6 +71,17 @@ private:
     int m_Top;
 };
 
+/// Holds the collector off while it lives: for work whose every object is kept, where its steps would be wasted.
+class LuaCollectorPause {
+public:
+    explicit LuaCollectorPause(lua_State* L) : m_State(L) { lua_gc(L, LUA_GCSTOP, 0); }
+    LuaCollectorPause(const LuaCollectorPause&) = delete;
+    ~LuaCollectorPause() { lua_gc(m_State, LUA_GCRESTART, 0); }
+
+private:
+    lua_State* m_State;
+};
+
 /// Pushes the message for a failed native call: where the script stands, the closure's first upvalue (its name), the
 /// member if one is given, and the error.
 void PushCallError(lua_State* L, const std::exception& error, const char* member = nullptr);

@@ -109,6 +109,10 @@ TEST_F(BindingTest, OverloadsGoByCountThenKind) {
         equal({Kind(1), Kind(1.5), Kind(2^40), Kind(1LL), Kind("a"), Kind(ByteArray.New("a")), Kind(nil)},
               {"int", "double", "double", "long", "text", "bytes", "text"})
         fails([[tests.Dog.Kind: no overload takes (boolean, number 1)]], Kind, true, 1)
+        -- A text that reads as a number is taken as one, as Lua's own functions take it; among overloads it is a text.
+        local dog = tests.Dog.New()
+        equal({Kind("1"), #ByteArray.New("12"), dog:Feed(" 0x2 "), tests.Dog.Wide("-3", "1e3")}, {"text", 2, 20, -3, 1000})
+        fails("tests.Dog:Feed: argument 2: expected int32, got string", dog.Feed, dog, "two")
     )");
 }
 
@@ -147,6 +151,16 @@ TEST_F(BindingTest, MistakesNameTheClassAndTheMember) {
         fails("qx.PrefsManager.Nope: there is no such member", function() return ManagerFacade.PrefsManager.Nope end)
         fails("tests.Dog.fed: ", function() dog.fed = "many" end)
         fails("qx.FrameworkFactory.Version: it is read-only", function() qx.FrameworkFactory.Version = "2" end)
+    )");
+}
+
+TEST_F(BindingTest, AClassTableIsFilledAtItsFirstUseWhateverThatIs) {
+    Lua(R"(
+        equal({tostring(tests.Dog), getmetatable(tests.Animal)}, {"tests.Dog", "tests.Animal"})
+        local _, message = pcall(function() return tests.Animal.Nope end)
+        assert(message:find("^[^\n]*BindingTest.cpp:%d+: tests.Animal.Nope: there is no such member"), message)
+        tests.Dog.trace = "set"
+        equal({tests.Dog.trace, rawget(tests.Dog, "Bark") ~= nil}, {"set", true})
     )");
 }
 

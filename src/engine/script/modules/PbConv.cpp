@@ -19,6 +19,13 @@ std::int32_t Int32(lua_State* L) {
     return static_cast<std::int32_t>(PbIntegers::Get(L, 1, 32, Sign::Signed));
 }
 
+/// A float or a double is given as a plain number: a text is for 64-bit integers alone, and must begin with '#'.
+double Real(lua_State* L) {
+    if (lua_type(L, 1) != LUA_TNUMBER)
+        ThrowMismatch(L, 1, "number");
+    return lua_tonumber(L, 1);
+}
+
 int Push(lua_State* L, double number) {
     lua_pushnumber(L, number);
     return 1;
@@ -57,13 +64,13 @@ int DecodeSint64(lua_State* L) {
     return Push64(L, static_cast<std::uint64_t>(pbwire::UnZigZag64(n)), true);
 }
 int EncodeFloat(lua_State* L) {
-    return Push(L, std::bit_cast<std::uint32_t>(static_cast<float>(LuaCodec<double>::Get(L, 1))));
+    return Push(L, std::bit_cast<std::uint32_t>(static_cast<float>(Real(L))));
 }
 int DecodeFloat(lua_State* L) {
     return Push(L, std::bit_cast<float>(static_cast<std::uint32_t>(PbIntegers::Get(L, 1, 32, Sign::Either))));
 }
 int EncodeDouble(lua_State* L) {
-    return Push64(L, std::bit_cast<std::uint64_t>(LuaCodec<double>::Get(L, 1)), false);
+    return Push64(L, std::bit_cast<std::uint64_t>(Real(L)), false);
 }
 int DecodeDouble(lua_State* L) {
     return Push(L, std::bit_cast<double>(PbIntegers::Get(L, 1, 64, Sign::Either)));

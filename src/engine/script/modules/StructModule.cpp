@@ -87,12 +87,8 @@ struct Number {
     bool isNegative;
 };
 
-/// An integer keeps its low bits. A text that reads as a number is taken as one, as Lua's own functions take it.
+/// An integer keeps its low bits. A text that reads as a number is taken as one, as by every codec.
 Number NumberAt(lua_State* L, int index, Item item) {
-    if (lua_type(L, index) == LUA_TSTRING && lua_isnumber(L, index)) {
-        lua_pushnumber(L, lua_tonumber(L, index));
-        lua_replace(L, index);
-    }
     if (item.kind == Item::Kind::Float)
         return {item.size == 4 ? std::bit_cast<std::uint32_t>(LuaCodec<float>::Get(L, index))
                                : std::bit_cast<std::uint64_t>(LuaCodec<double>::Get(L, index)),
