@@ -22,7 +22,7 @@ constexpr char BINARY_MESSAGE = 4;
 /// A namespace that no server has. Servers of revision 3 refuse it with a text, later ones with an object.
 constexpr std::string_view PROBE = "/generation-probe";
 
-/// What the network thread has received and the main thread has not yet seen.
+/// What the connection has received and the client has not yet seen.
 struct Inbox {
     std::mutex lock;
     std::vector<std::shared_ptr<WebSocketMessage>> messages;
@@ -61,7 +61,7 @@ SocketIoClient::Duration DelayBefore(int attempt, const SocketIoClient::Options&
 
 /// All that lasts as long as one WebSocket connection.
 struct SocketIoClient::Link {
-    explicit Link(const WebSocketAddress& address) : socket(address, Filling(inbox)) {}
+    explicit Link(const WebSocketAddress& address) : socket(address, Filling(inbox), WebSocketClient::Thread::Main) {}
 
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
     WebSocketClient socket;
@@ -150,6 +150,7 @@ void SocketIoClient::Poll() {
         return;
     }
 
+    WebSocketClient::Poll(); // Whichever comes first in the frame, this client or the connections.
     const std::shared_ptr<Link> link = m_Link;
     const Clock::time_point seenUpTo = Clock::now();
     // Swapped with a spare, so that neither side allocates for the list once warm.

@@ -47,24 +47,45 @@ constexpr auto OPENING_TIME = 30s, CLOSING_TIME = 5s;
 constexpr auto QUITTING_TIME = 250ms; ///< For last messages and close frames to get out.
 constexpr std::size_t LARGEST_MESSAGE = 64 << 20;
 
-/// Runs every connection, from the first one until the engine quits.
-class NetworkThread {
+/// Runs connections on one thread, from the first one until the engine quits.
+class Runner {
 public:
-    static NetworkThread& Instance() {
-        static NetworkThread instance;
-        return instance;
-    }
+    Runner(const Runner&) = delete;
 
     /// Never destroyed: that would wait for a name look-up, which cannot be interrupted.
-    static asio::io_context& Context() {
-        static Immortal<asio::io_context> context;
-        return *context;
-    }
+    asio::io_context& Context() { return *m_Context; }
 
     void Open(const std::shared_ptr<Connection>& connection) {
         std::erase_if(m_Connections, [](const auto& known) { return known.expired(); });
         m_Connections.push_back(connection);
         asio::post(Context(), [connection] { connection->Open(); });
+    }
+
+protected:
+    Runner() = default;
+    ~Runner() = default;
+
+    /// Asks each connection to close; the context runs out of work once they all have.
+    void CloseAll() {
+        for (const auto& known : m_Connections)
+            if (const auto connection = known.lock())
+                asio::post(Context(), [connection] { connection->Close(); });
+        m_Connections.clear();
+        m_Work.reset();
+    }
+
+private:
+    Immortal<asio::io_context> m_Context;
+    std::vector<std::weak_ptr<Connection>> m_Connections;
+    asio::executor_work_guard<asio::io_context::executor_type> m_Work{m_Context->get_executor()};
+};
+
+/// A thread of its own that waits for the network.
+class NetworkThread final : public Runner {
+public:
+    static NetworkThread& Instance() {
+        static NetworkThread instance;
+        return instance;
     }
 
 private:
@@ -76,39 +97,70 @@ private:
     void Stop() {
         if (!m_Run.valid())
             return;
-        for (const auto& known : m_Connections)
-            if (const auto connection = known.lock())
-                asio::post(Context(), [connection] { connection->Close(); });
-        m_Work.reset();
+        CloseAll();
         m_Run.wait_for(QUITTING_TIME);
         Context().stop();
         m_Run.get();
     }
 
-    static void Run() {
+    void Run() {
         while (!Context().stopped())
-            Console::Guard([] { Context().run(); });
+            Console::Guard([this] { Context().run(); });
     }
 
-    std::vector<std::weak_ptr<Connection>> m_Connections;
-    asio::executor_work_guard<asio::io_context::executor_type> m_Work{Context().get_executor()};
-    std::future<void> m_Run = std::async(std::launch::async, Run);
+    std::future<void> m_Run = std::async(std::launch::async, [this] { Run(); });
 };
+
+/// The main thread, which does what is ready at the start of each frame and whenever a client polls.
+class MainThreadRunner final : public Runner {
+public:
+    static MainThreadRunner& Instance() {
+        static MainThreadRunner instance;
+        return instance;
+    }
+
+    void Poll() {
+        if (!m_HasStopped)
+            Console::Guard([this] { Context().poll(); });
+    }
+
+private:
+    MainThreadRunner() {
+        FrameStages::s_Events.Connect([this] { Poll(); });
+        FrameStages::s_Shutdown.Connect([this] { Stop(); });
+    }
+
+    void Stop() {
+        if (std::exchange(m_HasStopped, true))
+            return;
+        CloseAll();
+        Console::Guard([this] { Context().run_for(QUITTING_TIME); });
+        Context().stop();
+    }
+
+    bool m_HasStopped = false;
+};
+
+Runner& RunnerOf(WebSocketClient::Thread thread) {
+    if (thread == WebSocketClient::Thread::Main)
+        return MainThreadRunner::Instance();
+    return NetworkThread::Instance();
+}
 
 template <class Transport>
 class ConnectionOver final : public Connection {
 public:
-    ConnectionOver(WebSocketAddress address, WebSocketEvents events)
-        : m_Address(std::move(address)), m_Events(std::move(events)) {}
+    ConnectionOver(asio::io_context& context, WebSocketAddress address, WebSocketEvents events)
+        : m_Context(context), m_Address(std::move(address)), m_Events(std::move(events)) {}
 
     void Open() override {
         if constexpr (IS_SECURE) {
             asio::ssl::context tls(asio::ssl::context::tls_client);
             tls.set_default_verify_paths();
             tls.set_verify_mode(asio::ssl::verify_peer);
-            m_Stream.emplace(NetworkThread::Context().get_executor(), tls);
+            m_Stream.emplace(m_Context.get_executor(), tls);
         } else {
-            m_Stream.emplace(NetworkThread::Context().get_executor());
+            m_Stream.emplace(m_Context.get_executor());
         }
         m_Stream->read_message_max(LARGEST_MESSAGE);
         m_Stream->auto_fragment(false);
@@ -303,12 +355,13 @@ private:
             Console::Guard([&] { m_Events.onError(std::move(error)); });
     }
 
+    asio::io_context& m_Context;
     WebSocketAddress m_Address;
     WebSocketEvents m_Events;
     State m_State = State::Opening;
     bool m_HasSentClose = false, m_HasGotClose = false, m_HasFailedSend = false;
-    Tcp::resolver m_Resolver{NetworkThread::Context()};
-    asio::steady_timer m_Deadline{NetworkThread::Context()};
+    Tcp::resolver m_Resolver{m_Context};
+    asio::steady_timer m_Deadline{m_Context};
     std::optional<beast::websocket::stream<Transport, false>> m_Stream;
     beast::flat_buffer m_Incoming;
     std::deque<std::string> m_Outbox; ///< Once the connection is open, its head is being written.
@@ -316,12 +369,15 @@ private:
 
 } // namespace
 
-WebSocketClient::WebSocketClient(WebSocketAddress address, WebSocketEvents events) {
+WebSocketClient::WebSocketClient(WebSocketAddress address, WebSocketEvents events, Thread thread) : m_Thread(thread) {
+    Runner& runner = RunnerOf(thread);
     if (address.isSecure)
-        m_Connection = std::make_shared<ConnectionOver<SecureSocket>>(std::move(address), std::move(events));
+        m_Connection =
+            std::make_shared<ConnectionOver<SecureSocket>>(runner.Context(), std::move(address), std::move(events));
     else
-        m_Connection = std::make_shared<ConnectionOver<Socket>>(std::move(address), std::move(events));
-    NetworkThread::Instance().Open(m_Connection);
+        m_Connection =
+            std::make_shared<ConnectionOver<Socket>>(runner.Context(), std::move(address), std::move(events));
+    runner.Open(m_Connection);
 }
 
 bool WebSocketClient::Send(std::string text) {
@@ -329,14 +385,22 @@ bool WebSocketClient::Send(std::string text) {
         return false;
     if (!Unicode::IsValidUtf8(text)) // A server would end the connection over it.
         text = Unicode::DecodeUtf8(AsBytes(text));
-    asio::post(NetworkThread::Context(),
-               [connection = m_Connection, text = std::move(text)]() mutable { connection->Send(std::move(text)); });
+    if (m_Thread == Thread::Main) // Written at once, unless a message before it is still being written.
+        m_Connection->Send(std::move(text));
+    else
+        asio::post(RunnerOf(m_Thread).Context(), [connection = m_Connection, text = std::move(text)]() mutable {
+            connection->Send(std::move(text));
+        });
     return true;
 }
 
 void WebSocketClient::Close() {
     if (!m_Connection->isOver.exchange(true))
-        asio::post(NetworkThread::Context(), [connection = m_Connection] { connection->Close(); });
+        asio::post(RunnerOf(m_Thread).Context(), [connection = m_Connection] { connection->Close(); });
+}
+
+void WebSocketClient::Poll() {
+    MainThreadRunner::Instance().Poll();
 }
 
 } // namespace qx
