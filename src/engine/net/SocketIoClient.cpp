@@ -18,6 +18,7 @@ namespace {
 /// The first character of a text message: Engine.IO, the layer below Socket.IO.
 constexpr char HANDSHAKE = '0', CLOSE = '1', PING = '2', PONG = '3', MESSAGE = '4', UPGRADE = '5', NOOP = '6';
 constexpr char BINARY_MESSAGE = 4;
+constexpr std::size_t MOST_SPARE_ENTRIES = 64; ///< Of answered requests, kept for the next ones.
 
 /// A namespace that no server has. Servers of revision 3 refuse it with a text, later ones with an object.
 constexpr std::string_view PROBE = "/generation-probe";
@@ -73,8 +74,12 @@ struct SocketIoClient::Link {
 
     /// Main thread: the list that the last poll took, kept for its room.
     std::vector<std::shared_ptr<WebSocketMessage>> drained;
-    std::optional<SocketIoPacket> incomplete;
-    std::unordered_map<std::uint64_t, Acknowledgement> owed;
+    SocketIoPacket incoming;   ///< Read again for each packet, in the room of the last.
+    bool isIncomplete = false; ///< The incoming packet waits for attachments.
+
+    using Owed = std::unordered_map<std::uint64_t, Acknowledgement>;
+    Owed owed;
+    std::vector<Owed::node_type> spareOwed; ///< Entries of answered requests, which the next ones use again.
 };
 
 SocketIoClient::SocketIoClient(const std::string& url, Options options)
@@ -115,26 +120,33 @@ void SocketIoClient::Emit(const std::string& eventName, const Value::List& argum
     if (m_State != State::Connected && m_Waiting.size() >= MOST_WAITING)
         throw Error("cannot emit '{}': {} requests already wait for the connection to {}", eventName, MOST_WAITING,
                     m_Address.authority);
-    Request request{m_NextId++, {}, std::move(acknowledgement)};
-    fmt::memory_buffer text; // On the stack for short requests, so that the text is allocated once.
-    fmt::format_to(std::back_inserter(text), "42{}[{}", request.id, Json::Write(eventName));
+    const std::uint64_t id = m_NextId++;
+    fmt::memory_buffer text; // On the stack for short requests, so that the text is not allocated.
+    fmt::format_to(std::back_inserter(text), "42{}[{}", id, Json::Write(eventName));
     for (const Value& argument : arguments) {
         text.push_back(',');
         const std::string json = Json::Write(argument);
         text.append(json.data(), json.data() + json.size());
     }
     text.push_back(']');
-    request.text.assign(text.data(), text.size());
 
     if (m_State == State::Connected)
-        Transmit(std::move(request));
+        Transmit(id, {text.data(), text.size()}, std::move(acknowledgement));
     else
-        m_Waiting.push_back(std::move(request));
+        m_Waiting.push_back({id, {text.data(), text.size()}, std::move(acknowledgement)});
 }
 
-void SocketIoClient::Transmit(Request request) {
-    m_Link->owed.emplace(request.id, std::move(request.acknowledgement));
-    m_Link->socket.Send(std::move(request.text));
+void SocketIoClient::Transmit(std::uint64_t id, std::string_view text, Acknowledgement acknowledgement) {
+    auto& spares = m_Link->spareOwed;
+    if (spares.empty()) {
+        m_Link->owed.emplace(id, std::move(acknowledgement));
+    } else {
+        spares.back().key() = id;
+        spares.back().mapped() = std::move(acknowledgement);
+        m_Link->owed.insert(std::move(spares.back()));
+        spares.pop_back();
+    }
+    m_Link->socket.Send(text);
 }
 
 void SocketIoClient::Connect() {
@@ -166,7 +178,7 @@ void SocketIoClient::Poll() {
             if (message->isText)
                 ReceiveText(message->payload);
             else
-                ReceiveAttachment(std::move(message->payload));
+                ReceiveAttachment(message->payload);
         } catch (const FormatError& error) {
             Lose(Failure{"Protocol", error.what()});
         }
@@ -196,7 +208,7 @@ void SocketIoClient::KeepTime(Clock::time_point seenUpTo) {
     } else if (std::exchange(m_Link->awaitsPong, true)) {
         Lose(Failure{"Timeout", fmt::format("{} did not answer a ping in time", m_Address.authority)});
     } else {
-        m_Link->socket.Send({PING});
+        m_Link->socket.Send(std::string{PING});
         m_Link->heartbeatDue = Clock::now() + m_Link->pingTimeout;
     }
 }
@@ -256,9 +268,10 @@ void SocketIoClient::ReceiveText(std::string_view text) {
         Lose(std::nullopt);
         break;
     case MESSAGE:
-        if (m_Link->incomplete)
+        if (m_Link->isIncomplete)
             throw FormatError("a packet came in place of an attachment");
-        m_Link->incomplete = SocketIoPacket::Parse(text.substr(1));
+        m_Link->incoming.Read(text.substr(1));
+        m_Link->isIncomplete = true;
         DispatchIfComplete();
         break;
     case UPGRADE:
@@ -269,21 +282,22 @@ void SocketIoClient::ReceiveText(std::string_view text) {
     }
 }
 
-void SocketIoClient::ReceiveAttachment(std::string bytes) {
-    if (!m_Link->incomplete || (m_Link->revision < 4 && !bytes.starts_with(BINARY_MESSAGE)))
+void SocketIoClient::ReceiveAttachment(std::string_view bytes) {
+    if (!m_Link->isIncomplete || (m_Link->revision < 4 && !bytes.starts_with(BINARY_MESSAGE)))
         throw FormatError("a binary message is no packet's attachment");
     if (m_Link->revision < 4)
-        bytes.erase(0, 1);
-    m_Link->incomplete->attachments.push_back(std::move(bytes));
+        bytes.remove_prefix(1);
+    m_Link->incoming.Attach(bytes);
     DispatchIfComplete();
 }
 
 void SocketIoClient::DispatchIfComplete() {
     using Kind = SocketIoPacket::Kind;
-    if (!m_Link->incomplete->IsComplete())
+    const std::shared_ptr<Link> link = m_Link; // The packet is its own: a handler may drop it.
+    if (!link->incoming.IsComplete())
         return;
-    const SocketIoPacket packet = std::move(*m_Link->incomplete);
-    m_Link->incomplete.reset();
+    link->isIncomplete = false;
+    const SocketIoPacket& packet = link->incoming;
     if (packet.nameSpace == PROBE && (packet.kind == Kind::Error || packet.kind == Kind::Connect)) {
         if (packet.kind == Kind::Connect) // A server that makes namespaces on demand.
             m_Link->socket.Send(fmt::format("41{},", PROBE));
@@ -316,9 +330,15 @@ void SocketIoClient::DispatchIfComplete() {
         break;
     case Kind::Ack:
     case Kind::BinaryAck:
-        if (packet.id)
-            if (const auto owed = m_Link->owed.extract(*packet.id); owed && owed.mapped())
+        if (!packet.id)
+            break;
+        if (auto owed = link->owed.extract(*packet.id)) {
+            if (owed.mapped())
                 Console::Guard([&] { owed.mapped()(packet); });
+            owed.mapped() = nullptr;
+            if (link->spareOwed.size() < MOST_SPARE_ENTRIES)
+                link->spareOwed.push_back(std::move(owed));
+        }
         break;
     }
 }
@@ -326,7 +346,7 @@ void SocketIoClient::DispatchIfComplete() {
 void SocketIoClient::OnConnected() {
     m_State = State::Connected;
     for (Request& request : std::exchange(m_Waiting, {}))
-        Transmit(std::move(request));
+        Transmit(request.id, request.text, std::move(request.acknowledgement));
     if (std::exchange(m_Attempt, 0) > 0)
         Raise("reconnect");
     if (!IsClosed())

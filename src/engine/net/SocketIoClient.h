@@ -86,11 +86,11 @@ private:
     void Reconnect();
 
     void ReceiveText(std::string_view text);
-    void ReceiveAttachment(std::string bytes);
+    void ReceiveAttachment(std::string_view bytes);
     void DispatchIfComplete();
     void OnConnected();
 
-    void Transmit(Request request);
+    void Transmit(std::uint64_t id, std::string_view text, Acknowledgement acknowledgement);
 
     /// Ends the connection or the attempt, and plans the next attempt.
     void Lose(const std::optional<Failure>& failure);

@@ -4,6 +4,7 @@
 #include "engine/core/FrameStages.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Unicode.h"
+#include "engine/net/Outbox.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -12,7 +13,6 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
-#include <deque>
 #include <future>
 #include <thread>
 
@@ -28,7 +28,7 @@ public:
     virtual ~Connection() = default;
 
     virtual void Open() = 0;
-    virtual void Send(std::string text) = 0;
+    virtual void Send(std::string_view text) = 0;
     virtual void Close() = 0;
 
     std::atomic<bool> isOver = false;
@@ -150,8 +150,9 @@ Runner& RunnerOf(WebSocketClient::Thread thread) {
 template <class Transport>
 class ConnectionOver final : public Connection {
 public:
-    ConnectionOver(asio::io_context& context, WebSocketAddress address, WebSocketEvents events)
-        : m_Context(context), m_Address(std::move(address)), m_Events(std::move(events)) {}
+    ConnectionOver(asio::io_context& context, bool isOnMainThread, WebSocketAddress address, WebSocketEvents events)
+        : m_Context(context), m_KeepsSpares(isOnMainThread), m_Address(std::move(address)),
+          m_Events(std::move(events)) {}
 
     void Open() override {
         if constexpr (IS_SECURE) {
@@ -173,11 +174,12 @@ public:
                                  Then<Endpoints>([this](const Endpoints& found) { OnResolved(found); }));
     }
 
-    void Send(std::string text) override {
+    void Send(std::string_view text) override {
         if (m_State == State::Ended || m_State == State::Closing)
             return;
-        m_Outbox.push_back(std::move(text));
-        if (m_State == State::Open && m_Outbox.size() == 1)
+        const bool isWriting = !m_Outbox.IsEmpty();
+        m_Outbox.Push(text);
+        if (m_State == State::Open && !isWriting)
             WriteNext();
     }
 
@@ -188,7 +190,7 @@ public:
             return;
         m_State = State::Closing;
         EndAfter(CLOSING_TIME);
-        if (m_Outbox.empty())
+        if (m_Outbox.IsEmpty())
             WriteNext();
     }
 
@@ -259,9 +261,10 @@ private:
     }
 
     void OnRead() {
-        auto message = std::make_shared<WebSocketMessage>();
+        const auto message = SpareMessage();
         message->isText = m_Stream->got_text();
-        message->payload = beast::buffers_to_string(m_Incoming.data());
+        const auto bytes = m_Incoming.cdata();
+        message->payload.assign(static_cast<const char*>(bytes.data()), bytes.size());
         m_Incoming.clear();
         Raise(m_Events.onMessage, std::move(message));
         if (!m_HasSentClose)
@@ -276,9 +279,9 @@ private:
     }
 
     void WriteNext() {
-        if (!m_Outbox.empty()) {
+        if (!m_Outbox.IsEmpty()) {
             m_Stream->async_write(
-                asio::buffer(m_Outbox.front()),
+                asio::buffer(m_Outbox.Front()),
                 [this, self = shared_from_this()](const Failure& failure, std::size_t) { OnWritten(failure); });
         } else if (m_State == State::Closing) {
             m_HasSentClose = true;
@@ -292,7 +295,7 @@ private:
             return;
         if (failure)
             return ReportFailedSend(failure);
-        m_Outbox.pop_front();
+        m_Outbox.Pop();
         WriteNext();
     }
 
@@ -310,7 +313,7 @@ private:
         if constexpr (IS_SECURE)
             if (const long verdict = SSL_get_verify_result(m_Stream->next_layer().native_handle()))
                 return End(std::string("the certificate was refused: ") + X509_verify_cert_error_string(verdict));
-        if (m_State == State::Open && !m_Outbox.empty())
+        if (m_State == State::Open && !m_Outbox.IsEmpty())
             ReportFailedSend(failure);
         End(failure.message());
     }
@@ -337,6 +340,17 @@ private:
         m_Events = {};
     }
 
+    std::shared_ptr<WebSocketMessage> SpareMessage() {
+        constexpr std::size_t MOST_KEPT = 64 << 10, MOST_SPARES = 4; // Bytes; a reply and its attachment, and more.
+        for (auto& spare : m_Spares)
+            if (spare.use_count() == 1 && spare->payload.capacity() <= MOST_KEPT)
+                return spare;
+        auto message = std::make_shared<WebSocketMessage>();
+        if (m_KeepsSpares && m_Spares.size() < MOST_SPARES)
+            m_Spares.push_back(message);
+        return message;
+    }
+
     template <class... Record>
     void Raise(const std::function<void(Record...)>& listener, Record... record) {
         try {
@@ -356,6 +370,8 @@ private:
     }
 
     asio::io_context& m_Context;
+    /// On the main thread alone, where the owners of a message are not counted by two threads at once.
+    const bool m_KeepsSpares;
     WebSocketAddress m_Address;
     WebSocketEvents m_Events;
     State m_State = State::Opening;
@@ -364,33 +380,37 @@ private:
     asio::steady_timer m_Deadline{m_Context};
     std::optional<beast::websocket::stream<Transport, false>> m_Stream;
     beast::flat_buffer m_Incoming;
-    std::deque<std::string> m_Outbox; ///< Once the connection is open, its head is being written.
+    Outbox m_Outbox; ///< Once the connection is open, its front is being written.
+    /// Messages handed out before. One that its listener has let go of is used again, with its room, unless that is
+    /// large.
+    std::vector<std::shared_ptr<WebSocketMessage>> m_Spares;
 };
 
 } // namespace
 
 WebSocketClient::WebSocketClient(WebSocketAddress address, WebSocketEvents events, Thread thread) : m_Thread(thread) {
     Runner& runner = RunnerOf(thread);
+    const bool isOnMainThread = thread == Thread::Main;
     if (address.isSecure)
-        m_Connection =
-            std::make_shared<ConnectionOver<SecureSocket>>(runner.Context(), std::move(address), std::move(events));
+        m_Connection = std::make_shared<ConnectionOver<SecureSocket>>(runner.Context(), isOnMainThread,
+                                                                      std::move(address), std::move(events));
     else
-        m_Connection =
-            std::make_shared<ConnectionOver<Socket>>(runner.Context(), std::move(address), std::move(events));
+        m_Connection = std::make_shared<ConnectionOver<Socket>>(runner.Context(), isOnMainThread, std::move(address),
+                                                                std::move(events));
     runner.Open(m_Connection);
 }
 
-bool WebSocketClient::Send(std::string text) {
+bool WebSocketClient::Send(std::string_view text) {
     if (m_Connection->isOver)
         return false;
+    std::string mended;
     if (!Unicode::IsValidUtf8(text)) // A server would end the connection over it.
-        text = Unicode::DecodeUtf8(AsBytes(text));
+        text = mended = Unicode::DecodeUtf8(AsBytes(text));
     if (m_Thread == Thread::Main) // Written at once, unless a message before it is still being written.
-        m_Connection->Send(std::move(text));
+        m_Connection->Send(text);
     else
-        asio::post(RunnerOf(m_Thread).Context(), [connection = m_Connection, text = std::move(text)]() mutable {
-            connection->Send(std::move(text));
-        });
+        asio::post(RunnerOf(m_Thread).Context(),
+                   [connection = m_Connection, text = std::string(text)] { connection->Send(text); });
     return true;
 }
 

@@ -20,7 +20,7 @@ public:
 
     /// Sends one text message, in order; before the connection is open it waits. False once the connection has ended
     /// or is closing.
-    bool Send(std::string text);
+    bool Send(std::string_view text);
 
     /// Sends what waits, then makes the closing handshake; gives up an attempt to connect.
     void Close();
