@@ -11,6 +11,7 @@ namespace qx {
 class Outbox {
 public:
     bool IsEmpty() const { return !m_HasFront; }
+    bool HasMoreThanOne() const { return m_Count > 0; }
 
     void Push(std::string_view message);
 

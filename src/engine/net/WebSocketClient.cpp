@@ -42,6 +42,7 @@ using Endpoints = Tcp::resolver::results_type;
 using Socket = asio::basic_stream_socket<Tcp, asio::io_context::executor_type>;
 using SecureSocket = asio::ssl::stream<Socket>;
 using Failure = boost::system::error_code;
+using Cork = asio::detail::socket_option::boolean<IPPROTO_TCP, TCP_CORK>;
 
 constexpr auto OPENING_TIME = 30s, CLOSING_TIME = 5s;
 constexpr auto QUITTING_TIME = 250ms; ///< For last messages and close frames to get out.
@@ -280,13 +281,27 @@ private:
 
     void WriteNext() {
         if (!m_Outbox.IsEmpty()) {
+            const bool isLast = !m_Outbox.HasMoreThanOne();
+            if (!isLast)
+                HoldBack(true);
             m_Stream->async_write(
                 asio::buffer(m_Outbox.Front()),
                 [this, self = shared_from_this()](const Failure& failure, std::size_t) { OnWritten(failure); });
+            if (isLast) // It is usually written by now, and goes out with those held back.
+                HoldBack(false);
         } else if (m_State == State::Closing) {
             m_HasSentClose = true;
             m_Stream->async_close(beast::websocket::close_code::normal, Then([this] { EndCleanly(); }));
         }
+    }
+
+    /// While several messages wait, the socket holds back part-filled packets: they go out in as few as they fill, not
+    /// one each.
+    void HoldBack(bool isHeld) {
+        if (std::exchange(m_IsHeldBack, isHeld) == isHeld)
+            return;
+        Failure ignored;
+        beast::get_lowest_layer(*m_Stream).set_option(Cork(isHeld), ignored);
     }
 
     /// After a failure nothing more is written; the read that is under way ends the connection.
@@ -375,7 +390,7 @@ private:
     WebSocketAddress m_Address;
     WebSocketEvents m_Events;
     State m_State = State::Opening;
-    bool m_HasSentClose = false, m_HasGotClose = false, m_HasFailedSend = false;
+    bool m_HasSentClose = false, m_HasGotClose = false, m_HasFailedSend = false, m_IsHeldBack = false;
     Tcp::resolver m_Resolver{m_Context};
     asio::steady_timer m_Deadline{m_Context};
     std::optional<beast::websocket::stream<Transport, false>> m_Stream;
