@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include <mutex>
 #include <random>
 #include <unordered_map>
 #include <utility>
@@ -23,9 +22,8 @@ constexpr std::size_t MOST_SPARE_ENTRIES = 64; ///< Of answered requests, kept f
 /// A namespace that no server has. Servers of revision 3 refuse it with a text, later ones with an object.
 constexpr std::string_view PROBE = "/generation-probe";
 
-/// What the connection has received and the client has not yet seen.
+/// What the connection has received and the client has not yet seen. Both run on the main thread.
 struct Inbox {
-    std::mutex lock;
     std::vector<std::shared_ptr<WebSocketMessage>> messages;
     std::shared_ptr<WebSocketClosure> closure;
 };
@@ -33,13 +31,9 @@ struct Inbox {
 WebSocketEvents Filling(const std::shared_ptr<Inbox>& inbox) {
     WebSocketEvents events;
     events.onMessage = [inbox](std::shared_ptr<WebSocketMessage> message) {
-        const std::lock_guard guard(inbox->lock);
         inbox->messages.push_back(std::move(message));
     };
-    events.onClose = [inbox](std::shared_ptr<WebSocketClosure> closure) {
-        const std::lock_guard guard(inbox->lock);
-        inbox->closure = std::move(closure);
-    };
+    events.onClose = [inbox](std::shared_ptr<WebSocketClosure> closure) { inbox->closure = std::move(closure); };
     return events;
 }
 
@@ -168,10 +162,8 @@ void SocketIoClient::Poll() {
     // Swapped with a spare, so that neither side allocates for the list once warm.
     auto& messages = link->drained;
     messages.clear();
-    std::unique_lock guard(link->inbox->lock);
     std::swap(link->inbox->messages, messages);
     const auto closure = link->inbox->closure;
-    guard.unlock();
 
     for (const auto& message : messages) {
         try {
