@@ -327,7 +327,7 @@ void SocketIoClient::DispatchIfComplete() {
         if (auto owed = link->owed.extract(*packet.id)) {
             if (owed.mapped())
                 Console::Guard([&] { owed.mapped()(packet); });
-            owed.mapped() = nullptr;
+            owed.mapped().clear();
             if (link->spareOwed.size() < MOST_SPARE_ENTRIES)
                 link->spareOwed.push_back(std::move(owed));
         }
