@@ -95,7 +95,7 @@ void ParkourManager::SetIsMove() {
 void ParkourManager::ResetSoliderCount(double count) {
     QX_HOOK_STATIC(ParkourManager, ResetSoliderCount, count);
     if (std::isnan(count))
-        throw ArgumentError("the soldier count is not a number");
+        throw ArgumentError("cannot reset the soldier count: the count given is not a number");
     Current<ParkourPlayerController>().ChangePlayersToSquare(static_cast<int>(std::clamp<double>(count, 0, INT32_MAX)));
 }
 

@@ -11,8 +11,8 @@ namespace {
 template <class T>
 const T& At(const std::vector<T>& items, int index, const char* array, const std::string& owner) {
     if (index < 0 || index >= std::ssize(items))
-        throw FrameworkException("Res manifest entry '{0}' has the index {1}, which is outside {2}.", owner, index,
-                                 array);
+        throw FrameworkException("cannot link the res manifest entry '{0}': its index {1} lies outside {2}", owner,
+                                 index, array);
     return items[index];
 }
 

@@ -29,7 +29,7 @@ void UnloadBanks(Names& banks) {
 
 void SoundManager::ExpectInitialised() const {
     if (!m_Caches)
-        throw FrameworkException("The sound manager is not initialised: call Init first.");
+        throw FrameworkException("cannot use the sound manager before it is initialised: call Init first");
 }
 
 SoundManager::Caches& SoundManager::State() {

@@ -50,7 +50,7 @@ std::string WorldMapConfig::GetRandomMapTemplatePath(int x, int y) {
 
 std::string WorldMapConfig::GetMapTemplatePathByCfg(int x, int y) {
     QX_HOOK_OVERRIDE(WorldMapConfig, BaseMapConfig, GetMapTemplatePathByCfg, x, y);
-    const std::string piece = _terrainCfg.NameAt({x, y}, _mapNameList);
+    const std::string piece = m_TerrainCfg.NameAt({x, y}, _mapNameList);
     return piece.empty() ? "" : TemplatePath(TEMPLATE_FOLDER, piece);
 }
 
@@ -64,12 +64,12 @@ Vector3 WorldMapConfig::GetTerrainPos(int x, int y) {
 
 std::string WorldMapConfig::GetLakeName(int x, int y) {
     QX_HOOK_OVERRIDE(WorldMapConfig, BaseMapConfig, GetLakeName, x, y);
-    return _lakeCfg.NameAt({x, y}, _lakeNameList);
+    return m_LakeCfg.NameAt({x, y}, _lakeNameList);
 }
 
 std::string WorldMapConfig::GetHillName(int x, int y) {
     QX_HOOK_OVERRIDE(WorldMapConfig, BaseMapConfig, GetHillName, x, y);
-    return _hillCfg.NameAt({x, y}, _hillNameList);
+    return m_HillCfg.NameAt({x, y}, _hillNameList);
 }
 
 void WorldMapConfig::CopyCfgFileToProject() {

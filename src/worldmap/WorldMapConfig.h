@@ -26,9 +26,9 @@ public:
 
 private:
     // These lie in a folder of their own, not in the export's.
-    LayerFile _terrainCfg{ArtPath("Config/WorldMap/TerrainCfgAuto.bin"), totalCellCnt()};
-    LayerFile _hillCfg{ArtPath("Config/WorldMap/HillCfgAuto.bin"), totalGridCnt};
-    LayerFile _lakeCfg{ArtPath("Config/WorldMap/LakeCfgAuto.bin"), totalGridCnt};
+    LayerFile m_TerrainCfg{ArtPath("Config/WorldMap/TerrainCfgAuto.bin"), totalCellCnt()};
+    LayerFile m_HillCfg{ArtPath("Config/WorldMap/HillCfgAuto.bin"), totalGridCnt};
+    LayerFile m_LakeCfg{ArtPath("Config/WorldMap/LakeCfgAuto.bin"), totalGridCnt};
 };
 
 } // namespace qx

@@ -91,6 +91,10 @@ T& Make(Args&&... args) {
 
 [[noreturn]] void ThrowNullHandle();
 
+/// A class derived from Base, and not Base itself.
+template <class Derived, class Base>
+concept StrictlyDerivedFrom = std::derived_from<Derived, Base> && !std::same_as<Derived, Base>;
+
 /// A generation-checked reference to an EngineObject: once the object is destroyed it reads as null.
 template <class T>
 class Handle {
@@ -100,9 +104,8 @@ public:
     Handle(T* object) : m_Id(object ? object->GetId() : EngineObject::Id()) {}
     Handle(T& object) : m_Id(object.GetId()) {}
 
-    template <class Derived>
-    requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>) Handle(const Handle<Derived>& other)
-        : m_Id(other.GetId()) {}
+    template <StrictlyDerivedFrom<T> Derived>
+    Handle(const Handle<Derived>& other) : m_Id(other.GetId()) {}
 
     T* Get() const { return static_cast<T*>(EngineObject::FromId(m_Id)); }
     explicit operator bool() const { return EngineObject::FromId(m_Id) != nullptr; }

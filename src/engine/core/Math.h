@@ -61,7 +61,6 @@ template <>
 inline constexpr FloatLayout FLOAT_LAYOUT<Rect>{"Rect", 4, 4, {"x", "y", "width", "height"}};
 
 template <class T>
-concept FloatTuple = FLOAT_LAYOUT<T>
-.count > 0;
+concept FloatTuple = (FLOAT_LAYOUT<T>.count > 0);
 
 } // namespace qx

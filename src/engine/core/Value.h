@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineObject.h"
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,10 @@
 #include <vector>
 
 namespace qx {
+
+/// An integer type that holds a number: not bool, a flag, nor char, a character.
+template <class T>
+concept WholeNumber = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
 
 /// Any value: a JSON tree, an argument of any kind, or a script table copied at the border.
 class Value {
@@ -20,8 +25,7 @@ public:
     Value();
     Value(std::nullptr_t);
     Value(std::same_as<bool> auto flag) : m_Data(flag) {}
-    template <std::integral Integer>
-    requires(!std::same_as<Integer, bool>) Value(Integer number) : m_Data(static_cast<std::int64_t>(number)) {}
+    Value(WholeNumber auto number) : m_Data(static_cast<std::int64_t>(number)) {}
     Value(float number);
     Value(double number);
     Value(const char* text);

@@ -34,6 +34,16 @@ inline Wait PhysicsStep() {
     return {Wait::Pass::PhysicsStep};
 }
 
+/// Anything that says when it is done, such as a job or a request; or a pointer to one.
+template <class T>
+concept Operation = requires(const T& operation) {
+    operation.IsDone();
+};
+template <class T>
+concept OperationPointer = requires(const T& pointer) {
+    pointer->IsDone();
+};
+
 /// A coroutine that runs across frames, started with Component::StartRoutine. It can `co_await` a Wait, another
 /// Routine, and anything with IsDone() such as a job or a request, directly or through a pointer.
 ///
@@ -63,15 +73,13 @@ public:
         Resumption await_transform(const Wait& wait);
         Resumption await_transform(Routine&& inner);
 
-        template <class Operation>
-        requires requires(const Operation& operation) { operation.IsDone(); }
-        Resumption await_transform(const Operation& operation) {
+        template <Operation T>
+        Resumption await_transform(const T& operation) {
             return await_transform(Until([&operation] { return operation.IsDone(); }));
         }
 
-        template <class Pointer>
-        requires requires(const Pointer& operation) { operation->IsDone(); }
-        Resumption await_transform(const Pointer& operation) {
+        template <OperationPointer T>
+        Resumption await_transform(const T& operation) {
             return await_transform(Until([operation] { return operation->IsDone(); }));
         }
     };

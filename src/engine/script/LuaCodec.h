@@ -31,12 +31,25 @@ concept LuaPushable = requires(lua_State* L, const std::remove_reference_t<T>& v
     CodecOf<T>::Push(L, value);
 };
 
+/// A type whose definition has been seen: the traits below are undefined for any other.
+template <class T>
+concept Complete = requires {
+    sizeof(T);
+};
+
 /// A class whose instances cross by reference: an Object, or an interface that Objects implement.
 template <class T>
-concept ReferenceClass = requires {
-    sizeof(T);
-}
-&&std::is_polymorphic_v<T>;
+concept ReferenceClass = Complete<T> && std::is_polymorphic_v<T>;
+
+/// A std::vector that is not a list of pairs, which crosses as a dictionary.
+template <class T>
+concept ListLike = IS_INSTANCE_OF<T, std::vector> && !MapLike<T>;
+
+/// A plain struct that crosses as a table of its stored members.
+template <class T>
+concept PlainRecord =
+    std::is_class_v<T> && std::is_aggregate_v<T> && std::is_default_constructible_v<T> && !FloatTuple<T> &&
+    !std::is_convertible_v<T, Value>;
 
 /// LuaJIT's type code for 5LL and every other FFI value.
 inline constexpr int LUA_TCDATA = 10;
@@ -91,8 +104,8 @@ struct LuaCodec<bool> {
 };
 
 /// A fraction is cut towards zero; a number out of range does not fit. 64-bit integers are LuaJIT's own.
-template <std::integral T>
-requires(!std::same_as<T, char>) struct LuaCodec<T> {
+template <WholeNumber T>
+struct LuaCodec<T> {
     static constexpr bool IS_WIDE = sizeof(T) == 8;
 
     static std::optional<T> TryGet(lua_State* L, int index) {
@@ -304,8 +317,8 @@ struct TableCodec {
     }
 };
 
-template <class T>
-requires IS_INSTANCE_OF<T, std::vector> &&(!MapLike<T>)struct LuaCodec<T> : TableCodec {
+template <ListLike T>
+struct LuaCodec<T> : TableCodec {
     using Item = typename T::value_type;
 
     static T Get(lua_State* L, int index) requires LuaReadable<Item> {
@@ -352,9 +365,8 @@ struct LuaCodec<T> : TableCodec {
 };
 
 /// A plain struct is copied to and from a table of its stored members; one that is not registered shows as nil.
-template <class T>
-requires std::is_class_v<T> && std::is_aggregate_v<T> && std::is_default_constructible_v<T> &&
-    (!FloatTuple<T>)&&(!std::is_convertible_v<T, Value>)struct LuaCodec<T> : TableCodec {
+template <PlainRecord T>
+struct LuaCodec<T> : TableCodec {
     static T Get(lua_State* L, int index) { return Mapper::Read<T>(LuaCodec<Value>::Get(L, Require(L, index))); }
     static void Push(lua_State* L, const T& record) {
         LuaCodec<Value>::Push(L, TYPE_SLOT<T> ? Mapper::Write(record) : Value());

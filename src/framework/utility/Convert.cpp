@@ -114,15 +114,14 @@ double Convert::GetDouble(Buffer buffer, int startPos) {
     return Read<double>(buffer, startPos);
 }
 
-template <class T>
-requires std::is_arithmetic_v<T> Bytes Convert::GetBytes(T v) {
+template <Utility::Arithmetic T>
+Bytes Convert::GetBytes(T v) {
     QX_HOOK_STATIC(Convert, GetBytes, v);
     const auto bytes = std::bit_cast<std::array<std::uint8_t, sizeof(T)>>(v);
     return ToBytes(bytes);
 }
 
-template <class T>
-requires std::is_arithmetic_v<T>
+template <Utility::Arithmetic T>
 void Convert::GetBytes(T v, ByteArray* buffer, int startPos) {
     QX_HOOK_STATIC(Convert, GetBytes, v, buffer, startPos);
     CheckPosition(buffer ? Buffer(buffer->data) : std::nullopt, startPos, sizeof(T));

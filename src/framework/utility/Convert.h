@@ -8,6 +8,10 @@
 
 namespace qx::Utility {
 
+/// bool, a character, an integer or a floating-point type: what GetBytes lays out as it lies in memory.
+template <class T>
+concept Arithmetic = std::is_arithmetic_v<T>;
+
 /// Values, texts, bit fields, colours and screen lengths in their other forms. Numbers are little-endian.
 class Convert {
 public:
@@ -33,11 +37,9 @@ public:
     static double GetDouble(Buffer buffer, int startPos = 0);
 
     /// For the nine types of the readers above.
-    template <class T>
-    requires std::is_arithmetic_v<T>
+    template <Arithmetic T>
     static Bytes GetBytes(T v);
-    template <class T>
-    requires std::is_arithmetic_v<T>
+    template <Arithmetic T>
     static void GetBytes(T v, ByteArray* buffer, int startPos);
 
     static Bytes GetBytes(String val, const TextEncoding* encoding = &TextEncoding::Utf8());
