@@ -285,7 +285,7 @@ void SocketIoClient::ReceiveAttachment(std::string_view bytes) {
 
 void SocketIoClient::DispatchIfComplete() {
     using Kind = SocketIoPacket::Kind;
-    const std::shared_ptr<Link> link = m_Link; // The packet is its own: a handler may drop it.
+    const std::shared_ptr<Link> link = m_Link; // It holds the packet, and a handler may let the client drop it.
     if (!link->incoming.IsComplete())
         return;
     link->isIncomplete = false;

@@ -13,6 +13,10 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <future>
 #include <thread>
 
@@ -42,7 +46,6 @@ using Endpoints = Tcp::resolver::results_type;
 using Socket = asio::basic_stream_socket<Tcp, asio::io_context::executor_type>;
 using SecureSocket = asio::ssl::stream<Socket>;
 using Failure = boost::system::error_code;
-using Cork = asio::detail::socket_option::boolean<IPPROTO_TCP, TCP_CORK>;
 
 constexpr auto OPENING_TIME = 30s, CLOSING_TIME = 5s;
 constexpr auto QUITTING_TIME = 250ms; ///< For last messages and close frames to get out.
@@ -296,12 +299,14 @@ private:
     }
 
     /// While several messages wait, the socket holds back part-filled packets: they go out in as few as they fill, not
-    /// one each.
+    /// one each. Where the system has no such option, each message is a packet of its own.
     void HoldBack(bool isHeld) {
         if (std::exchange(m_IsHeldBack, isHeld) == isHeld)
             return;
-        Failure ignored;
-        beast::get_lowest_layer(*m_Stream).set_option(Cork(isHeld), ignored);
+#ifdef TCP_CORK
+        const int option = isHeld;
+        setsockopt(beast::get_lowest_layer(*m_Stream).native_handle(), IPPROTO_TCP, TCP_CORK, &option, sizeof option);
+#endif
     }
 
     /// After a failure nothing more is written; the read that is under way ends the connection.
@@ -355,11 +360,16 @@ private:
         m_Events = {};
     }
 
+    /// A message to fill: one handed out before that its listener has let go of, or else a new one.
     std::shared_ptr<WebSocketMessage> SpareMessage() {
-        constexpr std::size_t MOST_KEPT = 64 << 10, MOST_SPARES = 4; // Bytes; a reply and its attachment, and more.
-        for (auto& spare : m_Spares)
-            if (spare.use_count() == 1 && spare->payload.capacity() <= MOST_KEPT)
+        constexpr std::size_t MOST_SPARES = 4;      // A reply and its attachment, with room to spare.
+        constexpr std::size_t MOST_KEPT = 64 << 10; // Bytes of room: a rare large message is not held.
+        for (const auto& spare : m_Spares)
+            if (spare.use_count() == 1) {
+                if (spare->payload.capacity() > MOST_KEPT)
+                    std::string().swap(spare->payload);
                 return spare;
+            }
         auto message = std::make_shared<WebSocketMessage>();
         if (m_KeepsSpares && m_Spares.size() < MOST_SPARES)
             m_Spares.push_back(message);
@@ -396,9 +406,7 @@ private:
     std::optional<beast::websocket::stream<Transport, false>> m_Stream;
     beast::flat_buffer m_Incoming;
     Outbox m_Outbox; ///< Once the connection is open, its front is being written.
-    /// Messages handed out before. One that its listener has let go of is used again, with its room, unless that is
-    /// large.
-    std::vector<std::shared_ptr<WebSocketMessage>> m_Spares;
+    std::vector<std::shared_ptr<WebSocketMessage>> m_Spares; ///< Messages handed out, to be used again with their room.
 };
 
 } // namespace

@@ -13,7 +13,8 @@ public:
     /// thread writes as it sends and reads at the start of each frame, which spares a request two thread crossings.
     enum class Thread { Network, Main };
 
-    /// Starts connecting. Main thread only; on the network thread the rest is for any thread.
+    /// Starts connecting. Main thread only, as is the rest on a connection of the main thread; one of the network
+    /// thread may be sent to and closed from any.
     WebSocketClient(WebSocketAddress address, WebSocketEvents events, Thread thread = Thread::Network);
     WebSocketClient(const WebSocketClient&) = delete;
     ~WebSocketClient() { Close(); }
