@@ -64,13 +64,10 @@ void AnalyticsBackEnd::OnPause(bool pauseStatus) {
     QX_HOOK(AnalyticsBackEnd, OnPause, pauseStatus);
 }
 
+// What scripts see of every back-end; some add calls of their own.
 QX_CLASS(IAnalytics, "qx.IAnalytics") {
+    using Self = IAnalytics;
     c.Interface();
-}
-
-QX_CLASS(AnalyticsBackEnd, "qx.AnalyticsBackEnd") {
-    using Self = AnalyticsBackEnd;
-    c.Implements<IAnalytics>();
     c.Method<&Self::InitPre>("InitPre");
     c.Method<&Self::Init>("Init");
     c.Method<&Self::InitLate>("InitLate");
@@ -92,6 +89,11 @@ QX_CLASS(AnalyticsBackEnd, "qx.AnalyticsBackEnd") {
         self.EventPurchase(amount, currency, ToEventData(param));
     });
     c.Method<&Self::OnPause>("OnPause");
+}
+
+QX_CLASS(AnalyticsBackEnd, "qx.AnalyticsBackEnd") {
+    c.Implements<IAnalytics>();
+    c.Publish();
 }
 
 } // namespace qx

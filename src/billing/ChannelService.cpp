@@ -54,8 +54,11 @@ IChannelGeneral& ChannelService::InstallClient() {
     return *s_Client;
 }
 
+// Every in-app client shows these, whichever class it is.
 QX_CLASS(IChannelGeneral, "qx.IChannelGeneral") {
     c.Interface();
+    c.Method<&IChannelGeneral::ClearProduct>("ClearProduct");
+    c.Method<&IChannelGeneral::RegisterProduct>("RegisterProduct");
 }
 
 QX_CLASS(ChannelService, "qx.ChannelService") {

@@ -32,16 +32,20 @@ std::shared_ptr<IGameGeneral> MakeClient(ChannelType channel) {
 
 std::shared_ptr<IGameGeneral> GameService::Client() {
     QX_HOOK_STATIC(GameService, Client);
+    InstallClient();
+    return s_Client;
+}
+
+void GameService::InstallClient() {
     if (!s_Client) {
         s_Client = MakeClient(SDKUtility::GetRunningChannelType());
         SignInClient::s_Current = std::dynamic_pointer_cast<SignInClient>(s_Client);
     }
-    return s_Client;
 }
 
 ChannelType GameService::GetChannelType() {
     QX_HOOK_STATIC(GameService, GetChannelType);
-    Client();
+    InstallClient();
     return SDKUtility::GetRunningChannelType();
 }
 

@@ -18,6 +18,9 @@ public:
     static bool IsAppleId();
 
 private:
+    /// Makes the channel's client on first use and makes it the current SignInClient.
+    static void InstallClient();
+
     static inline std::shared_ptr<IGameGeneral> s_Client;
 };
 

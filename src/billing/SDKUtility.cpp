@@ -18,7 +18,7 @@ ChannelType SDKUtility::GetRunningChannelType() {
     try {
         return s_ChannelType = EnumExtension::ToEnum<ChannelType>(id, true);
     } catch (const Error& error) {
-        throw FrameworkException(fmt::format("{}: \"channelId\": {}", ResUtility::GetConfigName(), error.what()));
+        throw FrameworkException("{0}: \"channelId\": {1}", ResUtility::GetConfigName(), error.what());
     }
 }
 

@@ -1,18 +1,19 @@
 #include "framework/CodeModule.h"
 
+#include "engine/core/Immortal.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 
 namespace qx {
 
 CodeModule& CodeModule::Game() {
-    static const auto module = std::make_shared<CodeModule>("Game");
-    return *module;
+    static Immortal<std::shared_ptr<CodeModule>> module(std::make_shared<CodeModule>("Game"));
+    return **module;
 }
 
 CodeModule& CodeModule::Engine() {
-    static const auto module = std::make_shared<CodeModule>("Engine");
-    return *module;
+    static Immortal<std::shared_ptr<CodeModule>> module(std::make_shared<CodeModule>("Engine"));
+    return **module;
 }
 
 CodeModule& CodeModule::Of(const Type& type) {

@@ -24,8 +24,8 @@ public:
     Pump(const Pump&) = delete;
     ~Pump() { m_End(&stream); }
 
-    /// False at the end of the input.
-    bool HasInput() {
+    /// Reads the next chunk once the last is used up; false at the end of the input.
+    bool Refill() {
         if (stream.avail_in == 0) {
             m_In.read(reinterpret_cast<char*>(m_Input), CHUNK_SIZE);
             stream.next_in = m_Input;
@@ -70,7 +70,7 @@ void FileUtils::GZip::Compress(std::istream& inStream, std::ostream& outStream) 
     gz_header header{.time = LocalSeconds(), .os = UNKNOWN_SYSTEM};
     deflateInit2(&pump.stream, LEVEL, Z_DEFLATED, GZIP_WINDOW, 8, Z_DEFAULT_STRATEGY);
     deflateSetHeader(&pump.stream, &header);
-    while (pump.Step(deflate, pump.HasInput() ? Z_NO_FLUSH : Z_FINISH) != Z_STREAM_END) {
+    while (pump.Step(deflate, pump.Refill() ? Z_NO_FLUSH : Z_FINISH) != Z_STREAM_END) {
     }
 }
 
@@ -82,9 +82,9 @@ void FileUtils::GZip::Decompress(std::istream& inStream, std::ostream& outStream
     do { // One member after another.
         inflateReset(&pump.stream);
         do
-            pump.HasInput();
+            pump.Refill();
         while (pump.Step(inflate, Z_NO_FLUSH) != Z_STREAM_END);
-    } while (pump.HasInput() && *pump.stream.next_in == MAGIC);
+    } while (pump.Refill() && *pump.stream.next_in == MAGIC);
 }
 
 void FileUtils::GZip::SetNoTime(Bytes& bytes) {

@@ -116,34 +116,37 @@ void PrefsManager::SetBytes(const std::string& key, ByteView value) {
     Preferences::SetString(key, std::string(AsText(value)));
 }
 
+// What scripts see of the preferences; only the manager itself takes RemoveKey.
 QX_CLASS(IPrefsManager, "qx.IPrefsManager") {
+    using Self = IPrefsManager;
+    using Key = const std::string&;
     c.Interface();
+    c.Method<&Self::Save>("Save");
+    c.Method<&Self::HasKey>("HasKey");
+    c.Method<&Self::DeleteKey>("DeleteKey");
+    c.Method<&Self::DeleteAll>("DeleteAll");
+    c.Method<&Self::GetBool>("GetBool");
+    c.Method<&Self::SetBool>("SetBool");
+    c.Method<&Self::GetInt>("GetInt");
+    c.Method<&Self::SetInt>("SetInt");
+    c.Method<&Self::GetFloat>("GetFloat");
+    c.Method<&Self::SetFloat>("SetFloat");
+    c.Method<&Self::GetString>("GetString");
+    c.Method<&Self::SetString>("SetString");
+    c.Method("GetJsonObject", [](Self& self, const Type& type, Key key, std::optional<LuaRef> defaultValue) {
+        const std::shared_ptr<Object> object = self.GetJsonObject(type, key);
+        return object ? LuaRef::From(object) : defaultValue;
+    });
+    // Pick deduces nothing from a name that a template shares, so a cast picks the method.
+    c.Method<static_cast<void (Self::*)(Key, const Value&)>(&Self::SetJsonObject)>("SetJsonObject");
+    c.Method<&Self::GetBytes>("GetBytes");
+    c.Method<&Self::SetBytes>("SetBytes");
 }
 
 QX_CLASS(PrefsManager, "qx.PrefsManager", FrameworkManager) {
     c.Implements<IPrefsManager>();
     c.New<>();
-    c.Method<&PrefsManager::Save>("Save");
-    c.Method<&PrefsManager::HasKey>("HasKey");
-    c.Method<&PrefsManager::DeleteKey>("DeleteKey");
     c.Method<&PrefsManager::RemoveKey>("RemoveKey");
-    c.Method<&PrefsManager::DeleteAll>("DeleteAll");
-    c.Method<&PrefsManager::GetBool>("GetBool");
-    c.Method<&PrefsManager::SetBool>("SetBool");
-    c.Method<&PrefsManager::GetInt>("GetInt");
-    c.Method<&PrefsManager::SetInt>("SetInt");
-    c.Method<&PrefsManager::GetFloat>("GetFloat");
-    c.Method<&PrefsManager::SetFloat>("SetFloat");
-    c.Method<&PrefsManager::GetString>("GetString");
-    c.Method<&PrefsManager::SetString>("SetString");
-    c.Method("GetJsonObject",
-             [](PrefsManager& self, const Type& type, const std::string& key, std::optional<LuaRef> defaultValue) {
-                 const std::shared_ptr<Object> object = self.GetJsonObject(type, key);
-                 return object ? LuaRef::From(object) : defaultValue;
-             });
-    c.Method<&PrefsManager::SetJsonObject>("SetJsonObject");
-    c.Method<&PrefsManager::GetBytes>("GetBytes");
-    c.Method<&PrefsManager::SetBytes>("SetBytes");
 }
 
 } // namespace qx

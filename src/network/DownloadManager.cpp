@@ -43,27 +43,29 @@ void DownloadManager::RemoveAllDownload() {
     Refuse();
 }
 
+// What scripts see of the downloads and their settings.
 QX_CLASS(IDownloadManager, "qx.IDownloadManager") {
+    using Self = IDownloadManager;
     c.Interface();
+    c.Method<&Self::AddDownload>("AddDownload");
+    c.Method("AddDownload",
+             [](Self& self, const std::string& path, const std::string& uri, std::optional<Value> userData) {
+                 return self.AddDownload(path, uri, 0, userData.value_or(nullptr));
+             });
+    c.Method<&Self::RemoveDownload>("RemoveDownload");
+    c.Method<&Self::RemoveAllDownload>("RemoveAllDownload");
+    c.Field<&Self::IsPaused>("IsPaused");
+    c.Field<&Self::FlushSize>("FlushSize");
+    c.Field<&Self::TimeOut>("TimeOut");
+    c.ReadOnlyField<&Self::TotalAgentCount>("TotalAgentCount");
+    c.ReadOnlyField<&Self::FreeAgentCount>("FreeAgentCount");
+    c.ReadOnlyField<&Self::WorkingAgentCount>("WorkingAgentCount");
+    c.ReadOnlyField<&Self::CurrentSpeed>("CurrentSpeed");
 }
 
 QX_CLASS(DownloadManager, "qx.DownloadManager", FrameworkManager) {
     c.Implements<IDownloadManager>();
     c.New<>();
-    c.Method<&DownloadManager::AddDownload>("AddDownload");
-    c.Method("AddDownload",
-             [](DownloadManager& self, const std::string& path, const std::string& uri, std::optional<Value> userData) {
-                 return self.AddDownload(path, uri, 0, userData.value_or(nullptr));
-             });
-    c.Method<&DownloadManager::RemoveDownload>("RemoveDownload");
-    c.Method<&DownloadManager::RemoveAllDownload>("RemoveAllDownload");
-    c.Field<&DownloadManager::IsPaused>("IsPaused");
-    c.Field<&DownloadManager::FlushSize>("FlushSize");
-    c.Field<&DownloadManager::TimeOut>("TimeOut");
-    c.ReadOnlyField<&DownloadManager::TotalAgentCount>("TotalAgentCount");
-    c.ReadOnlyField<&DownloadManager::FreeAgentCount>("FreeAgentCount");
-    c.ReadOnlyField<&DownloadManager::WorkingAgentCount>("WorkingAgentCount");
-    c.ReadOnlyField<&DownloadManager::CurrentSpeed>("CurrentSpeed");
 }
 
 } // namespace qx

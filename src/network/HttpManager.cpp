@@ -69,15 +69,16 @@ void HttpManager::OnHttpFailure(IHttpService& sender, const HttpFailureEventArgs
         record.Callback(Compose("Request uri: {0} Error: {1}.", record.Url, record.Error), std::nullopt);
 }
 
+// What scripts see of the one request at a time.
 QX_CLASS(IHttpManager, "qx.IHttpManager") {
     c.Interface();
+    c.Method<&IHttpManager::Get>("Get");
+    c.Method<&IHttpManager::Post>("Post");
 }
 
 QX_CLASS(HttpManager, "qx.HttpManager", FrameworkManager) {
     c.Implements<IHttpManager>();
     c.New<>();
-    c.Method<&HttpManager::Get>("Get");
-    c.Method<&HttpManager::Post>("Post");
 }
 
 } // namespace qx

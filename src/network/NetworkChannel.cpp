@@ -143,19 +143,19 @@ void NetworkChannel::OnReconnectFailed(const Event& event) {
 
 QX_CLASS(INetworkChannel, "qx.INetworkChannel") {
     c.Interface();
+    c.Property<&INetworkChannel::Name>("Name");
+    c.Method<&INetworkChannel::Close>("Close");
+    c.Method<&INetworkChannel::Update>("Update");
+    c.Method<&INetworkChannel::Shutdown>("Shutdown");
 }
 
 QX_CLASS(NetworkChannel, "qx.NetworkChannel") {
     c.Implements<INetworkChannel>();
     c.New<std::string>();
-    c.Property<&NetworkChannel::Name>("Name");
     c.Method<&NetworkChannel::Open>("Open");
     c.Method<&NetworkChannel::Reopen>("Reopen");
     c.Method<&NetworkChannel::EmitMessage>("EmitMessage");
     c.Method<&NetworkChannel::Clear>("Clear");
-    c.Method<&NetworkChannel::Close>("Close");
-    c.Method<&NetworkChannel::Update>("Update");
-    c.Method<&NetworkChannel::Shutdown>("Shutdown");
     c.Field<&NetworkChannel::_onConnect>("_onConnect");
     c.Field<&NetworkChannel::onDisconnect>("onDisconnect");
     c.Field<&NetworkChannel::onReconnect>("onReconnect");

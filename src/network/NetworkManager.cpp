@@ -77,20 +77,21 @@ void NetworkManager::DeleteAllChannel() {
         channel->Close();
 }
 
+// What scripts see of the channels by name.
 QX_CLASS(INetworkManager, "qx.INetworkManager") {
     c.Interface();
+    c.Property<&INetworkManager::Count>("Count");
+    c.Method<&INetworkManager::HasChannel>("HasChannel");
+    c.Method<&INetworkManager::GetChannel>("GetChannel");
+    c.Method<&INetworkManager::GetAllChannel>("GetAllChannel");
+    c.Method<&INetworkManager::CreateChannel>("CreateChannel");
+    c.Method<&INetworkManager::DeleteChannel>("DeleteChannel");
+    c.Method<&INetworkManager::DeleteAllChannel>("DeleteAllChannel");
 }
 
 QX_CLASS(NetworkManager, "qx.NetworkManager", FrameworkManager) {
     c.Implements<INetworkManager>();
     c.New<>();
-    c.Property<&NetworkManager::Count>("Count");
-    c.Method<&NetworkManager::HasChannel>("HasChannel");
-    c.Method<&NetworkManager::GetChannel>("GetChannel");
-    c.Method<&NetworkManager::GetAllChannel>("GetAllChannel");
-    c.Method<&NetworkManager::CreateChannel>("CreateChannel");
-    c.Method<&NetworkManager::DeleteChannel>("DeleteChannel");
-    c.Method<&NetworkManager::DeleteAllChannel>("DeleteAllChannel");
 }
 
 } // namespace qx

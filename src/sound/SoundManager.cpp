@@ -249,27 +249,29 @@ void SoundManager::SetSoundVolume(float volume) {
         Preferences::SetFloat(SAVE_KEY_SOUND_VOLUME, m_SoundVolume);
 }
 
+// What scripts see of the sound manager's calls; its switches and volumes are its own.
 QX_CLASS(ISoundManager, "qx.ISoundManager") {
+    using Name = ISoundManager::Name;
+    using Self = ISoundManager;
     c.Interface();
+    c.Method<&Self::Init>("Init");
+    c.Method<Pick<>(&Self::PlayMusic)>("PlayMusic");
+    c.Method<Pick<Name, Name>(&Self::PlayMusic)>("PlayMusic");
+    c.Method<Pick<Name, Name, Name, Name>(&Self::PlayMusic)>("PlayMusic");
+    c.Method<Pick<Name, Name, Name, Name, Name, Name>(&Self::PlayMusic)>("PlayMusic");
+    c.Method<Pick<const Names&, const Names&>(&Self::PlayMusic)>("PlayMusic");
+    c.Method<&Self::StopMusic>("StopMusic");
+    c.Method<Pick<Name, Name>(&Self::PlaySound)>("PlaySound");
+    c.Method<Pick<Name, Name, bool>(&Self::PlaySound)>("PlaySound");
+    c.Method<Pick<Name, Name, Name, float, bool>(&Self::PlaySoundByParam)>("PlaySoundByParam");
+    c.Method<Pick<Name, Name, bool, Name, float, bool>(&Self::PlaySoundByParam)>("PlaySoundByParam");
+    c.Method<Pick<Name>(&Self::StopSound)>("StopSound");
+    c.Method<Pick<Name, bool>(&Self::StopSound)>("StopSound");
+    c.Method<&Self::UnloadAllBanks>("UnloadAllBanks");
 }
 
 QX_CLASS(SoundManager, "qx.SoundManager", FrameworkManager) {
-    using Name = ISoundManager::Name;
     c.Implements<ISoundManager>();
-    c.Method<&SoundManager::Init>("Init");
-    c.Method<Pick<>(&SoundManager::PlayMusic)>("PlayMusic");
-    c.Method<Pick<Name, Name>(&SoundManager::PlayMusic)>("PlayMusic");
-    c.Method<Pick<Name, Name, Name, Name>(&SoundManager::PlayMusic)>("PlayMusic");
-    c.Method<Pick<Name, Name, Name, Name, Name, Name>(&SoundManager::PlayMusic)>("PlayMusic");
-    c.Method<Pick<const Names&, const Names&>(&SoundManager::PlayMusic)>("PlayMusic");
-    c.Method<&SoundManager::StopMusic>("StopMusic");
-    c.Method<Pick<Name, Name>(&SoundManager::PlaySound)>("PlaySound");
-    c.Method<Pick<Name, Name, bool>(&SoundManager::PlaySound)>("PlaySound");
-    c.Method<Pick<Name, Name, Name, float, bool>(&SoundManager::PlaySoundByParam)>("PlaySoundByParam");
-    c.Method<Pick<Name, Name, bool, Name, float, bool>(&SoundManager::PlaySoundByParam)>("PlaySoundByParam");
-    c.Method<Pick<Name>(&SoundManager::StopSound)>("StopSound");
-    c.Method<Pick<Name, bool>(&SoundManager::StopSound)>("StopSound");
-    c.Method<&SoundManager::UnloadAllBanks>("UnloadAllBanks");
     c.Property<&SoundManager::MusicOpen, &SoundManager::SetMusicOpen>("musicOpen");
     c.Property<&SoundManager::SoundOpen, &SoundManager::SetSoundOpen>("soundOpen");
     c.Property<&SoundManager::MusicVolume, &SoundManager::SetMusicVolume>("musicVolume");

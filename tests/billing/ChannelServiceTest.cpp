@@ -24,6 +24,8 @@ TEST_P(ChannelChoiceTest, TheConfigurationPicksTheClient) {
     EXPECT_EQ(Eval("qx.ChannelService.ChannelType"), Value(GetParam().channel));
     EXPECT_EQ(FullName(typeid(ChannelService::Client())), std::string("qx.") + GetParam().client);
     Lua("assert(qx.ChannelService.Client == qx.ChannelService.Client)");
+    // Every client takes the product registration, those with no binding of their own too.
+    Lua("local client = qx.ChannelService.Client; client:ClearProduct(); client:RegisterProduct('gems', 1)");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChannelChoiceTest,

@@ -11,8 +11,6 @@ QX_CLASS(ChannelAndroidBase, "qx.ChannelAndroidBase", ChannelSdkClient) {
     c.Method<&ChannelAndroidBase::RestoreCompletedTransactions>("RestoreCompletedTransactions");
     c.Method<&ChannelAndroidBase::FinishTransaction>("FinishTransaction");
     c.Method<&ChannelAndroidBase::GetProduct>("GetProduct");
-    c.Method<&ChannelAndroidBase::ClearProduct>("ClearProduct");
-    c.Method<&ChannelAndroidBase::RegisterProduct>("RegisterProduct");
 }
 
 QX_CLASS(ChannelAndroidSamsung, "qx.ChannelAndroidSamsung", ChannelAndroidBase) {

@@ -4,18 +4,6 @@
 #include "engine/script/Registry.h"
 
 namespace qx {
-namespace {
-
-template <class Channel>
-void BindRegistration(ClassBuilder<Channel>& c) {
-    c.template Implements<IChannelGeneral>();
-    c.template New<>();
-    c.template Method<&Channel::ClearProduct>("ClearProduct");
-    c.template Method<&Channel::RegisterProduct>("RegisterProduct");
-}
-
-} // namespace
-
 void ChannelAndroidGoogle::ClearProduct() {
     QX_HOOK(ChannelAndroidGoogle, ClearProduct);
     ProductList::s_Android.Clear();
@@ -48,15 +36,18 @@ void ChannelEditor::RegisterProduct(const std::string& productId, int type) {
 }
 
 QX_CLASS(ChannelAndroidGoogle, "qx.ChannelAndroidGoogle", InAppClient) {
-    BindRegistration(c);
+    c.Implements<IChannelGeneral>();
+    c.New<>();
 }
 
 QX_CLASS(ChannelIOSOfficial, "qx.ChannelIOSOfficial", InAppClient) {
-    BindRegistration(c);
+    c.Implements<IChannelGeneral>();
+    c.New<>();
 }
 
 QX_CLASS(ChannelEditor, "qx.ChannelEditor", InAppClient) {
-    BindRegistration(c);
+    c.Implements<IChannelGeneral>();
+    c.New<>();
 }
 
 } // namespace qx

@@ -19,7 +19,7 @@ Vector3 Unscale(Vector3 value, Vector3 scale) {
 
 void TransformList::Add(Transform& transform) {
     if (m_Gaps * 2 > m_Items.size())
-        Items();
+        CloseGaps();
     transform.m_ListIndex = m_Items.size();
     m_Items.push_back(&transform);
 }
@@ -32,12 +32,16 @@ void TransformList::Remove(const Transform& transform) {
 }
 
 const std::vector<Transform*>& TransformList::Items() {
+    CloseGaps();
+    return m_Items;
+}
+
+void TransformList::CloseGaps() {
     if (std::exchange(m_Gaps, 0) > 0) {
         std::erase(m_Items, nullptr);
         for (std::size_t i = 0; i < m_Items.size(); ++i)
             m_Items[i]->m_ListIndex = i;
     }
-    return m_Items;
 }
 
 void Transform::SetLocalPosition(Vector3 position) {

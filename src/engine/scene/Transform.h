@@ -15,6 +15,8 @@ public:
     const std::vector<Transform*>& Items();
 
 private:
+    void CloseGaps();
+
     std::vector<Transform*> m_Items;
     std::size_t m_Gaps = 0;
 };

@@ -72,6 +72,7 @@ bool PoolManager::InternalDeletePool(const Type& type) {
     return pool != nullptr;
 }
 
+// Scripts reach the pool manager through the facade but call none of it, so neither binds a member.
 QX_CLASS(IPoolManager, "qx.IPoolManager") {
     c.Interface();
 }

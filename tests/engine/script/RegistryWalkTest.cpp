@@ -29,14 +29,15 @@ LuaRef InstanceOf(const Type& type) {
     }
 }
 
-/// The functions of the type and of the interfaces it implements, which its bases do not show already.
-std::vector<const Type::Function*> FunctionsOf(const Type& type) {
-    std::vector<const Type::Function*> functions;
+/// The members in `list` of the type and of the interfaces it implements, which its bases do not show already.
+template <class Member>
+std::vector<const Member*> OwnMembers(const Type& type, std::vector<Member> Type::*list) {
+    std::vector<const Member*> members;
     for (const Type* owner : type.Lineage())
         if (owner == &type || (owner->isInterface && !(type.Base() && type.Base()->Implements(*owner))))
-            for (const Type::Function& function : owner->functions)
-                functions.push_back(&function);
-    return functions;
+            for (const Member& member : owner->*list)
+                members.push_back(&member);
+    return members;
 }
 
 /// The type's functions and accessors, each as a Lua function that takes `self` first unless it is static.
@@ -54,14 +55,15 @@ std::vector<std::pair<LuaRef, bool>> MembersOf(const Type& type) {
     lua_State* L = LuaState::Main();
     const LuaStackGuard guard(L);
     std::vector<std::pair<LuaRef, bool>> members;
-    for (const Type::Function* function : FunctionsOf(type)) {
+    for (const Type::Function* function : OwnMembers(type, &Type::functions)) {
         ClassTables::PushFunction(L, type, *function);
         members.emplace_back(LuaRef(L, -1), function->isStatic);
     }
     ClassTables::PushMetatable(L, type);
-    for (const Type::Property& property : type.properties)
-        members.emplace_back(accessors.Call<LuaRef>(LuaRef(L, -1), property.name, property.isStatic ? &type : nullptr),
-                             property.isStatic);
+    for (const Type::Property* property : OwnMembers(type, &Type::properties))
+        members.emplace_back(
+            accessors.Call<LuaRef>(LuaRef(L, -1), property->name, property->isStatic ? &type : nullptr),
+            property->isStatic);
     return members;
 }
 
@@ -207,12 +209,12 @@ TEST_F(RegistryWalkTest, EveryHookNamesItsMethodAndEveryBoundMethodHasOne) {
             if (WITHOUT_HOOK.contains(name) ? isHookedNow : !isHookedNow)
                 (isHookedNow ? listedButHooked : missing).push_back(name);
         };
-        for (const Type::Function* function : FunctionsOf(*type))
+        for (const Type::Function* function : OwnMembers(*type, &Type::functions))
             if (function->name != "New" && !function->name.starts_with("__"))
                 check(function->name, isHooked(function->name));
-        for (const Type::Property& property : type->properties)
-            if (!property.isField)
-                check(property.name, isAccessorHooked(property.name));
+        for (const Type::Property* property : OwnMembers(*type, &Type::properties))
+            if (!property->isField)
+                check(property->name, isAccessorHooked(property->name));
     }
     EXPECT_THAT(missing, testing::IsEmpty()) << "these have no hook";
     EXPECT_THAT(listedButHooked, testing::IsEmpty()) << "these have a hook, so they go from WITHOUT_HOOK";
