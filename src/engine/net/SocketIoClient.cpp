@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include <mutex>
 #include <random>
 #include <unordered_map>
 #include <utility>
@@ -18,13 +17,13 @@ namespace {
 /// The first character of a text message: Engine.IO, the layer below Socket.IO.
 constexpr char HANDSHAKE = '0', CLOSE = '1', PING = '2', PONG = '3', MESSAGE = '4', UPGRADE = '5', NOOP = '6';
 constexpr char BINARY_MESSAGE = 4;
+constexpr std::size_t MOST_SPARE_ENTRIES = 64; ///< Of answered requests, kept for the next ones.
 
 /// A namespace that no server has. Servers of revision 3 refuse it with a text, later ones with an object.
 constexpr std::string_view PROBE = "/generation-probe";
 
-/// What the network thread has received and the main thread has not yet seen.
+/// What the connection has received and the client has not yet seen. Both run on the main thread.
 struct Inbox {
-    std::mutex lock;
     std::vector<std::shared_ptr<WebSocketMessage>> messages;
     std::shared_ptr<WebSocketClosure> closure;
 };
@@ -32,13 +31,9 @@ struct Inbox {
 WebSocketEvents Filling(const std::shared_ptr<Inbox>& inbox) {
     WebSocketEvents events;
     events.onMessage = [inbox](std::shared_ptr<WebSocketMessage> message) {
-        const std::lock_guard guard(inbox->lock);
         inbox->messages.push_back(std::move(message));
     };
-    events.onClose = [inbox](std::shared_ptr<WebSocketClosure> closure) {
-        const std::lock_guard guard(inbox->lock);
-        inbox->closure = std::move(closure);
-    };
+    events.onClose = [inbox](std::shared_ptr<WebSocketClosure> closure) { inbox->closure = std::move(closure); };
     return events;
 }
 
@@ -61,7 +56,7 @@ SocketIoClient::Duration DelayBefore(int attempt, const SocketIoClient::Options&
 
 /// All that lasts as long as one WebSocket connection.
 struct SocketIoClient::Link {
-    explicit Link(const WebSocketAddress& address) : socket(address, Filling(inbox)) {}
+    explicit Link(const WebSocketAddress& address) : socket(address, Filling(inbox), WebSocketClient::Thread::Main) {}
 
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
     WebSocketClient socket;
@@ -73,8 +68,12 @@ struct SocketIoClient::Link {
 
     /// Main thread: the list that the last poll took, kept for its room.
     std::vector<std::shared_ptr<WebSocketMessage>> drained;
-    std::optional<SocketIoPacket> incomplete;
-    std::unordered_map<std::uint64_t, Acknowledgement> owed;
+    SocketIoPacket incoming;   ///< Read again for each packet, in the room of the last.
+    bool isIncomplete = false; ///< The incoming packet waits for attachments.
+
+    using Owed = std::unordered_map<std::uint64_t, Acknowledgement>;
+    Owed owed;
+    std::vector<Owed::node_type> spareOwed; ///< Entries of answered requests, which the next ones use again.
 };
 
 SocketIoClient::SocketIoClient(const std::string& url, Options options)
@@ -115,26 +114,33 @@ void SocketIoClient::Emit(const std::string& eventName, const Value::List& argum
     if (m_State != State::Connected && m_Waiting.size() >= MOST_WAITING)
         throw Error("cannot emit '{}': {} requests already wait for the connection to {}", eventName, MOST_WAITING,
                     m_Address.authority);
-    Request request{m_NextId++, {}, std::move(acknowledgement)};
-    fmt::memory_buffer text; // On the stack for short requests, so that the text is allocated once.
-    fmt::format_to(std::back_inserter(text), "42{}[{}", request.id, Json::Write(eventName));
+    const std::uint64_t id = m_NextId++;
+    fmt::memory_buffer text; // On the stack for short requests, so that the text is not allocated.
+    fmt::format_to(std::back_inserter(text), "42{}[{}", id, Json::Write(eventName));
     for (const Value& argument : arguments) {
         text.push_back(',');
         const std::string json = Json::Write(argument);
         text.append(json.data(), json.data() + json.size());
     }
     text.push_back(']');
-    request.text.assign(text.data(), text.size());
 
     if (m_State == State::Connected)
-        Transmit(std::move(request));
+        Transmit(id, {text.data(), text.size()}, std::move(acknowledgement));
     else
-        m_Waiting.push_back(std::move(request));
+        m_Waiting.push_back({id, {text.data(), text.size()}, std::move(acknowledgement)});
 }
 
-void SocketIoClient::Transmit(Request request) {
-    m_Link->owed.emplace(request.id, std::move(request.acknowledgement));
-    m_Link->socket.Send(std::move(request.text));
+void SocketIoClient::Transmit(std::uint64_t id, std::string_view text, Acknowledgement acknowledgement) {
+    auto& spares = m_Link->spareOwed;
+    if (spares.empty()) {
+        m_Link->owed.emplace(id, std::move(acknowledgement));
+    } else {
+        spares.back().key() = id;
+        spares.back().mapped() = std::move(acknowledgement);
+        m_Link->owed.insert(std::move(spares.back()));
+        spares.pop_back();
+    }
+    m_Link->socket.Send(text);
 }
 
 void SocketIoClient::Connect() {
@@ -150,22 +156,21 @@ void SocketIoClient::Poll() {
         return;
     }
 
+    WebSocketClient::Poll(); // Whichever comes first in the frame, this client or the connections.
     const std::shared_ptr<Link> link = m_Link;
     const Clock::time_point seenUpTo = Clock::now();
     // Swapped with a spare, so that neither side allocates for the list once warm.
     auto& messages = link->drained;
     messages.clear();
-    std::unique_lock guard(link->inbox->lock);
     std::swap(link->inbox->messages, messages);
     const auto closure = link->inbox->closure;
-    guard.unlock();
 
     for (const auto& message : messages) {
         try {
             if (message->isText)
                 ReceiveText(message->payload);
             else
-                ReceiveAttachment(std::move(message->payload));
+                ReceiveAttachment(message->payload);
         } catch (const FormatError& error) {
             Lose(Failure{"Protocol", error.what()});
         }
@@ -195,7 +200,7 @@ void SocketIoClient::KeepTime(Clock::time_point seenUpTo) {
     } else if (std::exchange(m_Link->awaitsPong, true)) {
         Lose(Failure{"Timeout", fmt::format("{} did not answer a ping in time", m_Address.authority)});
     } else {
-        m_Link->socket.Send({PING});
+        m_Link->socket.Send(std::string{PING});
         m_Link->heartbeatDue = Clock::now() + m_Link->pingTimeout;
     }
 }
@@ -255,9 +260,10 @@ void SocketIoClient::ReceiveText(std::string_view text) {
         Lose(std::nullopt);
         break;
     case MESSAGE:
-        if (m_Link->incomplete)
+        if (m_Link->isIncomplete)
             throw FormatError("a packet came in place of an attachment");
-        m_Link->incomplete = SocketIoPacket::Parse(text.substr(1));
+        m_Link->incoming.Read(text.substr(1));
+        m_Link->isIncomplete = true;
         DispatchIfComplete();
         break;
     case UPGRADE:
@@ -268,21 +274,22 @@ void SocketIoClient::ReceiveText(std::string_view text) {
     }
 }
 
-void SocketIoClient::ReceiveAttachment(std::string bytes) {
-    if (!m_Link->incomplete || (m_Link->revision < 4 && !bytes.starts_with(BINARY_MESSAGE)))
+void SocketIoClient::ReceiveAttachment(std::string_view bytes) {
+    if (!m_Link->isIncomplete || (m_Link->revision < 4 && !bytes.starts_with(BINARY_MESSAGE)))
         throw FormatError("a binary message is no packet's attachment");
     if (m_Link->revision < 4)
-        bytes.erase(0, 1);
-    m_Link->incomplete->attachments.push_back(std::move(bytes));
+        bytes.remove_prefix(1);
+    m_Link->incoming.Attach(bytes);
     DispatchIfComplete();
 }
 
 void SocketIoClient::DispatchIfComplete() {
     using Kind = SocketIoPacket::Kind;
-    if (!m_Link->incomplete->IsComplete())
+    const std::shared_ptr<Link> link = m_Link; // It holds the packet, and a handler may let the client drop it.
+    if (!link->incoming.IsComplete())
         return;
-    const SocketIoPacket packet = std::move(*m_Link->incomplete);
-    m_Link->incomplete.reset();
+    link->isIncomplete = false;
+    const SocketIoPacket& packet = link->incoming;
     if (packet.nameSpace == PROBE && (packet.kind == Kind::Error || packet.kind == Kind::Connect)) {
         if (packet.kind == Kind::Connect) // A server that makes namespaces on demand.
             m_Link->socket.Send(fmt::format("41{},", PROBE));
@@ -315,9 +322,15 @@ void SocketIoClient::DispatchIfComplete() {
         break;
     case Kind::Ack:
     case Kind::BinaryAck:
-        if (packet.id)
-            if (const auto owed = m_Link->owed.extract(*packet.id); owed && owed.mapped())
+        if (!packet.id)
+            break;
+        if (auto owed = link->owed.extract(*packet.id)) {
+            if (owed.mapped())
                 Console::Guard([&] { owed.mapped()(packet); });
+            owed.mapped().clear();
+            if (link->spareOwed.size() < MOST_SPARE_ENTRIES)
+                link->spareOwed.push_back(std::move(owed));
+        }
         break;
     }
 }
@@ -325,7 +338,7 @@ void SocketIoClient::DispatchIfComplete() {
 void SocketIoClient::OnConnected() {
     m_State = State::Connected;
     for (Request& request : std::exchange(m_Waiting, {}))
-        Transmit(std::move(request));
+        Transmit(request.id, request.text, std::move(request.acknowledgement));
     if (std::exchange(m_Attempt, 0) > 0)
         Raise("reconnect");
     if (!IsClosed())

@@ -4,6 +4,8 @@
 #include "engine/net/SocketIoPacket.h"
 #include "engine/net/WebSocketAddress.h"
 
+#include <boost/function.hpp>
+
 #include <chrono>
 #include <map>
 
@@ -43,7 +45,9 @@ public:
     };
 
     using Handler = std::function<void(const Event&)>;
-    using Acknowledgement = std::function<void(const SocketIoPacket&)>;
+    /// It keeps a callable of up to three pointers in place, whatever it holds, where std::function allocates for one
+    /// that is not trivially copied: a request need not allocate for its callback.
+    using Acknowledgement = boost::function<void(const SocketIoPacket&)>;
 
     /// An address without a path means "/socket.io/". Throws for a malformed one.
     SocketIoClient(const std::string& url, Options options);
@@ -86,11 +90,11 @@ private:
     void Reconnect();
 
     void ReceiveText(std::string_view text);
-    void ReceiveAttachment(std::string bytes);
+    void ReceiveAttachment(std::string_view bytes);
     void DispatchIfComplete();
     void OnConnected();
 
-    void Transmit(Request request);
+    void Transmit(std::uint64_t id, std::string_view text, Acknowledgement acknowledgement);
 
     /// Ends the connection or the attempt, and plans the next attempt.
     void Lose(const std::optional<Failure>& failure);

@@ -37,26 +37,49 @@ std::string EventNameOf(std::string_view json) {
 } // namespace
 
 SocketIoPacket SocketIoPacket::Parse(std::string_view text) {
-    const std::optional<int> kind = ParseInteger<int>(Take(text, 1));
-    if (!kind || *kind > static_cast<int>(Kind::BinaryAck))
-        throw FormatError("a packet is of no known kind");
-    SocketIoPacket packet{.kind = static_cast<Kind>(*kind)};
+    SocketIoPacket packet;
+    packet.Read(text);
+    return packet;
+}
 
-    if (packet.kind == Kind::BinaryEvent || packet.kind == Kind::BinaryAck) {
+void SocketIoPacket::Read(std::string_view text) {
+    constexpr std::size_t MOST_KEPT = 64 << 10; // Bytes of one attachment's room: a rare large one is let go.
+    for (std::string& attachment : attachments)
+        if (attachment.capacity() <= MOST_KEPT)
+            m_Room.push_back(std::move(attachment));
+    attachments.clear();
+    attachmentCount = 0;
+    eventName.clear();
+
+    const std::optional<int> number = ParseInteger<int>(Take(text, 1));
+    if (!number || *number > static_cast<int>(Kind::BinaryAck))
+        throw FormatError("a packet is of no known kind");
+    kind = static_cast<Kind>(*number);
+
+    if (kind == Kind::BinaryEvent || kind == Kind::BinaryAck) {
         const auto count = ParseInteger<std::size_t>(TakeDigits(text));
         if (!count || *count > MOST_ATTACHMENTS || Take(text, 1) != "-")
             throw FormatError("a packet does not announce from 0 to {} attachments", MOST_ATTACHMENTS);
-        packet.attachmentCount = *count;
+        attachmentCount = *count;
     }
     if (text.starts_with('/')) {
-        packet.nameSpace = Take(text, text.find(','));
+        nameSpace.assign(Take(text, text.find(',')));
         Take(text, 1);
+    } else {
+        nameSpace.assign("/");
     }
-    packet.id = ParseInteger<std::uint64_t>(TakeDigits(text));
-    packet.json = text;
-    if (packet.kind == Kind::Event || packet.kind == Kind::BinaryEvent)
-        packet.eventName = EventNameOf(text);
-    return packet;
+    id = ParseInteger<std::uint64_t>(TakeDigits(text));
+    json.assign(text);
+    if (kind == Kind::Event || kind == Kind::BinaryEvent)
+        eventName = EventNameOf(text);
+}
+
+void SocketIoPacket::Attach(std::string_view bytes) {
+    if (m_Room.empty())
+        m_Room.emplace_back();
+    attachments.push_back(std::move(m_Room.back()));
+    m_Room.pop_back();
+    attachments.back().assign(bytes);
 }
 
 } // namespace qx

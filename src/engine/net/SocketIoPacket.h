@@ -16,6 +16,12 @@ struct SocketIoPacket {
     /// Reads `kind[attachments-][/namespace,][id][json]`; throws a FormatError.
     static SocketIoPacket Parse(std::string_view text);
 
+    /// The same into this packet, which forgets what it held but keeps its room, so that reading one packet after
+    /// another allocates nothing once warm. After a FormatError it holds nothing of use.
+    void Read(std::string_view text);
+    /// Adds the next attachment.
+    void Attach(std::string_view bytes);
+
     bool IsComplete() const { return attachments.size() == attachmentCount; }
     bool IsDefaultNamespace() const { return nameSpace == "/"; }
 
@@ -26,6 +32,9 @@ struct SocketIoPacket {
     std::string json;
     std::size_t attachmentCount = 0;
     std::vector<std::string> attachments; ///< They follow the text, one binary message each.
+
+private:
+    std::vector<std::string> m_Room; ///< The emptied attachments of packets read before.
 };
 
 } // namespace qx

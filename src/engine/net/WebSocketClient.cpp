@@ -4,6 +4,7 @@
 #include "engine/core/FrameStages.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Unicode.h"
+#include "engine/net/Outbox.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -12,7 +13,10 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
-#include <deque>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <future>
 #include <thread>
 
@@ -28,7 +32,7 @@ public:
     virtual ~Connection() = default;
 
     virtual void Open() = 0;
-    virtual void Send(std::string text) = 0;
+    virtual void Send(std::string_view text) = 0;
     virtual void Close() = 0;
 
     std::atomic<bool> isOver = false;
@@ -47,24 +51,45 @@ constexpr auto OPENING_TIME = 30s, CLOSING_TIME = 5s;
 constexpr auto QUITTING_TIME = 250ms; ///< For last messages and close frames to get out.
 constexpr std::size_t LARGEST_MESSAGE = 64 << 20;
 
-/// Runs every connection, from the first one until the engine quits.
-class NetworkThread {
+/// Runs connections on one thread, from the first one until the engine quits.
+class Runner {
 public:
-    static NetworkThread& Instance() {
-        static NetworkThread instance;
-        return instance;
-    }
+    Runner(const Runner&) = delete;
 
     /// Never destroyed: that would wait for a name look-up, which cannot be interrupted.
-    static asio::io_context& Context() {
-        static Immortal<asio::io_context> context;
-        return *context;
-    }
+    asio::io_context& Context() { return *m_Context; }
 
     void Open(const std::shared_ptr<Connection>& connection) {
         std::erase_if(m_Connections, [](const auto& known) { return known.expired(); });
         m_Connections.push_back(connection);
         asio::post(Context(), [connection] { connection->Open(); });
+    }
+
+protected:
+    Runner() = default;
+    ~Runner() = default;
+
+    /// Asks each connection to close; the context runs out of work once they all have.
+    void CloseAll() {
+        for (const auto& known : m_Connections)
+            if (const auto connection = known.lock())
+                asio::post(Context(), [connection] { connection->Close(); });
+        m_Connections.clear();
+        m_Work.reset();
+    }
+
+private:
+    Immortal<asio::io_context> m_Context;
+    std::vector<std::weak_ptr<Connection>> m_Connections;
+    asio::executor_work_guard<asio::io_context::executor_type> m_Work{m_Context->get_executor()};
+};
+
+/// A thread of its own that waits for the network.
+class NetworkThread final : public Runner {
+public:
+    static NetworkThread& Instance() {
+        static NetworkThread instance;
+        return instance;
     }
 
 private:
@@ -76,39 +101,71 @@ private:
     void Stop() {
         if (!m_Run.valid())
             return;
-        for (const auto& known : m_Connections)
-            if (const auto connection = known.lock())
-                asio::post(Context(), [connection] { connection->Close(); });
-        m_Work.reset();
+        CloseAll();
         m_Run.wait_for(QUITTING_TIME);
         Context().stop();
         m_Run.get();
     }
 
-    static void Run() {
+    void Run() {
         while (!Context().stopped())
-            Console::Guard([] { Context().run(); });
+            Console::Guard([this] { Context().run(); });
     }
 
-    std::vector<std::weak_ptr<Connection>> m_Connections;
-    asio::executor_work_guard<asio::io_context::executor_type> m_Work{Context().get_executor()};
-    std::future<void> m_Run = std::async(std::launch::async, Run);
+    std::future<void> m_Run = std::async(std::launch::async, [this] { Run(); });
 };
+
+/// The main thread, which does what is ready at the start of each frame and whenever a client polls.
+class MainThreadRunner final : public Runner {
+public:
+    static MainThreadRunner& Instance() {
+        static MainThreadRunner instance;
+        return instance;
+    }
+
+    void Poll() {
+        if (!m_HasStopped)
+            Console::Guard([this] { Context().poll(); });
+    }
+
+private:
+    MainThreadRunner() {
+        FrameStages::s_Events.Connect([this] { Poll(); });
+        FrameStages::s_Shutdown.Connect([this] { Stop(); });
+    }
+
+    void Stop() {
+        if (std::exchange(m_HasStopped, true))
+            return;
+        CloseAll();
+        Console::Guard([this] { Context().run_for(QUITTING_TIME); });
+        Context().stop();
+    }
+
+    bool m_HasStopped = false;
+};
+
+Runner& RunnerOf(WebSocketClient::Thread thread) {
+    if (thread == WebSocketClient::Thread::Main)
+        return MainThreadRunner::Instance();
+    return NetworkThread::Instance();
+}
 
 template <class Transport>
 class ConnectionOver final : public Connection {
 public:
-    ConnectionOver(WebSocketAddress address, WebSocketEvents events)
-        : m_Address(std::move(address)), m_Events(std::move(events)) {}
+    ConnectionOver(asio::io_context& context, bool isOnMainThread, WebSocketAddress address, WebSocketEvents events)
+        : m_Context(context), m_KeepsSpares(isOnMainThread), m_Address(std::move(address)),
+          m_Events(std::move(events)) {}
 
     void Open() override {
         if constexpr (IS_SECURE) {
             asio::ssl::context tls(asio::ssl::context::tls_client);
             tls.set_default_verify_paths();
             tls.set_verify_mode(asio::ssl::verify_peer);
-            m_Stream.emplace(NetworkThread::Context().get_executor(), tls);
+            m_Stream.emplace(m_Context.get_executor(), tls);
         } else {
-            m_Stream.emplace(NetworkThread::Context().get_executor());
+            m_Stream.emplace(m_Context.get_executor());
         }
         m_Stream->read_message_max(LARGEST_MESSAGE);
         m_Stream->auto_fragment(false);
@@ -121,11 +178,12 @@ public:
                                  Then<Endpoints>([this](const Endpoints& found) { OnResolved(found); }));
     }
 
-    void Send(std::string text) override {
+    void Send(std::string_view text) override {
         if (m_State == State::Ended || m_State == State::Closing)
             return;
-        m_Outbox.push_back(std::move(text));
-        if (m_State == State::Open && m_Outbox.size() == 1)
+        const bool isWriting = !m_Outbox.IsEmpty();
+        m_Outbox.Push(text);
+        if (m_State == State::Open && !isWriting)
             WriteNext();
     }
 
@@ -136,7 +194,7 @@ public:
             return;
         m_State = State::Closing;
         EndAfter(CLOSING_TIME);
-        if (m_Outbox.empty())
+        if (m_Outbox.IsEmpty())
             WriteNext();
     }
 
@@ -207,9 +265,10 @@ private:
     }
 
     void OnRead() {
-        auto message = std::make_shared<WebSocketMessage>();
+        const auto message = SpareMessage();
         message->isText = m_Stream->got_text();
-        message->payload = beast::buffers_to_string(m_Incoming.data());
+        const auto bytes = m_Incoming.cdata();
+        message->payload.assign(static_cast<const char*>(bytes.data()), bytes.size());
         m_Incoming.clear();
         Raise(m_Events.onMessage, std::move(message));
         if (!m_HasSentClose)
@@ -224,14 +283,30 @@ private:
     }
 
     void WriteNext() {
-        if (!m_Outbox.empty()) {
+        if (!m_Outbox.IsEmpty()) {
+            const bool isLast = !m_Outbox.HasMoreThanOne();
+            if (!isLast)
+                HoldBack(true);
             m_Stream->async_write(
-                asio::buffer(m_Outbox.front()),
+                asio::buffer(m_Outbox.Front()),
                 [this, self = shared_from_this()](const Failure& failure, std::size_t) { OnWritten(failure); });
+            if (isLast) // It is usually written by now, and goes out with those held back.
+                HoldBack(false);
         } else if (m_State == State::Closing) {
             m_HasSentClose = true;
             m_Stream->async_close(beast::websocket::close_code::normal, Then([this] { EndCleanly(); }));
         }
+    }
+
+    /// While several messages wait, the socket holds back part-filled packets: they go out in as few as they fill, not
+    /// one each. Where the system has no such option, each message is a packet of its own.
+    void HoldBack(bool isHeld) {
+        if (std::exchange(m_IsHeldBack, isHeld) == isHeld)
+            return;
+#ifdef TCP_CORK
+        const int option = isHeld;
+        setsockopt(beast::get_lowest_layer(*m_Stream).native_handle(), IPPROTO_TCP, TCP_CORK, &option, sizeof option);
+#endif
     }
 
     /// After a failure nothing more is written; the read that is under way ends the connection.
@@ -240,7 +315,7 @@ private:
             return;
         if (failure)
             return ReportFailedSend(failure);
-        m_Outbox.pop_front();
+        m_Outbox.Pop();
         WriteNext();
     }
 
@@ -258,7 +333,7 @@ private:
         if constexpr (IS_SECURE)
             if (const long verdict = SSL_get_verify_result(m_Stream->next_layer().native_handle()))
                 return End(std::string("the certificate was refused: ") + X509_verify_cert_error_string(verdict));
-        if (m_State == State::Open && !m_Outbox.empty())
+        if (m_State == State::Open && !m_Outbox.IsEmpty())
             ReportFailedSend(failure);
         End(failure.message());
     }
@@ -285,6 +360,22 @@ private:
         m_Events = {};
     }
 
+    /// A message to fill: one handed out before that its listener has let go of, or else a new one.
+    std::shared_ptr<WebSocketMessage> SpareMessage() {
+        constexpr std::size_t MOST_SPARES = 4;      // A reply and its attachment, with room to spare.
+        constexpr std::size_t MOST_KEPT = 64 << 10; // Bytes of room: a rare large message is not held.
+        for (const auto& spare : m_Spares)
+            if (spare.use_count() == 1) {
+                if (spare->payload.capacity() > MOST_KEPT)
+                    std::string().swap(spare->payload);
+                return spare;
+            }
+        auto message = std::make_shared<WebSocketMessage>();
+        if (m_KeepsSpares && m_Spares.size() < MOST_SPARES)
+            m_Spares.push_back(message);
+        return message;
+    }
+
     template <class... Record>
     void Raise(const std::function<void(Record...)>& listener, Record... record) {
         try {
@@ -303,40 +394,56 @@ private:
             Console::Guard([&] { m_Events.onError(std::move(error)); });
     }
 
+    asio::io_context& m_Context;
+    /// On the main thread alone, where the owners of a message are not counted by two threads at once.
+    const bool m_KeepsSpares;
     WebSocketAddress m_Address;
     WebSocketEvents m_Events;
     State m_State = State::Opening;
-    bool m_HasSentClose = false, m_HasGotClose = false, m_HasFailedSend = false;
-    Tcp::resolver m_Resolver{NetworkThread::Context()};
-    asio::steady_timer m_Deadline{NetworkThread::Context()};
+    bool m_HasSentClose = false, m_HasGotClose = false, m_HasFailedSend = false, m_IsHeldBack = false;
+    Tcp::resolver m_Resolver{m_Context};
+    asio::steady_timer m_Deadline{m_Context};
     std::optional<beast::websocket::stream<Transport, false>> m_Stream;
     beast::flat_buffer m_Incoming;
-    std::deque<std::string> m_Outbox; ///< Once the connection is open, its head is being written.
+    Outbox m_Outbox; ///< Once the connection is open, its front is being written.
+    std::vector<std::shared_ptr<WebSocketMessage>> m_Spares; ///< Messages handed out, to be used again with their room.
 };
 
 } // namespace
 
-WebSocketClient::WebSocketClient(WebSocketAddress address, WebSocketEvents events) {
+WebSocketClient::WebSocketClient(WebSocketAddress address, WebSocketEvents events, Thread thread) : m_Thread(thread) {
+    Runner& runner = RunnerOf(thread);
+    const bool isOnMainThread = thread == Thread::Main;
     if (address.isSecure)
-        m_Connection = std::make_shared<ConnectionOver<SecureSocket>>(std::move(address), std::move(events));
+        m_Connection = std::make_shared<ConnectionOver<SecureSocket>>(runner.Context(), isOnMainThread,
+                                                                      std::move(address), std::move(events));
     else
-        m_Connection = std::make_shared<ConnectionOver<Socket>>(std::move(address), std::move(events));
-    NetworkThread::Instance().Open(m_Connection);
+        m_Connection = std::make_shared<ConnectionOver<Socket>>(runner.Context(), isOnMainThread, std::move(address),
+                                                                std::move(events));
+    runner.Open(m_Connection);
 }
 
-bool WebSocketClient::Send(std::string text) {
+bool WebSocketClient::Send(std::string_view text) {
     if (m_Connection->isOver)
         return false;
+    std::string mended;
     if (!Unicode::IsValidUtf8(text)) // A server would end the connection over it.
-        text = Unicode::DecodeUtf8(AsBytes(text));
-    asio::post(NetworkThread::Context(),
-               [connection = m_Connection, text = std::move(text)]() mutable { connection->Send(std::move(text)); });
+        text = mended = Unicode::DecodeUtf8(AsBytes(text));
+    if (m_Thread == Thread::Main) // Written at once, unless a message before it is still being written.
+        m_Connection->Send(text);
+    else
+        asio::post(RunnerOf(m_Thread).Context(),
+                   [connection = m_Connection, text = std::string(text)] { connection->Send(text); });
     return true;
 }
 
 void WebSocketClient::Close() {
     if (!m_Connection->isOver.exchange(true))
-        asio::post(NetworkThread::Context(), [connection = m_Connection] { connection->Close(); });
+        asio::post(RunnerOf(m_Thread).Context(), [connection = m_Connection] { connection->Close(); });
+}
+
+void WebSocketClient::Poll() {
+    MainThreadRunner::Instance().Poll();
 }
 
 } // namespace qx

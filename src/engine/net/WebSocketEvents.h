@@ -28,8 +28,8 @@ struct WebSocketClosure final : Object {
     bool wasClean = false; ///< The closing handshake was completed.
 };
 
-/// The listeners of one connection; any may be empty. They are called one at a time on the network thread, and dropped
-/// there, possibly after the client is gone: they must own what they touch.
+/// The listeners of one connection; any may be empty. They are called one at a time on the thread that runs it, and
+/// dropped there, possibly after the client is gone: they must own what they touch.
 struct WebSocketEvents {
     std::function<void()> onOpen;
     std::function<void(std::shared_ptr<WebSocketMessage>)> onMessage;

@@ -91,7 +91,7 @@ void Client::SendPacket(const Web_CT_Msg& msg) {
 void Client::SendMsg(std::string text) {
     if (GetConnectStautus() != CONNECTED)
         LogModule::WarningLog("Failed to send message, client closed");
-    else if (!ws->Send(std::move(text)))
+    else if (!ws->Send(text))
         throw Error("cannot send the chat message: the connection has just ended");
 }
 
