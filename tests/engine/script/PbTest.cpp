@@ -85,7 +85,7 @@ TEST_F(PbTest, AgreesWithProtocInBothDirections) {
             kids { key: 3 value { n: 4 } } word: "w" maybe: 0 color: 7 colors: [1, 7] x: -0.0)",
          R"({n = 0, packed = {1, 2, 300}, names = {"a", ""}, counts = {x = -1, y = 2},
             kids = {[3] = {n = 4, color = "ZERO", x = 0, raw = ""}}, pick = "word", word = "w", maybe = 0, color = 7,
-            colors = {"ONE", 7}, x = -0.0, raw = ""})"},
+            colors = {"ONE", 7}, x = NEGATIVE_ZERO, raw = ""})"},
         {"t.Three", R"(leaf { on: false } n: -1 raw: "\001")",
          R"({n = -1, pick = "leaf", leaf = {on = false}, color = "ZERO", x = 0, raw = "\1"})"},
     };
@@ -95,6 +95,8 @@ TEST_F(PbTest, AgreesWithProtocInBothDirections) {
         cases += fmt::format("{{\"{}\", \"case{}.bin\", {}}},\n", CASES[i].type, i, CASES[i].table);
     }
     Global("CASES", cases + "}");
+    // 32-bit ARM's LuaJIT holds whole numbers as integers: a literal -0.0 reads as 0, a pushed value keeps its sign.
+    Global("NEGATIVE_ZERO", -0.0);
     Lua(R"(
         pb.option "int64_as_string"
         pb.option "encode_order"
