@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -17,6 +18,23 @@ thread_local std::int64_t s_Allocations = 0;
     if (void* block = std::malloc(size))
         return block;
     throw std::bad_alloc();
+}
+
+// Pools of the standard library take their blocks aligned.
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
+    ++s_Allocations;
+    const auto align = static_cast<std::size_t>(alignment);
+    if (void* block = std::aligned_alloc(align, (size + align - 1) / align * align))
+        return block;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* block, std::align_val_t) noexcept {
+    std::free(block);
+}
+
+[[gnu::noinline]] void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+    std::free(block);
 }
 
 [[gnu::noinline]] void operator delete(void* block) noexcept {

@@ -52,18 +52,17 @@ int CallIndexer(lua_State* L, Type::Thunk Type::*indexer) {
     return (type->*indexer)(L);
 }
 
-/// (self, key)
+int GetIndexed(lua_State* L) {
+    return CallIndexer(L, &Type::getIndexed);
+}
+
+/// (self, key). A property read, the most frequent of all, ends in a jump to the getter, which guards itself.
 int GetMember(lua_State* L) {
-    try {
-        lua_pushvalue(L, 2);
-        lua_rawget(L, MEMBERS);
-        if (const auto* property = PointerAt<Type::Property>(L, -1))
-            return property->get(L);
-        return lua_isnil(L, -1) ? CallIndexer(L, &Type::getIndexed) : 1;
-    } catch (const std::exception& error) {
-        PushCallError(L, error, lua_tostring(L, 2));
-    }
-    return lua_error(L);
+    lua_pushvalue(L, 2);
+    lua_rawget(L, MEMBERS);
+    if (const auto* property = PointerAt<Type::Property>(L, -1))
+        return property->get(L);
+    return lua_isnil(L, -1) ? GuardedMember<GetIndexed>(L) : 1;
 }
 
 /// (self, key, value)

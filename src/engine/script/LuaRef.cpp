@@ -3,6 +3,8 @@
 #include "engine/core/MainThread.h"
 #include "engine/script/Registry.h"
 
+#include <memory_resource>
+
 namespace qx {
 
 class LuaRef::Anchor final : public Object {
@@ -23,6 +25,13 @@ public:
 
 namespace {
 
+/// Anchors come and go with every callback a script hands over, so their blocks are kept for the next ones. The last
+/// holder may drop one on any thread. Never destroyed: a reference may outlive the statics.
+std::pmr::memory_resource& AnchorBlocks() {
+    static auto* const blocks = new std::pmr::synchronized_pool_resource();
+    return *blocks;
+}
+
 struct NativeCallback final : Object {
     std::function<int(lua_State*)> call;
 };
@@ -37,7 +46,7 @@ LuaRef::LuaRef(lua_State* L, int index) {
     if (IsNil(L, index))
         return;
     lua_pushvalue(L, index);
-    m_Anchor = std::make_shared<Anchor>(L);
+    m_Anchor = std::allocate_shared<Anchor>(std::pmr::polymorphic_allocator<Anchor>(&AnchorBlocks()), L);
 }
 
 int LuaRef::Kind() const {

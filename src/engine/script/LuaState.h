@@ -97,6 +97,17 @@ int Guarded(lua_State* L) {
     return lua_error(L); // Only now: the exception and every C++ object are gone.
 }
 
+/// Guarded, for an accessor called with (self, name): its errors name the member too.
+template <int (*Thunk)(lua_State*)>
+int GuardedMember(lua_State* L) {
+    try {
+        return Thunk(L);
+    } catch (const std::exception& error) {
+        PushCallError(L, error, lua_tostring(L, 2));
+    }
+    return lua_error(L);
+}
+
 /// Pushes a Guarded function with the name its errors carry. The `upvalues` values on top of the stack become its
 /// upvalues 2 and onwards.
 void PushNamedFunction(lua_State* L, std::string_view name, lua_CFunction function, int upvalues = 0);

@@ -53,7 +53,8 @@ public:
         Type::Thunk set = nullptr;
         if constexpr (!std::is_null_pointer_v<decltype(SET)>)
             set = BindingOf<T, SET>::Invoke;
-        m_Type.AddProperty({name, BindingOf<T, GET>::MOST == 0, BindingOf<T, GET>::Invoke, set, isField});
+        m_Type.AddProperty(
+            {name, BindingOf<T, GET>::MOST == 0, GuardedMember<BindingOf<T, GET>::Invoke>, set, isField});
     }
     template <class Get>
     void Property(const char* name, Get) {

@@ -166,7 +166,8 @@ TEST_F(SceneTest, TransformsKeepWorldOrLocalPlacement) {
 
         Engine.DestroyNow(parent.sceneObject)
         equal({Engine.IsAlive(child), Engine.IsAlive(nil), Engine.SceneObject.Find("c")}, {false, false})
-        fails("got destroyed Engine.Transform", function() return child.position end)
+        fails("Engine.Transform.position: argument 1: expected Engine.Transform, got destroyed",
+              function() return child.position end)
     )");
 }
 
