@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace qx {
 
 class Counter final : public Object {
@@ -167,10 +169,12 @@ TEST_F(EngineBench, SceneObjects) {
             Make<SceneObject>().Attach<Idler>().GetTransform().SetParent(&root.GetTransform());
         return root;
     };
-    // In turn, so that a change in the machine's load falls on both.
-    double empty = 1e9, crowded = 1e9;
-    for (int round = 0; round < 8; ++round) {
+    // In turn, and each round's crowded frames over the empty ones just before them: the median of those ratios is
+    // not moved by a round that the machine's load slowed.
+    std::vector<double> ratios;
+    for (int round = 0; round < 9; ++round) {
         const auto frames = [this] { Step(500); };
+        double empty = 1e9, crowded = 1e9;
         for (int i = 0; i < 5; ++i)
             empty = std::min(empty, SecondsFor(frames));
         SceneObject& crowd = populate(100'000);
@@ -179,8 +183,10 @@ TEST_F(EngineBench, SceneObjects) {
             crowded = std::min(crowded, SecondsFor(frames));
         crowd.DestroyNow();
         Step();
+        ratios.push_back(crowded / empty);
     }
-    Report("frame with 100,000 idle scene objects / empty frame", crowded / empty, AtMost(1.03));
+    std::ranges::nth_element(ratios, ratios.begin() + ratios.size() / 2);
+    Report("frame with 100,000 idle scene objects / empty frame", ratios[ratios.size() / 2], AtMost(1.03));
 
     const auto cycle = [&](int count, int times) {
         return [&, count, times] {

@@ -5,12 +5,18 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/script/Registry.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace qx {
 namespace {
 
 constexpr auto PHASE_COUNT = static_cast<std::size_t>(Component::Phase::Count);
 
 Immortal<std::array<std::vector<Handle<Component>>, PHASE_COUNT>> s_Lists;
+
+/// The phases whose default handler each class of component has reached, by its exact class.
+Immortal<std::unordered_map<const std::type_info*, std::bitset<PHASE_COUNT>>> s_Unhandled;
 
 } // namespace
 
@@ -45,6 +51,9 @@ void Component::Synchronize() {
     const bool isActive = m_Created && !IsDying() && m_SceneObject->IsActiveInHierarchy();
     if (m_Running != (isActive && m_Enabled)) {
         m_Running = !m_Running;
+        if (m_Running)
+            if (const auto known = s_Unhandled->find(&typeid(*this)); known != s_Unhandled->end())
+                m_Ignored |= known->second;
         for (std::size_t phase = 0; m_Running && phase < PHASE_COUNT; ++phase)
             if (!m_Listed[phase] && !m_Ignored[phase]) {
                 m_Listed.set(phase);
@@ -86,10 +95,16 @@ void Component::CallAfter(float seconds, std::function<void()> call) {
     });
 }
 
+void Component::Ignore(Phase phase) {
+    const auto index = static_cast<std::size_t>(phase);
+    m_Ignored.set(index);
+    (*s_Unhandled)[&typeid(*this)].set(index);
+}
+
 void Component::Dispatch(Phase phase) {
     // Whatever the phase, the first frame comes first.
-    if (!m_Ignored[static_cast<std::size_t>(Phase::FirstFrame)]) {
-        Ignore(Phase::FirstFrame);
+    if (constexpr auto FIRST = static_cast<std::size_t>(Phase::FirstFrame); !m_Ignored[FIRST]) {
+        m_Ignored.set(FIRST);
         Console::Guard([this] { OnFirstFrame(); });
     }
     if (!m_Running)

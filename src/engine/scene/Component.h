@@ -89,14 +89,15 @@ private:
     friend class Transform;
 
     // Reaching one of these defaults takes the component off that phase's list, so it pays for no phase it does not
-    // handle. They are private so that no override can call them.
-    virtual void OnFirstFrame() {}
+    // handle. They are private so that no override can call them: reaching one is true of the whole class, whose
+    // later components never join that list.
+    virtual void OnFirstFrame() { Ignore(Phase::FirstFrame); }
     virtual void OnPhysicsStep() { Ignore(Phase::PhysicsStep); }
     virtual void OnFrame() { Ignore(Phase::Frame); }
     virtual void OnLateFrame() { Ignore(Phase::LateFrame); }
     virtual void OnGui() { Ignore(Phase::Gui); }
 
-    void Ignore(Phase phase) { m_Ignored.set(static_cast<std::size_t>(phase)); }
+    void Ignore(Phase phase);
     void Unhandled(ContactKind kind) { m_Unhandled.set(static_cast<std::size_t>(kind)); }
     void Dispatch(Phase phase);
 

@@ -46,7 +46,20 @@ private:
     void OnPlacementChanged() override { ++moves; }
 };
 
+/// Handles no phase; the one derived from it, a first frame and frames.
+class Quiet : public Component {};
+
+class Loud final : public Quiet {
+public:
+    static inline std::string s_Trace;
+
+private:
+    void OnFirstFrame() override { s_Trace += "first "; }
+    void OnFrame() override { s_Trace += "frame "; }
+};
+
 QX_CLASS(MoveCounter, "tests.MoveCounter", Component) {}
+QX_CLASS(Quiet, "tests.Quiet", Component) {}
 
 QX_CLASS(Probe, "tests.Probe", Component) {
     c.StoredField<&Probe::partner>("partner");
@@ -128,6 +141,19 @@ TEST_F(SceneTest, AHandlerMayDestroyAnythingOrFail) {
         EXPECT_EQ(EngineObject::AliveCount(), alive) << call;
     }
     ExpectEscaped(7);
+}
+
+TEST_F(SceneTest, PhasesAClassLacksAreSkippedForItAlone) {
+    Start();
+    Make<SceneObject>().Attach<Quiet>();
+    Step(2);
+    Make<SceneObject>().Attach<Loud>();
+    Step();
+    EXPECT_EQ(std::exchange(Loud::s_Trace, {}), "first frame ");
+    Make<SceneObject>().Attach<Loud>();
+    Make<SceneObject>().Attach<Quiet>();
+    Step();
+    EXPECT_EQ(Loud::s_Trace, "first frame frame ");
 }
 
 TEST_F(SceneTest, RoutinesWaitNestAndEndWithTheirOwner) {
