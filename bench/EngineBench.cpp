@@ -170,7 +170,8 @@ TEST_F(EngineBench, SceneObjects) {
         return root;
     };
     // In turn, and each round's crowded frames over the empty ones just before them: the median of those ratios is
-    // not moved by a round that the machine's load slowed.
+    // not moved by a round that the machine's load slowed. Frames run slower for a few milliseconds after a crowd is
+    // freed, so the empty ones are timed once that has passed, lest the row favour the crowd.
     std::vector<double> ratios;
     for (int round = 0; round < 9; ++round) {
         const auto frames = [this] { Step(500); };
@@ -182,7 +183,7 @@ TEST_F(EngineBench, SceneObjects) {
         for (int i = 0; i < 5; ++i)
             crowded = std::min(crowded, SecondsFor(frames));
         crowd.DestroyNow();
-        Step();
+        Step(10'000);
         ratios.push_back(crowded / empty);
     }
     std::ranges::nth_element(ratios, ratios.begin() + ratios.size() / 2);
