@@ -3,6 +3,7 @@
 #include "support/GameTest.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace qx::test {
 namespace {
@@ -139,6 +140,31 @@ TEST_F(HttpTaskTest, FileFailuresAreReportedAndLoseNothing) {
 
     RunTask(server.Url() + "/file", folder.Path("nul") + '\0');
     Lua(R"(assert(task.error:find("NUL")))");
+
+    // The system reports a write error to one flush only, here one made while the file grows.
+    const Nginx nginx;
+    nginx.Serve("large", "");
+    ASSERT_EQ(truncate(nginx.PathOf("large").c_str(), 12 << 20), 0);
+    const std::string temporary = folder.Path("files/large.tmp");
+    Source("lua/Main.lua", fmt::format(R"(
+        local task = qx.HttpTask.New("{}/large", "{}")
+        task:SetCallback(function() print("error: " .. tostring(task.error)) Engine.Quit(0) end)
+        task:Start()
+    )",
+                                       nginx.Url(), folder.Path("files/large")));
+    Pack();
+    const auto [status, output] =
+        Process({"strace", "-f", "-P", temporary, "--inject=fdatasync:error=EIO", ProgramPath("qx-player"),
+                 "--headless", "--content", folder.Path("content"), "--data", folder.Path("data")},
+                {"ASAN_OPTIONS=detect_leaks=0"}) // The leak check cannot run under a tracer.
+            .Wait();
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("fdatasync(")); // The download is long enough to be flushed as it grows.
+    EXPECT_THAT(output, HasSubstr(fmt::format("HttpTask rename file error. e = cannot flush '{}': Input/output error",
+                                              temporary)));
+    EXPECT_THAT(output, HasSubstr("error: HttpTask rename file error\n"));
+    EXPECT_EQ(Content("large"), "none");
+    EXPECT_EQ(Content("large.tmp"), "none");
 }
 
 TEST_F(HttpTaskTest, ResumesAfterThePlayerIsKilled) {

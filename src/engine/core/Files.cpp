@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 namespace qx {
 namespace {
@@ -61,9 +64,6 @@ public:
         }
     }
 
-    /// Unlike an early fsync, this leaves a write error of the disk for the last flush to report.
-    void BeginFlush() { sync_file_range(m_Descriptor, 0, 0, SYNC_FILE_RANGE_WRITE); }
-
     void FlushToDisk() {
         if (fsync(m_Descriptor) != 0)
             Fail("flush", m_Path);
@@ -73,6 +73,50 @@ private:
     std::string m_Path;
     int m_Descriptor;
 };
+
+/// The early flushes of temporary files, by path: how many are under way, and what a failed one met until the Commit
+/// of its file reports it.
+class EarlyFlushes {
+public:
+    void Begin(const std::string& path) {
+        const std::lock_guard lock(m_Mutex);
+        ++m_Files[path].running;
+    }
+
+    void End(const std::string& path, int error) {
+        {
+            const std::lock_guard lock(m_Mutex);
+            const auto state = m_Files.find(path);
+            --state->second.running;
+            if (!state->second.error)
+                state->second.error = error;
+            if (state->second.running == 0 && !state->second.error)
+                m_Files.erase(state);
+        }
+        m_Ended.notify_all();
+    }
+
+    /// Waits for those under way, then gives the errno value of a failure, or 0, and forgets it.
+    int Take(const std::string& path) {
+        std::unique_lock lock(m_Mutex);
+        m_Ended.wait(lock, [&] {
+            const auto state = m_Files.find(path);
+            return state == m_Files.end() || state->second.running == 0;
+        });
+        const auto taken = m_Files.extract(path);
+        return taken ? taken.mapped().error : 0;
+    }
+
+private:
+    struct State {
+        int running = 0;
+        int error = 0;
+    };
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Ended;
+    std::map<std::string, State> m_Files;
+} s_EarlyFlushes;
 
 void Replace(const std::string& temporaryPath, const std::string& path) {
     if (rename(temporaryPath.c_str(), Files::Checked(path).c_str()) != 0)
@@ -134,12 +178,24 @@ void Files::Write(const std::string& path, ByteView content, Flush flush, const 
     }
 }
 
-void Files::BeginFlush(const std::string& path) {
-    OpenFile(path, O_RDONLY).BeginFlush();
+void Files::FlushEarly(const std::string& temporaryPath) {
+    s_EarlyFlushes.Begin(Checked(temporaryPath));
+    int error = 0;
+    // A file removed meanwhile is nobody's concern any more.
+    if (const int descriptor = open(temporaryPath.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
+        // The data and the length; the name is the Commit's.
+        error = fdatasync(descriptor) == 0 ? 0 : errno;
+        close(descriptor);
+    }
+    s_EarlyFlushes.End(temporaryPath, error);
 }
 
 void Files::Commit(const std::string& temporaryPath, const std::string& path) {
     OpenFile(temporaryPath, O_RDONLY).FlushToDisk();
+    if (const int error = s_EarlyFlushes.Take(temporaryPath)) {
+        errno = error;
+        Fail("flush", temporaryPath);
+    }
     Replace(temporaryPath, path);
 }
 

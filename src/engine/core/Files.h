@@ -27,10 +27,12 @@ public:
     static void Write(const std::string& path, ByteView content, Flush flush = Flush::ToDisk,
                       const std::string& scratchFolder = {});
 
-    /// Sets the disk to work on what has been written so far. It guarantees nothing, but shortens a later Commit.
-    static void BeginFlush(const std::string& path);
+    /// Flushes to disk what the temporary file holds so far, so that its Commit waits only for the rest. The system
+    /// reports a write error to one flush alone, so a failure is not thrown but kept for the next Commit of the file.
+    static void FlushEarly(const std::string& temporaryPath);
 
-    /// Flushes a finished temporary file to disk and renames it over `path`. On failure both stay as they were.
+    /// Flushes a finished temporary file to disk and renames it over `path`. On a failure, an early flush's too, both
+    /// stay as they were.
     static void Commit(const std::string& temporaryPath, const std::string& path);
 
     /// Creates the file, but not its folder.

@@ -39,7 +39,7 @@ void OutputFile::Write(ByteView bytes) {
     m_SinceWriteBack += bytes.size();
     if (m_SinceWriteBack >= WRITE_BACK_STEP && (!m_WriteBack || m_WriteBack->IsDone())) {
         m_SinceWriteBack = 0;
-        m_WriteBack = Workers::Run([path = m_Path] { Files::BeginFlush(path); });
+        m_WriteBack = Workers::Run([path = m_Path] { Files::FlushEarly(path); });
     }
 }
 

@@ -32,7 +32,7 @@ private:
     std::string m_Path;
     std::FILE* m_File = nullptr;
     std::size_t m_SinceWriteBack = 0;     ///< Bytes.
-    std::optional<Job<void>> m_WriteBack; ///< Only a head start: its failure does not matter.
+    std::optional<Job<void>> m_WriteBack; ///< A failed flush is kept for the Commit of the file.
 };
 
 } // namespace qx
