@@ -42,10 +42,11 @@ bool Learn(std::vector<std::string>& names, const std::string& name, const NameR
 
 void AddNamed(MapLayer& layer, std::vector<std::string>& names, NameIndex& places, GridPoint key,
               std::string_view sceneName, const NameRule& rule) {
-    if (!layer.Accepts(key))
-        return;
+    layer.Prefetch(key); // The name is looked up meanwhile.
     const std::string name = MapUtil::GetNameKey(sceneName);
     const std::size_t index = places.Find(names, name);
+    if (!layer.Accepts(key))
+        return;
     if (index < names.size() || Learn(names, name, rule))
         layer.Add(key, static_cast<std::uint8_t>(index + 1));
 }
