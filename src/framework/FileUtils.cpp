@@ -68,8 +68,19 @@ Text FolderPart(const std::string& path) {
     return path.substr(0, start > 1 ? start - 1 : start);
 }
 
+/// Reads the bytes where they lie, without a copy: a layer of a world map is more than a megabyte.
+class ByteReader final : public std::streambuf {
+public:
+    explicit ByteReader(ByteView bytes) {
+        // The get area is only read.
+        char* begin = const_cast<char*>(AsText(bytes).data());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
 Bytes Pipe(void (*codec)(std::istream&, std::ostream&), ByteView input) {
-    std::istringstream in{std::string(AsText(input))};
+    ByteReader reader(input);
+    std::istream in(&reader);
     std::ostringstream out;
     codec(in, out);
     return ToBytes(out.view());

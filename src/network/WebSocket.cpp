@@ -34,7 +34,8 @@ void WebSocket::Open(const std::string& url, int port, const LuaFunction& connec
         .onError = [queues](auto error) { queues->_sync_onError.Enqueue(std::move(error)); },
         .onClose = [queues](auto closure) { queues->_sync_onClose.Enqueue(std::move(closure)); },
     };
-    _webSocket = std::make_unique<WebSocketClient>(std::move(address), std::move(events));
+    _webSocket =
+        std::make_unique<WebSocketClient>(std::move(address), std::move(events), WebSocketClient::Thread::Main);
 }
 
 void WebSocket::Send(const std::string& msg) {

@@ -5,7 +5,7 @@
 
 namespace qx {
 
-/// A WebSocket for scripts. The network thread only queues its events; Update delivers them.
+/// A WebSocket for scripts. Its connection runs on the main thread and queues its events; Update delivers them.
 class WebSocket final : public Object {
 public:
     /// An error or a close from the server leaves the state alone.

@@ -7,7 +7,6 @@
 #include "worldmap/MapHelper.h"
 #include "worldmap/MapUtil.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace qx {
@@ -41,13 +40,14 @@ bool Learn(std::vector<std::string>& names, const std::string& name, const NameR
     return true;
 }
 
-void AddNamed(MapLayer& layer, std::vector<std::string>& names, GridPoint key, std::string_view sceneName,
-              const NameRule& rule) {
+void AddNamed(MapLayer& layer, std::vector<std::string>& names, NameIndex& places, GridPoint key,
+              std::string_view sceneName, const NameRule& rule) {
+    layer.Prefetch(key); // The name is looked up meanwhile.
+    const std::string name = MapUtil::GetNameKey(sceneName);
+    const std::size_t index = places.Find(names, name);
     if (!layer.Accepts(key))
         return;
-    const std::string name = MapUtil::GetNameKey(sceneName);
-    const auto index = std::ranges::find(names, name) - names.begin();
-    if (index < std::ssize(names) || Learn(names, name, rule))
+    if (index < names.size() || Learn(names, name, rule))
         layer.Add(key, static_cast<std::uint8_t>(index + 1));
 }
 
@@ -80,37 +80,41 @@ std::string BaseMapConfig::GetHillName(int x, int y) {
 
 void BaseMapConfig::AddTerrainChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddTerrainChar, key, name);
-    AddNamed(_terrainCharDic, _terrainNameList, key, name, {"No terrain name "});
+    AddNamed(_terrainCharDic, _terrainNameList, _terrainNames, key, name, {"No terrain name "});
 }
 
 void BaseMapConfig::AddLakeChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddLakeChar, key, name);
-    AddNamed(_lakeCharDic, _lakeNameList, key, name, {"No lake name "});
+    AddNamed(_lakeCharDic, _lakeNameList, _lakeNames, key, name, {"No lake name "});
 }
 
 void BaseMapConfig::AddHillChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddHillChar, key, name);
-    AddNamed(_hillCharDic, _hillNameList, key, name, {"No hill name "});
+    AddNamed(_hillCharDic, _hillNameList, _hillNames, key, name, {"No hill name "});
 }
 
 void BaseMapConfig::AddFrontTreeChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddFrontTreeChar, key, name);
-    AddNamed(_fTreeCharDic, _treeNameList, key, name, {"No fTree name ", "plant", "!!!!!No set tree template "});
+    AddNamed(_fTreeCharDic, _treeNameList, _treeNames, key, name,
+             {"No fTree name ", "plant", "!!!!!No set tree template "});
 }
 
 void BaseMapConfig::AddBackTreeChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddBackTreeChar, key, name);
-    AddNamed(_bTreeCharDic, _treeNameList, key, name, {"No bTree name ", "plant", "!!!!!No set tree template "});
+    AddNamed(_bTreeCharDic, _treeNameList, _treeNames, key, name,
+             {"No bTree name ", "plant", "!!!!!No set tree template "});
 }
 
 void BaseMapConfig::AddDecalChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddDecalChar, key, name);
-    AddNamed(_decalCharDic, _decalNameList, key, name, {"No decal name ", "decal", "!!!!!No decal template "});
+    AddNamed(_decalCharDic, _decalNameList, _decalNames, key, name,
+             {"No decal name ", "decal", "!!!!!No decal template "});
 }
 
 void BaseMapConfig::AddObjcetChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddObjcetChar, key, name);
-    AddNamed(_objectCharDic, _objectNameList, key, name, {"No object name ", "object", "!!!!!No object template "});
+    AddNamed(_objectCharDic, _objectNameList, _objectNames, key, name,
+             {"No object name ", "object", "!!!!!No object template "});
 }
 
 void BaseMapConfig::AddBaffleChar(GridPoint key, std::string_view name) {

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "worldmap/MapLayer.h"
+#include "worldmap/NameIndex.h"
 
 #include <array>
 
@@ -111,6 +112,8 @@ private:
 
     Names _treeNameList, _decalNameList, _objectNameList; ///< In the order they were first met.
     Names _riverNameList, _resNameList, _otherNameList;   ///< Sorted.
+    /// Of the lists that pieces are placed by.
+    NameIndex _terrainNames, _lakeNames, _hillNames, _treeNames, _decalNames, _objectNames;
 
     MapLayer _terrainCharDic{totalCellCnt()};
     MapLayer _lakeCharDic{totalGridCnt}, _hillCharDic{totalGridCnt};

@@ -92,6 +92,7 @@ void BaseMapConfig::WriteLayerFiles(const std::string& fileName, ByteView bytes)
 void BaseMapConfig::ExportBaffleCfgToServer() {
     QX_HOOK(BaseMapConfig, ExportBaffleCfgToServer);
     std::string text;
+    text.reserve(static_cast<std::size_t>(totalGridCnt) * (totalGridCnt + 1));
     for (int y = 0; y < totalGridCnt; ++y) {
         if (y > 0)
             text += '\n';

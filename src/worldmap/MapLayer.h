@@ -14,6 +14,15 @@ public:
         return !m_Bytes.empty() && key.IsWithin(m_Side) && m_Bytes[key.OffsetIn(m_Side)] != 0;
     }
 
+    /// Starts reading the point's byte, so that Accepts need not wait for it: placing pieces at random points of layers
+    /// of a megabyte and more waits mostly for memory. A prefetch cannot fault; a point off the map reads the first
+    /// byte.
+    void Prefetch(GridPoint key) const {
+        // Not behind an if: the compiler drops a prefetch that stands alone in one.
+        const std::size_t offset = key.OffsetIn(m_Side);
+        __builtin_prefetch(m_Bytes.data() + (offset < m_Bytes.size() ? offset : 0));
+    }
+
     /// Whether the point is on the map and still free.
     bool Accepts(GridPoint key) const { return key.IsWithin(m_Side) && !Holds(key); }
 
