@@ -3,6 +3,7 @@
 
 #include "engine/core/FrameStages.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Time.h"
 #include "engine/core/Unicode.h"
 #include "engine/net/Outbox.h"
 
@@ -124,13 +125,19 @@ public:
     }
 
     void Poll() {
+        m_PolledInFrame = Time::FrameCount();
         if (!m_HasStopped)
             Console::Guard([this] { Context().poll(); });
     }
 
 private:
     MainThreadRunner() {
-        FrameStages::s_Events.Connect([this] { Poll(); });
+        // A client that has polled at the frame's start has what there was: a second poll would cost a system call,
+        // and what it found would wait for the next frame's handling.
+        FrameStages::s_Events.Connect([this] {
+            if (m_PolledInFrame != Time::FrameCount())
+                Poll();
+        });
         FrameStages::s_Shutdown.Connect([this] { Stop(); });
     }
 
@@ -143,6 +150,7 @@ private:
     }
 
     bool m_HasStopped = false;
+    int m_PolledInFrame = -1; ///< The frame of the last poll.
 };
 
 Runner& RunnerOf(WebSocketClient::Thread thread) {
