@@ -206,9 +206,10 @@ void PushPendingMethods(lua_State* L) {
 void SetPendingMetatable(lua_State* L, int table, const Type& type) {
     lua_createtable(L, 0, 4);
     PushPendingMethods(L);
-    for (const char* event : {"__index", "__newindex", "__tostring"}) {
-        RawGetField(L, -1, event);
-        RawSetField(L, -3, event);
+    for (lua_pushnil(L); lua_next(L, -2);) { // Each key as it stands, so that no name is interned again.
+        lua_pushvalue(L, -2);
+        lua_insert(L, -2);
+        lua_rawset(L, -5); // Leaves the key for the next step.
     }
     lua_pop(L, 1);
     PushResults(L, type.Name());
