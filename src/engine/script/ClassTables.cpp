@@ -25,7 +25,13 @@ void PushPointer(lua_State* L, const void* pointer) {
 }
 
 void PushRegistryTable(lua_State* L, const char* name) {
-    luaL_findtable(L, LUA_REGISTRYINDEX, name, 0);
+    RawGetField(L, LUA_REGISTRYINDEX, name);
+    if (lua_istable(L, -1))
+        return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    RawSetField(L, LUA_REGISTRYINDEX, name);
 }
 
 int CallOverloaded(lua_State* L) {
