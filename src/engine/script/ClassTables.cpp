@@ -29,7 +29,7 @@ void PushRegistryTable(lua_State* L, const char* name) {
     if (lua_istable(L, -1))
         return;
     lua_pop(L, 1);
-    lua_newtable(L);
+    lua_createtable(L, 0, static_cast<int>(2 * Type::All().size())); // Room for each class both ways, grown never.
     lua_pushvalue(L, -1);
     RawSetField(L, LUA_REGISTRYINDEX, name);
 }
