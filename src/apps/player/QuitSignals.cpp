@@ -4,13 +4,13 @@
 #include "engine/script/LuaState.h"
 
 #include <fmt/format.h>
-#include <pthread.h>
-#include <semaphore.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
-#include <thread>
+#include <ctime>
 
 namespace qx {
 namespace {
@@ -20,11 +20,12 @@ using namespace std::chrono_literals;
 constexpr auto INTERRUPT_AFTER = 1s;
 constexpr auto END_AFTER = 3s;
 constexpr int INSTRUCTIONS = 1000; ///< Between two looks of the interrupting hook.
-constexpr int INTERRUPT = SIGALRM; ///< Sent to the main thread, for the hook has to be set there.
+constexpr int TIMER_SIGNAL = SIGALRM;
 
 std::atomic<int> s_Signal{0}; ///< The first one that came.
-sem_t s_Received;
-pthread_t s_MainThread;
+std::atomic<bool> s_Interrupted{false};
+timer_t s_Timer;                       ///< Signals the main thread, for the hook has to be set there.
+std::array<std::string, 2> s_EndLines; ///< For SIGTERM and SIGINT, written before a signal can come.
 
 const char* NameOf(int signal) {
     return signal == SIGINT ? "SIGINT" : "SIGTERM";
@@ -42,9 +43,24 @@ void Interrupt(lua_State* L, lua_Debug*) {
     luaL_error(L, "the script did not come back within a second of %s, and was interrupted here", NameOf(signal));
 }
 
-void OnInterrupt(int) {
-    if (LuaState::Exists())
-        lua_sethook(LuaState::Main(), Interrupt, LUA_MASKCOUNT, INSTRUCTIONS);
+/// Async-signal-safe.
+void RingIn(std::chrono::seconds delay) {
+    itimerspec when{};
+    when.it_value.tv_sec = delay.count();
+    timer_settime(s_Timer, 0, &when, nullptr);
+}
+
+/// The first ring interrupts the interpreter, the second ends the process.
+void OnTimer(int) {
+    if (!s_Interrupted.exchange(true)) {
+        if (LuaState::Exists())
+            lua_sethook(LuaState::Main(), Interrupt, LUA_MASKCOUNT, INSTRUCTIONS);
+        RingIn(END_AFTER - INTERRUPT_AFTER);
+        return;
+    }
+    const int signal = s_Signal;
+    WriteLine(s_EndLines[signal == SIGINT]);
+    _exit(128 + signal);
 }
 
 void OnQuitSignal(int signal) {
@@ -54,20 +70,7 @@ void OnQuitSignal(int signal) {
         _exit(128 + signal);
     }
     Application::Quit();
-    sem_post(&s_Received);
-}
-
-void Watch() {
-    while (sem_wait(&s_Received) != 0) { // Only a signal interrupts the wait.
-    }
-    std::this_thread::sleep_for(INTERRUPT_AFTER);
-    pthread_kill(s_MainThread, INTERRUPT);
-    std::this_thread::sleep_for(END_AFTER - INTERRUPT_AFTER);
-    const int signal = s_Signal;
-    WriteLine(fmt::format("qx-player: the script did not come back within {} seconds of {}: the player ends without "
-                          "saving\n",
-                          END_AFTER.count(), NameOf(signal)));
-    _exit(128 + signal);
+    RingIn(INTERRUPT_AFTER);
 }
 
 void Catch(int signal, void (*handler)(int)) {
@@ -81,12 +84,18 @@ void Catch(int signal, void (*handler)(int)) {
 } // namespace
 
 void QuitOnSignals() {
-    s_MainThread = pthread_self();
-    sem_init(&s_Received, 0, 0);
-    std::thread(Watch).detach();
+    for (const int signal : {SIGTERM, SIGINT})
+        s_EndLines[signal == SIGINT] = fmt::format(
+            "qx-player: the script did not come back within {} seconds of {}: the player ends without saving\n",
+            END_AFTER.count(), NameOf(signal));
+    sigevent toMainThread{};
+    toMainThread.sigev_notify = SIGEV_THREAD_ID;
+    toMainThread.sigev_signo = TIMER_SIGNAL;
+    toMainThread._sigev_un._tid = gettid(); // sigev_notify_thread_id, which this C library does not name yet
+    timer_create(CLOCK_MONOTONIC, &toMainThread, &s_Timer);
     Catch(SIGINT, OnQuitSignal);
     Catch(SIGTERM, OnQuitSignal);
-    Catch(INTERRUPT, OnInterrupt);
+    Catch(TIMER_SIGNAL, OnTimer);
     Catch(SIGPIPE, SIG_IGN);
 }
 
