@@ -4,7 +4,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/FrameStages.h"
-#include "engine/core/Immortal.h"
 #include "engine/core/Json.h"
 #include "engine/core/Mapper.h"
 
@@ -69,14 +68,14 @@ private:
     bool m_Stopped = false, m_IsServing = false, m_IsAnswering = false;
 };
 
-Immortal<AnswerThread> s_AnswerThread;
+AnswerThread& s_AnswerThread = *new AnswerThread;
 
 /// For runs that end without the quit's stages.
 const struct StopAtExit {
-    ~StopAtExit() { s_AnswerThread->Stop(); }
+    ~StopAtExit() { s_AnswerThread.Stop(); }
 } s_StopsAtExit;
 
-const auto s_StopsAtQuit = FrameStages::s_Shutdown.Connect([] { s_AnswerThread->Stop(); });
+const auto s_StopsAtQuit = FrameStages::s_Shutdown.Connect([] { s_AnswerThread.Stop(); });
 
 std::mutex s_Mutex;
 
@@ -114,7 +113,7 @@ Value SimulatedDevice::NextAnswer(std::string_view call) {
 void SimulatedDevice::AnswerLater(std::function<void()> answer, double seconds) {
     constexpr double ONE_DAY = 86400;
     const std::chrono::duration<double> delay(std::clamp(seconds, 0.0, ONE_DAY));
-    s_AnswerThread->Add(Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), std::move(answer));
+    s_AnswerThread.Add(Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), std::move(answer));
 }
 
 void SimulatedDevice::LogCall(std::string_view sdk, std::string_view call, Value::List args) {
