@@ -18,8 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Quitting waits for an answer under way, not for the thread to end: waking it and waiting for its end would cost
-/// the quit a turn of the scheduler. So the thread is detached, and its state lives to the end of the process.
 class AnswerThread {
 public:
     void Add(Clock::time_point due, std::function<void()> answer) {
@@ -27,21 +25,23 @@ public:
         if (m_Stopped)
             return;
         m_Answers.emplace(due, std::move(answer));
-        if (!m_IsServing) {
-            std::thread([this] { Serve(); }).detach();
-            m_IsServing = true;
-        }
+        if (!m_Thread.joinable())
+            m_Thread = std::thread([this] { Serve(); });
         m_Wake.notify_one();
     }
 
     void Stop() {
-        std::multimap<Clock::time_point, std::function<void()>> dropped;
-        std::unique_lock lock(m_Mutex);
-        m_Stopped = true;
-        dropped.swap(m_Answers);
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Stopped = true;
+        }
         m_Wake.notify_one();
-        m_Answered.wait(lock, [this] { return !m_IsAnswering; });
+        if (m_Thread.joinable())
+            m_Thread.join();
+        m_Answers.clear();
     }
+
+    ~AnswerThread() { Stop(); }
 
 private:
     void Serve() {
@@ -52,28 +52,19 @@ private:
                 m_Wake.wait_until(lock, due);
             } else {
                 auto answer = m_Answers.extract(m_Answers.begin());
-                m_IsAnswering = true;
                 lock.unlock();
                 Console::Guard(std::exchange(answer.mapped(), nullptr));
                 lock.lock();
-                m_IsAnswering = false;
-                m_Answered.notify_all();
             }
         }
     }
 
     std::mutex m_Mutex;
-    std::condition_variable m_Wake, m_Answered;
+    std::condition_variable m_Wake;
     std::multimap<Clock::time_point, std::function<void()>> m_Answers;
-    bool m_Stopped = false, m_IsServing = false, m_IsAnswering = false;
-};
-
-AnswerThread& s_AnswerThread = *new AnswerThread;
-
-/// For runs that end without the quit's stages.
-const struct StopAtExit {
-    ~StopAtExit() { s_AnswerThread.Stop(); }
-} s_StopsAtExit;
+    bool m_Stopped = false;
+    std::thread m_Thread;
+} s_AnswerThread;
 
 const auto s_StopsAtQuit = FrameStages::s_Shutdown.Connect([] { s_AnswerThread.Stop(); });
 
