@@ -25,13 +25,7 @@ void PushPointer(lua_State* L, const void* pointer) {
 }
 
 void PushRegistryTable(lua_State* L, const char* name) {
-    RawGetField(L, LUA_REGISTRYINDEX, name);
-    if (lua_istable(L, -1))
-        return;
-    lua_pop(L, 1);
-    lua_createtable(L, 0, static_cast<int>(2 * Type::All().size())); // Room for each class both ways, grown never.
-    lua_pushvalue(L, -1);
-    RawSetField(L, LUA_REGISTRYINDEX, name);
+    luaL_findtable(L, LUA_REGISTRYINDEX, name, 0);
 }
 
 int CallOverloaded(lua_State* L) {
@@ -212,10 +206,9 @@ void PushPendingMethods(lua_State* L) {
 void SetPendingMetatable(lua_State* L, int table, const Type& type) {
     lua_createtable(L, 0, 4);
     PushPendingMethods(L);
-    for (lua_pushnil(L); lua_next(L, -2);) { // Each key as it stands, so that no name is interned again.
-        lua_pushvalue(L, -2);
-        lua_insert(L, -2);
-        lua_rawset(L, -5); // Leaves the key for the next step.
+    for (const char* event : {"__index", "__newindex", "__tostring"}) {
+        RawGetField(L, -1, event);
+        RawSetField(L, -3, event);
     }
     lua_pop(L, 1);
     PushResults(L, type.Name());
