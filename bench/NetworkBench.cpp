@@ -35,7 +35,7 @@ protected:
         return theirs / ours;
     }
 
-    /// Of the main thread, over one round of the scripts' `work()` once it has run: the network thread is not counted.
+    /// Of the main thread, where channels run, over one round of the scripts' `work()` once it has run.
     double AllocationsPerRequest(int count) {
         Global("COUNT", static_cast<double>(count));
         const LuaFunction work = LuaState::LoadText("done = 0 work()", "=work");
