@@ -93,7 +93,9 @@ TEST_P(SocketIoClientThreadedTest, TellingTheGenerationCostsTheServerNoConnectio
         ServerSends("[]");
         EXPECT_EQ(EventsUntil("ack"), "connect ack ");
         client->Close();
-        server.WaitForLine("disconnected ");
+        // The client's last packets leave as frames go on, as they do in a game.
+        StepUntil([&] { return server.Output().find("disconnected ") != std::string::npos; },
+                  "the server's disconnect");
 
         // From socket.io 4.3 on the handshake tells, and nothing is probed.
         const std::string seen = !onDemand || GetParam() == "4" ? visit
