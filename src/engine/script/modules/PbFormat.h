@@ -34,6 +34,10 @@ int Unpack(lua_State* L, std::string_view bytes, PbView& view, std::string_view 
 /// as string.sub counts: from 1, negative ones from the end, and cut to what is there.
 std::string_view Range(lua_State* L, std::string_view bytes, int index);
 
+/// A position, count or step at `index`: a number, or a text that reads as one, cut towards zero and kept within
+/// 2^62 either way.
+std::int64_t PositionAt(lua_State* L, int index);
+
 /// The format argument at `index`.
 std::string_view FormatAt(lua_State* L, int index);
 

@@ -58,7 +58,7 @@ int Level(lua_State* L) {
         lua_pushnumber(L, static_cast<double>(count));
         return 1;
     }
-    std::int64_t level = static_cast<std::int64_t>(PbIntegers::Get(L, 2, 64, PbIntegers::Sign::Signed));
+    std::int64_t level = static_cast<std::int64_t>(PbIntegers::Get(L, 2));
     if (level < 0)
         level += count + 1;
     if (level < 1 || level > count)
@@ -100,7 +100,7 @@ int Enter(lua_State* L) {
 /// (slice[, n]): back out of n views (1 by default), never out of the first. Gives the slice and the views left.
 int Leave(lua_State* L) {
     PbSlice& slice = PbSliceData::Get(L, 1);
-    const std::uint64_t count = IsNil(L, 2) ? 1 : PbIntegers::Get(L, 2, 64, PbIntegers::Sign::Unsigned);
+    const std::uint64_t count = IsNil(L, 2) ? 1 : PbIntegers::Get(L, 2);
     slice.views.resize(slice.views.size() - std::min<std::uint64_t>(count, slice.views.size() - 1));
     lua_settop(L, 1);
     lua_pushnumber(L, static_cast<double>(slice.views.size()));
