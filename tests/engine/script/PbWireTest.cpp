@@ -191,18 +191,79 @@ TEST_F(PbWireTest, SlicesWalkWhatProtocWrote) {
         equal({#s, s:leave(), #s}, {0, s, 7})
         equal(s:unpack("v"), 130)
         equal({s:enter():unpack("jjjj")}, {1, -2, 300, nil})
-        equal({s:leave(5)}, {s, 1})
-        equal(#s, 0)
-
-        s = slice.new("abcdef", 2, -2)
-        equal({#s, s:result(), s:result(2, -2), s:result(-1), s:result(3, 2)}, {4, "bcde", "cd", "e", ""})
-        equal({s:unpack("@c@", 2)}, {1, "bc", 3})
-        equal({s:unpack("*@c", -1, 1)}, {4, "e"})
-        equal({s:unpack("+@+@+@*@", -3, 99, 2^60, 2)}, {2, 5, 5, 2})
-        equal(s:enter(2, 3):result(), "de")
-        equal({{s:level(1)}, {s:level(2)}, {s:level(-1)}, {s:level(3)}}, {{2, 1, 4}, {3, 3, 4}, {3, 3, 4}, {}})
         equal({s:leave()}, {s, 1})
-        equal(s:result(), "cde")
+        equal(#s, 0)
+    )lua");
+}
+
+// Ranges count from the start of the view, level 0 is all the bytes, and no view reaches outside them.
+TEST_F(PbWireTest, SlicesKeepAStackOfViews) {
+    Lua(R"lua(
+        OURS = true
+        local slice = require "pb.slice"
+        -- level 0 to the current one: position, start and end of each view
+        local function views(s)
+            local all = {}
+            for n = 0, s:level() do all[#all + 1] = {s:level(n)} end
+            return all
+        end
+        for _, row in ipairs{
+            {function() local s = slice.new("abcdef", 2, -2) return {views(s), #s, s:result(), s:unpack("@c@", 2)} end,
+             {{{1, 1, 6}, {2, 1, 5}}, 4, "bcde", 2, "bc", 4}},
+            {function() local s = slice("abcd", 5) return {views(s), #s, s:unpack("@v")} end, {{{1, 1, 4}, {5, 1, 4}}, 0, 5, nil}},
+            {function() local s = slice() return {views(s), #s, s:unpack("@v")} end, {{{1, 1, 0}}, 0, 1, nil}},
+            -- "*" counts from the start of the view, or back from its end; "+" may step back before the view.
+            {function() local s = slice("abcdef", 3, 4)
+                 return {{s:unpack("*@", 0)}, {s:unpack("*@", 9)}, {s:unpack("*c", -1, 1)}, {s:unpack("+@c", -3, 1)}, {s:unpack("+@", 9)}}
+             end, {{1}, {5}, {"d"}, {2, "b"}, {5}}},
+            {function() local s = slice("ab\2xyz") s:unpack("cc", 1, 1) s:enter() return {s:unpack("+@c@", -2, 1)} end, {-1, "b", 0}},
+            -- enter(i, j) counts from the start of the view what its position has left
+            {function() local s = slice("\2\1\2\3") s:unpack("v") s:enter(1) return {views(s), #s, s:result(), s:unpack("@vvvv")} end,
+             {{{1, 1, 4}, {2, 1, 4}, {1, 2, 3}}, 3, "\2\1\2", 0, 2, 1, 2, nil}},
+            {function() local s = slice("abcd") s:enter(99) return {views(s), #s, s:unpack("@c", 1)} end,
+             {{{1, 1, 4}, {1, 1, 4}, {99, 1, 98}}, 0, 99, nil}},
+            {function() local s = slice("abcd") s:unpack("c", 1) s:enter(-2) return {views(s), s:result()} end,
+             {{{1, 1, 4}, {2, 1, 4}, {2, 2, 3}}, "bc"}},
+            {function() local s = slice("ab\2xyz", 3) s:enter() return {views(s), s:unpack("@cc@", 1, 1)} end,
+             {{{1, 1, 6}, {6, 1, 6}, {4, 4, 5}}, 1, "x", "y", 3}},
+            -- leave(n) goes back n views, negative ones counted from the top; leaving them all leaves all the bytes
+            {function() local s = slice("\3\1\2\3\0", 2) s:enter(1, 2) return {select(2, s:leave(2)), views(s)} end,
+             {1, {{1, 1, 5}, {1, 1, 5}}}},
+            {function() local s = slice("\3\1\2\3\0") s:enter() s:enter(1, 2) return {select(2, s:leave(-2)), views(s)} end,
+             {1, {{1, 1, 5}, {5, 1, 5}}}},
+            {function() local s = slice("\3\1\2\3\0") s:enter() s:enter(1, 2) return {select(2, s:leave()), views(s)} end,
+             {2, {{1, 1, 5}, {5, 1, 5}, {2, 2, 4}}}},
+            {function() local s = slice("ab") return {{s:level(2)}, {s:level(-1)}, {s:level(-9)}, {s:level(0)}} end,
+             {{}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}}},
+            {function() local s = slice("x41 4g2") s:unpack("c", 1)
+                 return {s:tohex(), s:tohex(2, 3), s:fromhex(), slice.tohex("\1\2", -1), slice.fromhex("0 1 2"), slice.result("abc", 2)}
+             end, {"34 31 20 34 67 32", "31 20", "AB", "02", "\1", "bc"}},
+            {function() local s = slice("ab") return {s:delete() == s, views(s), s:unpack("v")} end, {true, {{1, 1, 0}}}},
+            {function() local s = slice("ab") s:enter(1, 1) return {s:reset("xyz", -2) == s, views(s)} end,
+             {true, {{1, 1, 3}, {2, 1, 3}}}},
+            {function() return {getmetatable(slice("a")) == slice, slice.__index == slice, tostring(slice()):match("^pb%.Slice: 0x")} end,
+             {true, true, "pb.Slice: 0x"}},
+        } do
+            equal(row[1](), row[2])
+        end
+        for _, case in ipairs{
+            {"cannot leave 3 of the 2 views", function() local s = slice("\1\2") s:enter(1, 1) s:leave(3) end},
+            {"cannot leave 1 of the 0 views", function() slice():leave() end},
+            {"argument 3: expected a number, got string", slice.unpack, "ab", "*@", "#1"},
+            {"argument 2: expected a number, got string", slice.level, slice("ab"), "#1"},
+            {"'c' reads one byte or more, not 0", slice.unpack, "ab", "c", 0},
+        } do
+            fails(unpack(case))
+        end
+        if OURS then -- where the module makes views of memory that is not the slice's, ours refuses
+            for _, case in ipairs{
+                {"cannot leave 0 of the 1 views", function() slice("\1\2"):leave(0) end},
+                {"cannot leave -1 of the 2 views", function() local s = slice("\1\2") s:enter(1, 1) s:leave(-4) end},
+                {"the step -2 from position 1 goes before the start of the bytes", slice.unpack, "ab", "+@", -2},
+            } do
+                fails(unpack(case))
+            end
+        end
     )lua");
 }
 
@@ -230,7 +291,12 @@ TEST_F(PbWireTest, BuffersAndSlicesShareBytesAndHex) {
         all = table.concat(all)
         equal(pb.fromhex(pb.tohex(all)), all)
         equal({pb.tohex(all):sub(1, 11), pb.tohex(all, -1), buffer.tohex("\1\255")}, {"00 01 02 03", "FF", "01 FF"})
-        equal(pb.fromhex("01ff 0A\n"), "\1\255\10")
+        -- Hex digits pair up whatever lies between them, and one left over is dropped.
+        equal({pb.fromhex("01ff 0A\n"), pb.fromhex("0x1g0 2"), pb.fromhex("012"), pb.fromhex(buffer("41")), buffer.fromhex(slice("x42"))},
+              {"\1\255\10", "\1\2", "\1", "A", "B"})
+        equal({pb.result("abc", 2), pb.result(b, -1), buffer.result(slice("xyz"), 2, 2), buffer.tohex(slice("\1\2", 2))},
+              {"bc", "\1", "y", "02"})
+        equal({getmetatable(b) == buffer, buffer.__index == buffer, b:delete()}, {true, true})
     )lua");
 }
 
@@ -250,7 +316,7 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
             {"argument 2: expected a number, got string", buffer.pack, "F", "#1"},
             {"expected a string, pb.slice or pb.buffer, got number", buffer.pack, "s", 5},
             {"'c' writes one byte or more", buffer.pack, "c", ""},
-            {"the step -3 from position 2 goes before the start of the view", slice.unpack, "\1\2", "v+v", -3},
+            {"the step -3 from position 2 goes before the start of the bytes", slice.unpack, "\1\2", "v+v", -3},
             {"argument 3: expected a number, got string", slice.unpack, "\1\2", "*v", "#1"},
             {"'c' reads one byte or more, not 0", slice.unpack, "ab", "c", 0},
             {"argument 2: expected a format string, got no value", b.pack, b},
@@ -263,9 +329,6 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
             {"unknown letter '?'", slice.unpack, "ab", "?"},
             {"there is no length-delimited value at position 1", s.enter, slice("\5ab")},
             {"pb.slice.leave: argument 1: expected pb.Slice, got userdata", s.leave, b},
-            {"expected pb.Buffer", b.result, s},
-            {"has 'g' at 2, which is no hex digit", pb.fromhex, "0g"},
-            {"an odd number of digits (3)", pb.fromhex, "012"},
             {"expected a string, pb.slice or pb.buffer, got table", buffer.new, "a", {}},
             {"expected a string, pb.slice or pb.buffer", slice.new, 5},
         } do
@@ -329,18 +392,26 @@ TEST_F(PbWireTest, ConvMakesTheWireFormatsNumbers) {
 TEST_F(PbWireTest, IoReadsAndDumpsWholeFiles) {
     Lua(R"lua(
         local io, buffer, slice = require "pb.io", require "pb.buffer", require "pb.slice"
-        local path = TEMP .. "/out/wire.bin"
-        equal(io.dump(path, "a\0", buffer("b"), slice("xcx", 2, 2)), true)
+        local path = TEMP .. "/wire.bin"
+        local last = slice("xcx", 2, 2)
+        -- dump gives its last argument, and fails as Lua's io functions do: nil, the path and the reason, the number
+        equal(io.dump(path, "a\0", buffer("b"), last), last)
         equal(io.read(path), "a\0bc")
-        equal(io.dump(path, ""), true)
-        equal(io.read(path), "")
-        local none, message = io.read(TEMP .. "/missing.bin")
-        equal({none, message:find("missing.bin", 1, true) ~= nil}, {nil, true})
-        none, message = io.dump(path .. "/below", "x")
-        equal({none, type(message)}, {nil, "string"})
-        equal(io.read(path), "")
+        equal({io.dump(path), io.read(path)}, {path, ""})
+        for _, case in ipairs{
+            {io.read, {TEMP .. "/missing.bin"}, TEMP .. "/missing.bin: No such file or directory", 2},
+            {io.dump, {TEMP .. "/none/wire.bin", "x"}, TEMP .. "/none/wire.bin: No such file or directory", 2},
+            {io.dump, {path .. "/below", "x"}, path .. "/below: Not a directory", 20},
+            {io.dump, {TEMP, "x"}, TEMP .. ": Is a directory", 21},
+            {io.read, {TEMP}, TEMP .. ": Is a directory", 21},
+        } do
+            equal({case[1](unpack(case[2]))}, {nil, case[3], case[4]})
+        end
+        -- Nothing was made on the way.
+        equal({io.read(path), io.read(TEMP .. "/none")}, {"", nil, TEMP .. "/none: No such file or directory", 2})
         fails("pb.io.dump: argument 2: expected a string, pb.slice or pb.buffer, got table", io.dump, path, {})
-        fails("argument 1: expected a path, got number", io.read, 5)
+        fails("argument 1: expected a path, got table", io.read, {})
+        fails("pb.io.write: there is nothing to write", io.write)
     )lua");
 }
 

@@ -167,6 +167,8 @@ public:
         : L(L), m_Bytes(bytes), m_View(view), m_Format(format), m_Argument(argument) {}
 
     int Run() {
+        if (m_View.at < m_View.end && m_View.end > m_Bytes.size())
+            throw FormatError("the view ends at {}, beyond the {} bytes", m_View.end + 1, m_Bytes.size());
         int count = 0;
         for (const char letter : m_Format) {
             if (!lua_checkstack(L, LUA_MINSTACK))
@@ -187,22 +189,29 @@ public:
 
 private:
     /// 1 at the start of the view.
-    std::int64_t Position() const { return static_cast<std::int64_t>(m_View.at - m_View.begin) + 1; }
+    std::int64_t Position() const {
+        return static_cast<std::int64_t>(m_View.at) - static_cast<std::int64_t>(m_View.begin) + 1;
+    }
+
+    /// The length of the view.
+    std::size_t Size() const { return m_View.end > m_View.begin ? m_View.end - m_View.begin : 0; }
 
     /// Moves to a position of the view, as string.sub counts them, kept between the start and just past the end.
     void MoveTo(std::int64_t position) {
-        const auto length = static_cast<std::int64_t>(m_View.end - m_View.begin);
-        if (position < 0)
-            position += length + 1;
-        m_View.at = m_View.begin + static_cast<std::size_t>(std::clamp<std::int64_t>(position, 1, length + 1) - 1);
+        const auto begin = static_cast<std::int64_t>(m_View.begin), end = static_cast<std::int64_t>(m_View.end);
+        const std::int64_t at = position > 0 ? begin + position - 1 : position < 0 ? end + position : begin;
+        m_View.at = static_cast<std::size_t>(std::max(std::min(at, end), begin));
     }
 
-    /// A step beyond the end of the view ends there; one before its start is refused.
+    /// A step beyond the end of the view ends there, and one to position 0 at 1. A step back may leave the view, but
+    /// not the bytes.
     void Step(std::int64_t step) {
-        const std::int64_t position = Position() + step;
-        if (position < 1)
-            throw ArgumentError("the step {} from position {} goes before the start of the view", step, Position());
-        MoveTo(position);
+        const std::int64_t position = std::max<std::int64_t>(Position(), -MAX_STEP) + step;
+        const std::int64_t at = static_cast<std::int64_t>(m_View.begin) + (position == 0 ? 1 : position) - 1;
+        if (at < 0)
+            throw ArgumentError("the step {} from position {} goes before the start of the bytes", step, Position());
+        m_View.at = static_cast<std::size_t>(
+            std::min(at, std::max(static_cast<std::int64_t>(m_View.end), static_cast<std::int64_t>(m_View.at))));
     }
 
     int Argument(char letter) {
@@ -229,7 +238,7 @@ private:
         const char* const after = pbwire::ReadVarint(start, m_Bytes.data() + m_View.end, value);
         if (!after)
             throw FormatError("the varint for '{}' at position {} runs past the end of the {} bytes", letter,
-                              Position(), m_View.end - m_View.begin);
+                              Position(), Size());
         m_View.at += after - start;
         return value;
     }
@@ -246,7 +255,7 @@ private:
     std::string_view Take(std::uint64_t size, char letter) {
         if (size > m_View.end - m_View.at)
             throw FormatError("the {} bytes for '{}' at position {} run past the end of the {} bytes", size, letter,
-                              Position(), m_View.end - m_View.begin);
+                              Position(), Size());
         return m_Bytes.substr(std::exchange(m_View.at, m_View.at + size), size);
     }
 
@@ -322,15 +331,20 @@ void Pack(lua_State* L, std::string& out, std::string_view format, int argument)
     }
 }
 
-std::string_view Range(lua_State* L, std::string_view bytes, int index) {
-    const auto size = static_cast<std::int64_t>(bytes.size());
+Span SpanAt(lua_State* L, std::size_t size, int index) {
+    const auto length = static_cast<std::int64_t>(size);
     const auto position = [&](int at, std::int64_t fallback) {
         const std::int64_t given = IsNil(L, at) ? fallback : PositionAt(L, at);
-        return given < 0 ? std::max<std::int64_t>(size + given + 1, 0) : given;
+        return given < 0 ? length + given + 1 : given;
     };
     const std::int64_t first = std::max<std::int64_t>(position(index, 1), 1);
-    const std::int64_t last = std::min(position(index + 1, -1), size);
-    return first > last ? std::string_view() : bytes.substr(first - 1, last - first + 1);
+    const std::int64_t last = std::min(position(index + 1, -1), length);
+    return {first, first > last ? first - 1 : last};
+}
+
+std::string_view Range(lua_State* L, std::string_view bytes, int index) {
+    const Span span = SpanAt(L, bytes.size(), index);
+    return span.first > span.last ? std::string_view() : bytes.substr(span.first - 1, span.last - span.first + 1);
 }
 
 std::int64_t PositionAt(lua_State* L, int index) {
