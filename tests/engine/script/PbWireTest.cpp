@@ -121,6 +121,9 @@ TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
         local ones = ("\255"):rep(9) .. "\1"
         equal({pb.varint_decoder(ones, 0)}, {2^64, 10})
         equal({pb.signed_varint_decoder(ones, 0)}, {-1, 10})
+        -- protoc's int64 1735689600000 and sint64 -1735689600001 keep every bit
+        equal({pb.signed_varint_decoder("\128\248\165\249\193\50", 0)}, {1735689600000, 6})
+        equal(pb.zig_zag_decode64(pb.varint_decoder("\129\240\203\242\131\101", 0)), -1735689600001)
         equal({pb.varint_decoder("\128\128\128\128\128\128\128\128\128\2", 0)}, {0, 10})
         equal({pb.varint_decoder("\255\255\255\255\15", "0")}, {4294967295, 5})
         equal({pb.read_tag("..\200\1.", 2.5), pb.read_tag(("\128"):rep(11) .. "\1", 0)}, {"\200\1", ("\128"):rep(11) .. "\1", 12})
@@ -179,6 +182,46 @@ TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
             equal({bytes(pb.varint_encoder64, 18446744073709551615ULL), bytes(pb.signed_varint_encoder64, -2LL)},
                   {ones, "\254" .. ("\255"):rep(8) .. "\1"})
         end
+    )lua");
+}
+
+TEST_F(PbWireTest, FieldsTakeNumbersAsCConvertsThem) {
+    folder.Write("m.proto", R"(syntax = "proto2"; enum E { A = 0; B = 1; }
+        message M {
+            optional bool b = 1; optional int32 i32 = 2; optional uint32 u32 = 3; optional int64 i64 = 4;
+            optional uint64 u64 = 5; optional double d = 6; optional float f = 7; optional sint32 s32 = 8;
+            optional fixed32 x32 = 9; optional E e = 10; optional fixed64 x64 = 11;
+        })");
+    const auto result = Process::Run({"sh", "-c", "cd \"$0\" && protoc m.proto -o m.pb", folder.Path("")});
+    ASSERT_EQ(result.status, 0) << result.output;
+    Lua(R"lua(
+        assert(pb.loadfile(TEMP .. "/m.pb"))
+        -- field, value, bytes: an integer is taken as 64 bits and a narrower field keeps the low ones, an enum
+        -- keeps all 64, a real takes what reads as a number, and a bool any value by its truth
+        for _, row in ipairs{
+            {"u32", -1, "18 FF FF FF FF 0F"}, {"i32", 0xFFFFFFFF, "10 FF FF FF FF FF FF FF FF FF 01"}, {"i32", 2^40 + 5, "10 05"},
+            {"i32", "#4294967295", "10 FF FF FF FF FF FF FF FF FF 01"}, {"u32", "12", "18 0C"}, {"u32", " 0x10 ", "18 10"},
+            {"s32", "1.5", "40 02"}, {"x32", -1, "4D FF FF FF FF"}, {"i64", "", "20 00"}, {"i64", "--7", "20 07"},
+            {"u64", -1, "28 FF FF FF FF FF FF FF FF FF 01"}, {"u64", "#-0x8000000000000000", "28 80 80 80 80 80 80 80 80 80 01"},
+            {"e", "#4294967295", "50 FF FF FF FF 0F"}, {"e", 2^40, "50 80 80 80 80 80 20"}, {"e", 1.5e19, "50 80 80 F0 F6 EC 90 AD 95 D0 01"},
+            {"e", -1, "50 FF FF FF FF FF FF FF FF FF 01"}, {"e", "B", "50 01"}, {"d", "12", "31 00 00 00 00 00 00 28 40"},
+            {"f", " 7 ", "3D 00 00 E0 40"}, {"b", 0, "08 01"}, {"b", "false", "08 01"}, {"b", {}, "08 01"}, {"b", false, "08 00"},
+        } do
+            equal({row[1], row[2], pb.tohex(pb.encode("M", {[row[1]] = row[2]}))}, row)
+        end
+        for _, case in ipairs{
+            {"M.i32: expected an integer for int32", {i32 = "abc"}}, {"M.i64: expected an integer for int64", {i64 = true}},
+            {"M.u64: expected an integer for uint64", {u64 = 1e19}}, {"M.d: expected a number", {d = "#1"}},
+            {"M.e: E has no value '#x'", {e = "#x"}},
+        } do
+            fails(case[1], pb.encode, "M", case[2])
+        end
+        -- 64-bit fields decode as the signed value of their bits, or with int64_as_string as texts
+        local bytes = pb.encode("M", {u64 = "#18446744073709551615", x64 = "#0x8000000000000000", i64 = 2^53})
+        equal(pb.decode("M", bytes), {u64 = -1, x64 = -2^63, i64 = 2^53})
+        pb.option "int64_as_string"
+        equal(pb.decode("M", bytes), {u64 = "#18446744073709551615", x64 = "#9223372036854775808", i64 = "#9007199254740992"})
+        pb.option "int64_as_number"
     )lua");
 }
 
