@@ -7,7 +7,7 @@ namespace qx {
 /// Customer support. It is a back-end of the analytics facade in order to learn who the player is.
 class AIHelpTools final : public AnalyticsBackEnd {
 public:
-    static AIHelpTools& instance() { return Single<AIHelpTools>(); }
+    static AIHelpTools& instance() { return s_Instance.Get(); }
 
     void Init() override;
 
@@ -37,6 +37,8 @@ private:
 
     bool _inited = false;
     std::string _userId, _userName, _serverId;
+
+    static inline Sole<AIHelpTools> s_Instance;
 };
 
 } // namespace qx

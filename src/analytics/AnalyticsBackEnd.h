@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/IAnalytics.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/Sole.h"
 
 namespace qx {
 
@@ -22,14 +22,6 @@ public:
     void EventLevel(int level, const EventData& param) override;
     void EventPurchase(float amount, const std::string& currency, const EventData& param) override;
     void OnPause(bool pauseStatus) override;
-
-protected:
-    /// The one T, made at the first call and kept for the life of the process.
-    template <class T>
-    static T& Single() {
-        static Immortal<std::shared_ptr<T>> instance(std::make_shared<T>());
-        return **instance;
-    }
 };
 
 } // namespace qx

@@ -60,9 +60,7 @@ void BindDelivery(ClassBuilder<ChatClient>& c, const char* name) {
 
 ChatClient& ChatClient::Instance() {
     QX_HOOK_STATIC(ChatClient, Instance);
-    if (!*MyInstance)
-        *MyInstance = std::make_shared<ChatClient>();
-    return **MyInstance;
+    return MyInstance.Get();
 }
 
 void ChatClient::ConnectChatServer(const Callback& successCallBack, const Callback& breakCallBack,

@@ -3,7 +3,7 @@
 #include "chat/ChatData.h"
 #include "chat/library/client/IClient.h"
 #include "chat/library/net/ClientReplies.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/Sole.h"
 #include "engine/script/LuaRef.h"
 
 namespace qx {
@@ -59,7 +59,7 @@ public:
 private:
     void Send(const Web_CT_Msg& request);
 
-    static inline Immortal<std::shared_ptr<ChatClient>> MyInstance;
+    static inline Sole<ChatClient> MyInstance;
     std::shared_ptr<IClient> MyClient;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/ManagerFacade.h"
 
+#include "engine/core/Sole.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkFactory.h"
@@ -26,14 +27,12 @@ struct ManagerFacade::Managers {
     bool isBegun = false;
     std::exception_ptr failure;
 
-    static Immortal<Managers> s_Instance;
+    static inline Sole<Managers> s_Instance;
 };
-
-Immortal<ManagerFacade::Managers> ManagerFacade::Managers::s_Instance;
 
 void ManagerFacade::InitManager() {
     QX_HOOK_STATIC(ManagerFacade, InitManager);
-    Managers& managers = *Managers::s_Instance;
+    Managers& managers = Managers::s_Instance.Get();
     managers.res = FrameworkFactory::GetManager<IResManager>(ResConst::IsEditorMode);
     managers.prefs = FrameworkFactory::GetManager<IPrefsManager>(false);
     managers.network = FrameworkFactory::GetManager<INetworkManager>(false);
@@ -44,7 +43,7 @@ void ManagerFacade::InitManager() {
 }
 
 const ManagerFacade::Managers& ManagerFacade::Get() {
-    Managers& managers = *Managers::s_Instance;
+    Managers& managers = Managers::s_Instance.Get();
     try {
         if (!std::exchange(managers.isBegun, true))
             InitManager();

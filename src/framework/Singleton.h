@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "engine/core/Sole.h"
 
 namespace qx {
 
@@ -11,23 +11,22 @@ public:
     virtual ~Singleton() = default;
 
     static std::shared_ptr<T> Instance() {
-        if (!s_Instance) {
+        return s_Instance.Shared([] {
             const auto instance = std::make_shared<T>();
             static_cast<Singleton&>(*instance).New();
-            s_Instance = instance;
-        }
-        return s_Instance;
+            return instance;
+        });
     }
 
     /// Forgets the instance.
-    static void Destory() { s_Instance = nullptr; }
+    static void Destory() { s_Instance.Forget(); }
 
 protected:
     /// Runs once on each new instance.
     virtual void New() {}
 
 private:
-    static inline std::shared_ptr<T> s_Instance;
+    static inline Sole<T> s_Instance;
 };
 
 } // namespace qx

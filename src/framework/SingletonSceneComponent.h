@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sole.h"
 #include "engine/scene/SceneObject.h"
 
 namespace qx {
@@ -10,18 +11,17 @@ template <class T, bool SURVIVES_SCENE_LOADS = false>
 class SingletonSceneComponent : public Component {
 public:
     static T& Instance() {
-        if (T* instance = s_instance.Get())
-            return *instance;
-        T* found = SceneObject::FindComponent<T>();
-        T& instance = found ? *found : Make<SceneObject>(TypeOf<T>().Name()).template Attach<T>();
-        s_instance = instance;
-        if (SURVIVES_SCENE_LOADS)
-            instance.GetSceneObject().SurviveSceneLoads();
-        return instance;
+        return s_instance.Get([]() -> T& {
+            T* found = SceneObject::FindComponent<T>();
+            T& instance = found ? *found : Make<SceneObject>(TypeOf<T>().Name()).template Attach<T>();
+            if (SURVIVES_SCENE_LOADS)
+                instance.GetSceneObject().SurviveSceneLoads();
+            return instance;
+        });
     }
 
 private:
-    static inline Handle<T> s_instance;
+    static inline SoleComponent<T> s_instance;
 };
 
 /// The same for the whole process: once resolved, the instance survives scene loads.

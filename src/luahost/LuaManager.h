@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sole.h"
 #include "engine/scene/Component.h"
 #include "engine/script/LuaRef.h"
 
@@ -8,7 +9,7 @@ namespace qx {
 /// Starts the scripts when it is created, then forwards focus, pause, quit and the Escape key to them.
 class LuaManager final : public Component {
 public:
-    static inline Handle<LuaManager> Instance;
+    static inline SoleComponent<LuaManager> Instance;
 
     /// A global or a dotted path; empty when there is no such function.
     LuaFunction GetLuaFunction(const std::string& funcName, bool beLogMiss);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sole.h"
 #include "engine/scene/Component.h"
 #include "engine/script/LuaRef.h"
 
@@ -10,7 +11,7 @@ class NativeBrigeManager final : public Component {
 public:
     using CsCallback = std::function<void(const std::string& message)>;
 
-    static inline Handle<NativeBrigeManager> Instance;
+    static inline SoleComponent<NativeBrigeManager> Instance;
 
     /// From now on native messages go to the table's function "OnNativeMessageCallback".
     void Init(const LuaTable& luaTable);

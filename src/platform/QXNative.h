@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sole.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Component.h"
 
@@ -32,7 +33,7 @@ private:
     static void Init();
     void Dispatch(const std::string& name, const Value& data);
 
-    static inline Handle<QXNative> s_Instance;
+    static inline SoleComponent<QXNative> s_Instance;
 
     std::map<std::string, Listener> m_CallbacksOnce, m_Callbacks;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/core/Sole.h"
 #include "engine/scene/Component.h"
 #include "framework/SynchronizedQueue.h"
 
@@ -12,7 +13,7 @@ public:
     using Action = std::function<void()>;
 
     /// The one created last.
-    static inline Handle<StartUp> Instance;
+    static inline SoleComponent<StartUp> Instance;
     /// Raised at quit, on the main thread; any thread may connect to it.
     static inline SharedSignal<> onApplicationQuit;
 

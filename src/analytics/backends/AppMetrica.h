@@ -10,7 +10,7 @@ class AppMetricaSdk;
 /// App analytics, on the channel CafeBazaar only.
 class AppMetrica final : public AnalyticsBackEnd {
 public:
-    static AppMetrica& instance() { return Single<AppMetrica>(); }
+    static AppMetrica& instance() { return s_Instance.Get(); }
 
     void InitPre() override;
     void Init() override;
@@ -33,6 +33,8 @@ private:
 
     static inline bool _isInitialized = false;
     bool _actualPauseStatus = false;
+
+    static inline Sole<AppMetrica> s_Instance;
 };
 
 } // namespace qx

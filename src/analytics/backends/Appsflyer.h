@@ -7,7 +7,7 @@ namespace qx {
 /// Install attribution. Its SDK starts when the device id is known, and takes events before that too.
 class Appsflyer final : public AnalyticsBackEnd {
 public:
-    static Appsflyer& instance() { return Single<Appsflyer>(); }
+    static Appsflyer& instance() { return s_Instance.Get(); }
 
     void SetDeviceId(const std::string& deviceId) override;
     void SetCustomerUserID(const std::string& deviceId);
@@ -27,6 +27,8 @@ private:
                const std::string& callbackObj, bool debug);
 
     bool m_IsInit = false;
+
+    static inline Sole<Appsflyer> s_Instance;
 };
 
 } // namespace qx

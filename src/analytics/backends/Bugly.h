@@ -7,10 +7,13 @@ namespace qx {
 /// Crash reports.
 class Bugly final : public AnalyticsBackEnd {
 public:
-    static Bugly& instance() { return Single<Bugly>(); }
+    static Bugly& instance() { return s_Instance.Get(); }
 
     void InitPre() override;
     void SetUserId(const std::string& userId) override;
+
+private:
+    static inline Sole<Bugly> s_Instance;
 };
 
 } // namespace qx

@@ -8,7 +8,7 @@ namespace qx {
 /// The social network's app events. Events wait until the SDK is initialised; levels and purchases go out at once.
 class Facebook final : public AnalyticsBackEnd {
 public:
-    static Facebook& instance() { return Single<Facebook>(); }
+    static Facebook& instance() { return s_Instance.Get(); }
 
     void InitLate() override;
     void Event(const std::string& eventName) override;
@@ -21,6 +21,8 @@ private:
 
     std::optional<AnalyticsClient> m_Facebook;
     WaitingEvents m_FacebookEvents;
+
+    static inline Sole<Facebook> s_Instance;
 };
 
 } // namespace qx

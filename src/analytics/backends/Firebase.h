@@ -13,7 +13,7 @@ public:
     using MessageListener = std::function<void(const std::shared_ptr<FirebaseMessage>& message)>;
     using TokenListener = std::function<void(const std::string& token)>;
 
-    static Firebase& instance() { return Single<Firebase>(); }
+    static Firebase& instance() { return s_Instance.Get(); }
 
     /// The first listener of each kind subscribes to the SDK.
     static const MessageListener& messageListener() { return m_MessageListener; }
@@ -40,6 +40,8 @@ private:
     FirebaseApp* m_FirebaseApp = nullptr;
     std::optional<AnalyticsClient> m_Firebase;
     WaitingEvents m_FirebaseEvents;
+
+    static inline Sole<Firebase> s_Instance;
 };
 
 } // namespace qx

@@ -19,8 +19,8 @@ std::string VEMOBI::Message::ToString() const {
 VEMOBI& VEMOBI::instance() {
     // Later than the start-up component's quit event, so that what the scripts report at quit is in the last archive.
     [[maybe_unused]] static const auto atQuit =
-        FrameStages::s_Shutdown.Connect([] { Single<VEMOBI>().WriteArchives(); });
-    return Single<VEMOBI>();
+        FrameStages::s_Shutdown.Connect([] { s_Instance.Get().WriteArchives(); });
+    return s_Instance.Get();
 }
 
 VEMOBI::VEMOBI() : m_SaveDir(Application::DataFolder() + "/qx_bi") {

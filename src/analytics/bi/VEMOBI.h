@@ -115,6 +115,8 @@ private:
     bool m_IsSaving = false, m_IsSending = false, m_HasWarned = false;
     std::deque<Bytes> m_Unwritten;     ///< Archives that the disk refused, oldest first.
     std::set<std::string> m_Undeleted; ///< Accepted files that could not be deleted.
+
+    static inline Sole<VEMOBI> s_Instance;
 };
 
 } // namespace qx

@@ -2,13 +2,11 @@
 
 #include "chat/library/LogModule.h"
 #include "chat/library/client/Client.h"
-#include "engine/core/Immortal.h"
 
 namespace qx {
 
 IChatSystem& ChatSystem::Instance() {
-    static Immortal<ChatSystem> mInstance; // The network thread reads the log switch for as long as it runs.
-    return *mInstance;
+    return s_Instance.Get();
 }
 
 std::shared_ptr<IClient> ChatSystem::Client() const {

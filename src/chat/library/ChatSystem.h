@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chat/library/IChatSystem.h"
+#include "engine/core/Sole.h"
 
 #include <atomic>
 
@@ -25,6 +26,9 @@ public:
 private:
     std::shared_ptr<qx::Client> mClient;
     std::atomic<bool> mEnableLog = true;
+
+    /// The network thread reads the log switch for as long as it runs.
+    static inline Sole<ChatSystem> s_Instance;
 };
 
 } // namespace qx

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/FrameStages.h"
+#include "engine/core/Sole.h"
 #include "engine/graphics/Layers.h"
 #include "engine/physics/Contacts.h"
 #include "engine/physics/RigidBody.h"
@@ -79,7 +80,7 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider::Kind kind, Vector3 halfSiz
 
 class Physics::World {
 public:
-    static inline std::unique_ptr<World> s_Instance;
+    static inline Sole<World> s_Instance;
 
     World() {
         m_World.setGravity({0, 0, 0});
@@ -236,16 +237,17 @@ void Physics::SetLayersTouch(int first, int second, bool touch) {
 }
 
 int Physics::BodyCount() {
-    return World::s_Instance ? World::s_Instance->BodyCount() : 0;
+    const World* world = World::s_Instance.Find();
+    return world ? world->BodyCount() : 0;
 }
 
 void Physics::Add(Collider& collider) {
-    if (!World::s_Instance) {
-        World::s_Instance = std::make_unique<World>();
-        FrameStages::s_Physics.Connect([] { World::s_Instance->Step(); });
-    }
+    World& world = World::s_Instance.Get([] {
+        FrameStages::s_Physics.Connect([] { World::s_Instance.Find()->Step(); });
+        return std::make_shared<World>();
+    });
     if (!std::exchange(collider.m_IsSimulated, true))
-        World::s_Instance->Add(collider);
+        world.Add(collider);
 }
 
 QX_CLASS(Physics, "Engine.Physics") {

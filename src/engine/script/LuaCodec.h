@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Mapper.h"
+#include "engine/core/Sole.h"
 #include "engine/script/ByteArray.h"
 #include "engine/script/LuaObjects.h"
 
@@ -297,6 +298,9 @@ template <class T>
 struct LuaCodec<Handle<T>> : NullableCodec<Handle<T>, T> {
     static Handle<T> Get(lua_State* L, int index) { return LuaCodec<T*>::Get(L, index); }
 };
+
+template <class T>
+struct LuaCodec<SoleComponent<T>> : LuaCodec<Handle<T>> {};
 
 template <ReferenceClass T>
 struct LuaCodec<std::shared_ptr<T>> : NullableCodec<std::shared_ptr<T>, T> {

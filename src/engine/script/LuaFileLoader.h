@@ -2,6 +2,7 @@
 
 #include "engine/core/Bytes.h"
 #include "engine/core/Error.h"
+#include "engine/core/Sole.h"
 
 #include <memory>
 #include <optional>
@@ -14,12 +15,12 @@ public:
     virtual ~LuaFileLoader() = default;
 
     /// Replaces any earlier loader.
-    static void Install(std::unique_ptr<LuaFileLoader> loader) { s_Instance = std::move(loader); }
+    static void Install(std::unique_ptr<LuaFileLoader> loader) { s_Instance.Set(std::move(loader)); }
 
     static LuaFileLoader& Instance() {
-        if (!s_Instance)
-            throw Error("cannot load a script chunk: no chunk loader is installed");
-        return *s_Instance;
+        if (LuaFileLoader* loader = s_Instance.Find())
+            return *loader;
+        throw Error("cannot load a script chunk: no chunk loader is installed");
     }
 
     /// `fileName` is relative to the scripts' root, with or without ".lua". Nothing when there is no such chunk.
@@ -30,7 +31,7 @@ public:
     }
 
 private:
-    static inline std::unique_ptr<LuaFileLoader> s_Instance;
+    static inline Sole<LuaFileLoader> s_Instance;
 };
 
 } // namespace qx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sole.h"
 #include "parkour/enemies/ParkourBlockTroopsController.h"
 
 namespace qx {
@@ -7,7 +8,7 @@ namespace qx {
 /// The container of the enemy blocks: those that are active below it at its creation, depth first.
 class ParkourBlockController final : public Component {
 public:
-    static inline Handle<ParkourBlockController> Instance;
+    static inline SoleComponent<ParkourBlockController> Instance;
 
     /// Pairs rows with blocks, as far as both go.
     void InitNpcData(const std::vector<NpcData>& list);

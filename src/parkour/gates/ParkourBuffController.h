@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sole.h"
 #include "parkour/gates/ParkourBuffUnitBase.h"
 
 namespace qx {
@@ -7,7 +8,7 @@ namespace qx {
 /// The container of the gates: those that are active below it at its creation, depth first.
 class ParkourBuffController final : public Component {
 public:
-    static inline Handle<ParkourBuffController> Instance;
+    static inline SoleComponent<ParkourBuffController> Instance;
 
     /// Pairs records with gates, as far as both go.
     void SetBuffData(const std::vector<Buff>& list);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sole.h"
 #include "parkour/squad/ParkourPlayerController.h"
 #include "parkour/view/ParkourCamera.h"
 
@@ -8,7 +9,7 @@ namespace qx {
 /// Steers the squad by the keys, on platforms that have them, and makes the camera follow it.
 class ParkourController final : public Component {
 public:
-    static inline Handle<ParkourController> Instance;
+    static inline SoleComponent<ParkourController> Instance;
 
     /// Whether the camera follows.
     void SetIsMove(bool isMove) { m_IsMove = isMove; }

@@ -34,16 +34,13 @@ class DeviceId_default final : public DeviceId {
 };
 
 DeviceId& DeviceId::instance() {
-    std::shared_ptr<DeviceId>& instance = *_instance;
-    if (instance)
-        return *instance;
-    if (Application::Platform() == RuntimePlatform::Android)
-        instance = std::make_shared<DeviceId_android>();
-    else if (Application::Platform() == RuntimePlatform::IPhonePlayer)
-        instance = std::make_shared<DeviceId_ios>();
-    else
-        instance = std::make_shared<DeviceId_default>();
-    return *instance;
+    return _instance.Get([]() -> std::shared_ptr<DeviceId> {
+        if (Application::Platform() == RuntimePlatform::Android)
+            return std::make_shared<DeviceId_android>();
+        if (Application::Platform() == RuntimePlatform::IPhonePlayer)
+            return std::make_shared<DeviceId_ios>();
+        return std::make_shared<DeviceId_default>();
+    });
 }
 
 void DeviceId::Get(const Callback& callback) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Immortal.h"
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Sole.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@ protected:
 private:
     using Latecomers = Signal<const std::string&>;
 
-    static inline Immortal<std::shared_ptr<DeviceId>> _instance;
+    static inline Sole<DeviceId> _instance;
 
     std::string _deviceId;
 
