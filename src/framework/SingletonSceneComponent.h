@@ -21,7 +21,7 @@ public:
     }
 
 private:
-    static inline SoleComponent<T> s_instance;
+    static inline SoleHandle<T> s_instance;
 };
 
 /// The same for the whole process: once resolved, the instance survives scene loads.

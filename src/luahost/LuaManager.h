@@ -9,7 +9,7 @@ namespace qx {
 /// Starts the scripts when it is created, then forwards focus, pause, quit and the Escape key to them.
 class LuaManager final : public Component {
 public:
-    static inline SoleComponent<LuaManager> Instance;
+    static inline SoleHandle<LuaManager> Instance;
 
     /// A global or a dotted path; empty when there is no such function.
     LuaFunction GetLuaFunction(const std::string& funcName, bool beLogMiss);

@@ -11,7 +11,7 @@ class NativeBrigeManager final : public Component {
 public:
     using CsCallback = std::function<void(const std::string& message)>;
 
-    static inline SoleComponent<NativeBrigeManager> Instance;
+    static inline SoleHandle<NativeBrigeManager> Instance;
 
     /// From now on native messages go to the table's function "OnNativeMessageCallback".
     void Init(const LuaTable& luaTable);

@@ -33,7 +33,7 @@ private:
     static void Init();
     void Dispatch(const std::string& name, const Value& data);
 
-    static inline SoleComponent<QXNative> s_Instance;
+    static inline SoleHandle<QXNative> s_Instance;
 
     std::map<std::string, Listener> m_CallbacksOnce, m_Callbacks;
 };

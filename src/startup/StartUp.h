@@ -13,7 +13,7 @@ public:
     using Action = std::function<void()>;
 
     /// The one created last.
-    static inline SoleComponent<StartUp> Instance;
+    static inline SoleHandle<StartUp> Instance;
     /// Raised at quit, on the main thread; any thread may connect to it.
     static inline SharedSignal<> onApplicationQuit;
 

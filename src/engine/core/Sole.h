@@ -12,8 +12,9 @@ namespace qx {
 // - A plain object is a Sole: a std::shared_ptr in an Immortal. It lives until the process ends, because the
 //   destructors of other statics and the network thread may still reach it. Forget lets it go; the next read that
 //   makes one makes a new one.
-// - A component is a SoleComponent: a Handle. It dies with its scene object, at the latest when FrameLoop::Shutdown
-//   destroys the engine objects, and the next read that makes one makes it anew.
+// - An engine object, such as a component, is a SoleHandle: a Handle. It dies when it is destroyed, with its scene
+//   object or at the latest when FrameLoop::Shutdown destroys the engine objects, and the next read that makes one
+//   makes it anew.
 // - A static that owns a thread is an ordinary static of its source file. It stops and joins its thread at
 //   FrameStages::s_Shutdown, and again in its destructor for a run that ends without that stage.
 // - Any other state that a destructor may still reach at exit is an Immortal, which is never destroyed.
@@ -59,9 +60,9 @@ private:
     mutable Immortal<std::shared_ptr<T>> m_Instance;
 };
 
-/// The one instance of a component, or of another engine object.
+/// The one instance of an engine object.
 template <class T>
-class SoleComponent : public Handle<T> {
+class SoleHandle : public Handle<T> {
 public:
     using Handle<T>::Handle;
 

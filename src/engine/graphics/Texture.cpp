@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include "engine/assets/AssetImporter.h"
+#include "engine/core/Sole.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/script/Registry.h"
@@ -45,10 +46,8 @@ Texture::Texture(int width, int height) : m_Width(width), m_Height(height) {
 }
 
 Texture& Texture::White() {
-    static Handle<Texture> white;
-    if (!white)
-        white = Make<Texture>(Picture(1, 1, {255, 255, 255, 255}));
-    return *white;
+    static SoleHandle<Texture> white;
+    return white.Get([]() -> Texture& { return Make<Texture>(Picture(1, 1, {255, 255, 255, 255})); });
 }
 
 Picture Texture::ReadPixels() {

@@ -300,7 +300,7 @@ struct LuaCodec<Handle<T>> : NullableCodec<Handle<T>, T> {
 };
 
 template <class T>
-struct LuaCodec<SoleComponent<T>> : LuaCodec<Handle<T>> {};
+struct LuaCodec<SoleHandle<T>> : LuaCodec<Handle<T>> {};
 
 template <ReferenceClass T>
 struct LuaCodec<std::shared_ptr<T>> : NullableCodec<std::shared_ptr<T>, T> {

@@ -1,5 +1,6 @@
 #include "engine/ui/UIRoot.h"
 
+#include "engine/core/Sole.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/SceneObject.h"
@@ -16,13 +17,15 @@ float UIRoot::Height() {
 }
 
 Transform& UIRoot::GetTransform() {
-    static Handle<SceneObject> root;
-    if (!root) {
-        root = Make<SceneObject>("UIRoot");
-        root->SurviveSceneLoads();
-        root->Attach<Canvas>().origin = {0, 1};
-    }
-    return root->GetTransform();
+    static SoleHandle<SceneObject> root;
+    return root
+        .Get([]() -> SceneObject& {
+            auto& made = Make<SceneObject>("UIRoot");
+            made.SurviveSceneLoads();
+            made.Attach<Canvas>().origin = {0, 1};
+            return made;
+        })
+        .GetTransform();
 }
 
 QX_CLASS(UIRoot, "Engine.UIRoot") {

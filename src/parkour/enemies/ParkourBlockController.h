@@ -8,7 +8,7 @@ namespace qx {
 /// The container of the enemy blocks: those that are active below it at its creation, depth first.
 class ParkourBlockController final : public Component {
 public:
-    static inline SoleComponent<ParkourBlockController> Instance;
+    static inline SoleHandle<ParkourBlockController> Instance;
 
     /// Pairs rows with blocks, as far as both go.
     void InitNpcData(const std::vector<NpcData>& list);

@@ -8,7 +8,7 @@ namespace qx {
 /// The container of the gates: those that are active below it at its creation, depth first.
 class ParkourBuffController final : public Component {
 public:
-    static inline SoleComponent<ParkourBuffController> Instance;
+    static inline SoleHandle<ParkourBuffController> Instance;
 
     /// Pairs records with gates, as far as both go.
     void SetBuffData(const std::vector<Buff>& list);

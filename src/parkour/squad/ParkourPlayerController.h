@@ -9,7 +9,7 @@ namespace qx {
 /// run's state is static, so it outlives the scene until LeaveMapReset.
 class ParkourPlayerController final : public Component {
 public:
-    static inline SoleComponent<ParkourPlayerController> Instance;
+    static inline SoleHandle<ParkourPlayerController> Instance;
 
     /// The set-up: stores the settings, respawns the squad and turns steering off. An empty path stands for the
     /// picture table's.

@@ -9,7 +9,7 @@ namespace qx {
 /// Steers the squad by the keys, on platforms that have them, and makes the camera follow it.
 class ParkourController final : public Component {
 public:
-    static inline SoleComponent<ParkourController> Instance;
+    static inline SoleHandle<ParkourController> Instance;
 
     /// Whether the camera follows.
     void SetIsMove(bool isMove) { m_IsMove = isMove; }
