@@ -1,5 +1,6 @@
 #include "network/NetworkChannel.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -31,7 +32,8 @@ void NetworkChannel::Open(const std::string& url, const LuaFunction& onConnect) 
 void NetworkChannel::Reopen(const LuaFunction& onConnect) {
     QX_HOOK(NetworkChannel, Reopen, onConnect);
     if (m_Url.empty())
-        throw FrameworkException("Socket channel :{0} has never been opened.", m_Name);
+        throw FrameworkException("cannot reopen the socket channel '{0}': it has never been opened; open it first",
+                                 m_Name);
     Open(std::string(m_Url), onConnect);
 }
 
@@ -56,7 +58,8 @@ void NetworkChannel::Subscribe(SocketIoClient& socket) {
 void NetworkChannel::EmitMessage(const std::string& mq, const std::string& json, const LuaFunction& callBack) {
     QX_HOOK(NetworkChannel, EmitMessage, mq, json, callBack);
     if (!m_Socket || m_Socket->IsClosed())
-        throw FrameworkException("Socket channel :{0} has no connection.", m_Name);
+        throw FrameworkException("cannot emit on the socket channel '{0}': it has no connection; open it first",
+                                 m_Name);
     args[0] = mq;
     args[1] = json;
     m_Socket->Emit("message", args, [callBack](const SocketIoPacket& reply) {
@@ -109,7 +112,7 @@ void NetworkChannel::OnError(const Event& event) {
     if (event.failure)
         Console::Warning("error code: {}, msg: {}", event.failure->code, event.failure->message);
     else
-        Console::Error("error is null");
+        Console::Error(FixedText("error is null"));
     CallAndLog(onError);
 }
 
