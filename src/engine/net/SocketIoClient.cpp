@@ -61,10 +61,14 @@ struct SocketIoClient::Link {
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
     WebSocketClient socket;
 
-    int revision = 0;                       ///< Of Engine.IO, 3 or 4; 0 until the server has shown it.
-    Duration pingInterval{}, pingTimeout{}; ///< From the handshake; zero before it.
-    Clock::time_point heartbeatDue;         ///< Of the next ping: ours, or in revision 4 the server's.
-    bool awaitsPong = false;                ///< Revision 3: the time is that of the answer to our last ping.
+    /// The revision of Engine.IO that the server speaks, 3 or 4. It is 0 until the server has shown it.
+    int revision = 0;
+    /// The handshake gives both; they are zero before it.
+    Duration pingInterval{}, pingTimeout{};
+    /// When the next ping is due: ours, or in revision 4 the server's.
+    Clock::time_point heartbeatDue;
+    /// In revision 3, whether heartbeatDue is the time by which the answer to our last ping must come.
+    bool awaitsPong = false;
 
     /// Main thread: the list that the last poll took, kept for its room.
     std::vector<std::shared_ptr<WebSocketMessage>> drained;

@@ -84,8 +84,10 @@ private:
 
     /// All that arrived before `seenUpTo` has been handled, so slow handlers cause no time-out.
     void KeepTime(Clock::time_point seenUpTo);
-    void Heard(); ///< Of the other side's heartbeat.
-    /// Of Engine.IO; the first that the server shows counts. From 4 on the client asks for the namespace.
+    /// Takes note that the other side's heartbeat has come.
+    void Heard();
+    /// Takes the revision of Engine.IO that the server shows; the first one it shows counts. From revision 4 on, the
+    /// client asks for the namespace.
     void LearnRevision(int revision);
     void Reconnect();
 
