@@ -9,6 +9,7 @@
 #include "analytics/backends/Firebase.h"
 #include "analytics/bi/VEMOBI.h"
 #include "billing/SDKUtility.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Json.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -117,7 +118,7 @@ void Analytics::GetDeviceId(const std::function<void(const std::string& id)>& ca
 
 void Analytics::CrashTest() {
     QX_HOOK_STATIC(Analytics, CrashTest);
-    throw Error("CrashTest");
+    throw Error(FixedText("CrashTest"));
 }
 
 std::optional<Value::Dict> Analytics::JsonToDict(const std::string& configJson) {

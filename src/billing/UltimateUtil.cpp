@@ -4,6 +4,7 @@
 #include "billing/GameService.h"
 #include "billing/signin/LoginAnswer.h"
 #include "engine/core/CallIfSet.h"
+#include "engine/core/FixedText.h"
 #include "engine/device/store/InAppClient.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -12,7 +13,7 @@
 namespace qx {
 namespace {
 
-constexpr const char* NO_CLIENT = "Game service client is null";
+constexpr const char* NO_CLIENT = FixedText("Game service client is null");
 
 InAppClient& Store() {
     return dynamic_cast<InAppClient&>(ChannelService::Client());

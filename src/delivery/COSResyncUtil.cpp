@@ -2,6 +2,7 @@
 
 #include "delivery/URLEncodeUtils.h"
 #include "engine/core/Files.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FileUtils.h"
@@ -68,7 +69,7 @@ std::string COSResyncUtil::GetPath(const std::string& key) {
 void COSResyncUtil::StartAsync() {
     QX_HOOK_STATIC(COSResyncUtil, StartAsync);
     if (_isStart || !s_DirPaths || !s_SavePath)
-        return Console::Error("S3ResyncUtil.Start() error.");
+        return Console::Error(FixedText("S3ResyncUtil.Start() error."));
     _isStart = true;
     StartUp::Instance->StartRoutine(DoStart());
 }

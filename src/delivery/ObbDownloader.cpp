@@ -8,6 +8,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Files.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Workers.h"
 #include "engine/device/AlertDialog.h"
@@ -149,9 +150,9 @@ Routine ObbDownloader::DoTryToDownload(Self self, int fileLength, Action callbac
     try {
         co_await Move();
     } catch (const Error& error) {
-        Console::Error("[obb] src file path: {0}", GetTmpPath());
-        Console::Error("[obb] dst file path: {0}", obbPath());
-        Console::Error("[obb] move error, {0}", error.what());
+        Console::Error(FixedText("[obb] src file path: {0}"), GetTmpPath());
+        Console::Error(FixedText("[obb] dst file path: {0}"), obbPath());
+        Console::Error(FixedText("[obb] move error, {0}"), error.what());
         DeleteOrLog(obbPath(), "delete");
         DeleteOrLog(GetTmpPath(), "delete");
         ShowDialogOK(MSG_DOWNLOAD_ERROR, newSeries);

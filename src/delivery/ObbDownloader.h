@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineObject.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Routine.h"
 
@@ -18,11 +19,11 @@ public:
 
     static constexpr const char* TIPS = "Tips";
     static constexpr const char* BUTTON_OK = "OK";
-    static constexpr const char* MSG_WRITE_PERMISSION = "Ask for permission to store expansion file.";
-    static constexpr const char* MSG_READ_PERMISSION = "Ask for permission to read expansion file.";
-    static constexpr const char* MSG_DOWNLOADING = "Downloading expansion file... ";
-    static constexpr const char* MSG_DOWNLOAD_ERROR = "Download failed. Please retry it.";
-    static constexpr const char* MSG_DOWNLOAD_COMPLETED = "Download completed.";
+    static constexpr const char* MSG_WRITE_PERMISSION = FixedText("Ask for permission to store expansion file.");
+    static constexpr const char* MSG_READ_PERMISSION = FixedText("Ask for permission to read expansion file.");
+    static constexpr const char* MSG_DOWNLOADING = FixedText("Downloading expansion file... ");
+    static constexpr const char* MSG_DOWNLOAD_ERROR = FixedText("Download failed. Please retry it.");
+    static constexpr const char* MSG_DOWNLOAD_COMPLETED = FixedText("Download completed.");
 
     /// Asks for the storage permissions until they are granted, showing `message` after each refusal.
     static void TryToResolvePermission(const std::string& message, const Action& callback);

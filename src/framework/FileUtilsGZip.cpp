@@ -1,4 +1,5 @@
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "framework/FileUtils.h"
 
@@ -90,7 +91,7 @@ void FileUtils::GZip::Decompress(std::istream& inStream, std::ostream& outStream
 void FileUtils::GZip::SetNoTime(Bytes& bytes) {
     QX_HOOK_STATIC(GZip, SetNoTime, bytes);
     if (bytes.size() < 8)
-        Console::Error("gzip type error.");
+        Console::Error(FixedText("gzip type error."));
     else
         std::fill_n(bytes.begin() + 4, 4, 0);
 }

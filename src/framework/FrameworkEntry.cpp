@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkFactory.h"
@@ -34,10 +35,10 @@ void FrameworkEntry::OnCreate() {
     SetNeverSleep(true);
     ResConst::IsEditorMode = EditorResMode() && Application::IsEditor();
 
-    Console::Info("<color=#00FF00FF>[Framework] Framework Version: {0}</color>", FrameworkFactory::Version);
-    Console::Info("<color=#00FF00FF>[Framework] Asset Mode: {0}</color>",
+    Console::Info(FixedText("<color=#00FF00FF>[Framework] Framework Version: {0}</color>"), FrameworkFactory::Version);
+    Console::Info(FixedText("<color=#00FF00FF>[Framework] Asset Mode: {0}</color>"),
                   ResConst::IsEditorMode ? "EditorMode" : "AssetBundleMode");
-    Console::Info("<color=#00FF00FF>[Framework] PlatformType: {0}, ChannelType: {1}</color>",
+    Console::Info(FixedText("<color=#00FF00FF>[Framework] PlatformType: {0}, ChannelType: {1}</color>"),
                   EnumName(Application::Platform()), EnumName(ChannelService::GetChannelType()));
 }
 

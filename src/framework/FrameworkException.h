@@ -15,7 +15,6 @@ concept MessageArgument = !std::same_as<T, std::exception_ptr>;
 /// The framework's argument and state errors.
 class FrameworkException : public Error {
 public:
-    FrameworkException() : Error("A framework error occurred.") {}
     explicit FrameworkException(const std::string& message) : Error(message) {}
     FrameworkException(const std::string& message, std::exception_ptr innerException)
         : Error(message), m_InnerException(std::move(innerException)) {}

@@ -1,5 +1,6 @@
 #include "framework/FrameworkFactory.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/core/RaisedFlag.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -21,14 +22,14 @@ bool s_IsShuttingDown = false;
 
 const Type& FrameworkFactory::FindImplementation(const Type& interface, bool isEditor) {
     if (!interface.isInterface)
-        throw FrameworkException("You must get manager by interface, but '{0}' is not.", interface.Name());
+        throw FrameworkException(FixedText("You must get manager by interface, but '{0}' is not."), interface.Name());
     if (!interface.Name().starts_with("qx"))
-        throw FrameworkException("You must get a framework manager, but '{0}' is not.", interface.Name());
+        throw FrameworkException(FixedText("You must get a framework manager, but '{0}' is not."), interface.Name());
     const std::string name =
         Compose(isEditor ? "{0}.{1}Editor" : "{0}.{1}", interface.Namespace(), interface.ShortName().substr(1));
     const Type* implementation = Type::Find(name);
     if (!implementation)
-        throw FrameworkException("Can not find framework manager type '{0}'.", name);
+        throw FrameworkException(FixedText("Can not find framework manager type '{0}'."), name);
     return *implementation;
 }
 
@@ -45,7 +46,7 @@ std::shared_ptr<FrameworkManager> FrameworkFactory::CreateManager(const Type& ma
     const auto manager =
         managerType.makeShared ? std::dynamic_pointer_cast<FrameworkManager>(managerType.makeShared()) : nullptr;
     if (!manager)
-        throw FrameworkException("Can not create manager '{0}'.", managerType.Name());
+        throw FrameworkException(FixedText("Can not create manager '{0}'."), managerType.Name());
     const auto isLower = [&](const auto& other) { return other->Priority() < manager->Priority(); };
     FrameworkManagers->insert(std::ranges::find_if(*FrameworkManagers, isLower), manager);
     return manager;

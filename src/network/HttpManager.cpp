@@ -1,3 +1,4 @@
+#include "engine/core/FixedText.h"
 #include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -23,7 +24,7 @@ private:
     static void OnHttpFailure(IHttpService& sender, const HttpFailureEventArgs& record);
 
     std::shared_ptr<HttpService> Service() const {
-        return m_Service ? m_Service : throw FrameworkException("Http Service is invalid.");
+        return m_Service ? m_Service : throw FrameworkException(FixedText("Http Service is invalid."));
     }
 
     std::shared_ptr<HttpService> m_Service = std::make_shared<HttpService>(); ///< Null after Shutdown.
@@ -66,7 +67,7 @@ void HttpManager::OnHttpSuccess(IHttpService& sender, const HttpSuccessEventArgs
 void HttpManager::OnHttpFailure(IHttpService& sender, const HttpFailureEventArgs& record) {
     QX_HOOK_STATIC(HttpManager, OnHttpFailure, sender, record);
     if (record.Callback)
-        record.Callback(Compose("Request uri: {0} Error: {1}.", record.Url, record.Error), std::nullopt);
+        record.Callback(Compose(FixedText("Request uri: {0} Error: {1}."), record.Url, record.Error), std::nullopt);
 }
 
 // What scripts see of the one request at a time.

@@ -1,5 +1,6 @@
 #include "network/HttpService.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/pool/RefPool.h"
@@ -7,7 +8,7 @@
 namespace qx {
 namespace {
 
-constexpr std::string_view NO_URL = "Request url is invalid.", NO_BODY = "Request url is empty.";
+constexpr std::string_view NO_URL = FixedText("Request url is invalid."), NO_BODY = FixedText("Request url is empty.");
 
 template <class Record>
 void Report(IHttpService& sender, const Signal<IHttpService&, const Record&>& event,

@@ -1,3 +1,4 @@
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -59,7 +60,7 @@ std::vector<NetworkManager::Channel> NetworkManager::GetAllChannel() {
 NetworkManager::Channel NetworkManager::CreateChannel(const std::string& name) {
     QX_HOOK(NetworkManager, CreateChannel, name);
     if (HasChannel(name))
-        throw FrameworkException("Socket channel :{0} is already.", name);
+        throw FrameworkException(FixedText("Socket channel :{0} is already."), name);
     return m_Channels.emplace_back(std::make_shared<NetworkChannel>(name));
 }
 

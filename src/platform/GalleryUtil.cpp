@@ -1,6 +1,7 @@
 #include "platform/GalleryUtil.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FixedText.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -39,7 +40,7 @@ void GalleryUtil::ProcessImage(int width, int height, const std::shared_ptr<Medi
     std::optional<std::string> error;
     Texture* resized = nullptr;
     if (!result) {
-        error = "Media result is invalid.";
+        error = FixedText("Media result is invalid.");
     } else if (result->IsSucceeded()) {
         Texture& taken = *result->m_Media.texture;
         resized = callback ? &Resize(taken, width, height) : nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/CallIfSet.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/device/ShareSheet.h"
 #include "engine/device/services/FacebookSdk.h"
 #include "engine/net/CurlCalls.h"
@@ -35,7 +36,7 @@ void SharingUtil::SystemSharingDialog(const std::string& text, const std::string
     QX_HOOK_STATIC(SharingUtil, SystemSharingDialog, text, url, texture, callback);
     ShareSheet::Show({UnlessEmpty(text), UnlessEmpty(url), texture}, [callback](const auto& result) {
         if (result->IsSucceeded()) {
-            Console::Info("sharing success");
+            Console::Info(FixedText("sharing success"));
             return CallIfSet(callback, std::nullopt);
         }
         const std::string error = result->FullMessageOr("error");
@@ -49,12 +50,13 @@ void SharingUtil::ShareToFacebook(const std::string& contentURL, const std::stri
                                   const Callback& callback) {
     QX_HOOK_STATIC(SharingUtil, ShareToFacebook, contentURL, contentTitle, contentDescription, photoURL, callback);
     if (!FB::IsInitialized())
-        return CallIfSet(callback, " Facebook object is not yet loaded");
+        return CallIfSet(callback, FixedText(" Facebook object is not yet loaded"));
 
     const Text content = ToUri(contentURL), photo = ToUri(photoURL);
     Console::Info("facebook share link: {}", contentURL);
     FB::ShareLink({content, contentTitle, contentDescription, photo}, [callback](const FB::ShareResult& result) {
-        Console::Info("{}", Compose("facebook share: {0}, {1}, {2}", result.cancelled, result.error, result.postId));
+        Console::Info(
+            "{}", Compose(FixedText("facebook share: {0}, {1}, {2}"), result.cancelled, result.error, result.postId));
         CallIfSet(callback, result.cancelled ? "cancel" : UnlessEmpty(result.error));
     });
 }

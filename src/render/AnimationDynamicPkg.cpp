@@ -1,5 +1,6 @@
 #include "render/AnimationDynamicPkg.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "render/PackageRegistry.h"
@@ -34,7 +35,8 @@ void AnimationDynamicPkg::RemoveAllPackage() {
 
 void AnimationDynamicPkg::_Init() {
     QX_HOOK(AnimationDynamicPkg, _Init);
-    m_AniRangeDic = IndexClips(aniRangeList, &AnimationRange::aniName, "_aniRangeDic error, key repeat, key = ");
+    m_AniRangeDic =
+        IndexClips(aniRangeList, &AnimationRange::aniName, FixedText("_aniRangeDic error, key repeat, key = "));
 }
 
 std::shared_ptr<AnimationRange> AnimationDynamicPkg::GetAniRange(std::string_view aniName) {

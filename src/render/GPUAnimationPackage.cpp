@@ -1,6 +1,7 @@
 #include "render/GPUAnimationPackage.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "render/PackageRegistry.h"
@@ -34,7 +35,7 @@ void GPUAnimationPackage::Init() {
     if (!s_Shader)
         s_Shader = KeepShader("qx_gpuanimation2d_dynamicbatch", false);
     if (!s_Shader)
-        Console::Error("GPU shader not found.");
+        Console::Error(FixedText("GPU shader not found."));
 }
 
 void GPUAnimationPackage::RunTimeInit() {
@@ -50,7 +51,8 @@ void GPUAnimationPackage::RunTimeInit() {
         material->SetTexture(PropertyId("_AlphaTex"), alphaTex.Get());
         material->SetTexture(PropertyId("_UVListTex"), uvTex.Get());
     }
-    m_FrameRangeMap = IndexClips(frameRanges, &FrameRange::clipName, "frameRangeMap error, key repeat, key = ");
+    m_FrameRangeMap =
+        IndexClips(frameRanges, &FrameRange::clipName, FixedText("frameRangeMap error, key repeat, key = "));
 }
 
 void GPUAnimationPackage::OnRelease() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Error.h"
+#include "engine/core/FixedText.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/Log.h"
 #include "framework/ManagerFacade.h"
@@ -23,7 +24,7 @@ public:
         if (!package)
             package = Register(path, ManagerFacade::ResManager().LoadAsset(path));
         if (!package)
-            Log::ErrorFormat("Add package error: {0}", {path});
+            Log::ErrorFormat(FixedText("Add package error: {0}"), {path});
         return package;
     }
 

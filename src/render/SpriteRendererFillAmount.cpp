@@ -1,6 +1,7 @@
 #include "render/SpriteRendererFillAmount.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -17,7 +18,7 @@ void SpriteRendererFillAmount::OnFrame() {
     Material* material = m_SpriteRenderer ? m_SpriteRenderer->OwnMaterial() : nullptr;
     if (material && (wasFound || material->HasProperty(FILL_AMOUNT)))
         return material->SetFloat(FILL_AMOUNT, fillAmount);
-    Console::Info("Shader property _FillAmount not found");
+    Console::Info(FixedText("Shader property _FillAmount not found"));
     SetEnabled(false);
 }
 

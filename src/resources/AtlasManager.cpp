@@ -1,5 +1,6 @@
 #include "resources/AtlasManager.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/ManagerFacade.h"
@@ -26,13 +27,13 @@ void AtlasManager::OnDisable() {
 void AtlasManager::RequestAtlas(const std::string& atlasName, const SpriteAtlas::Callback& callback) {
     QX_HOOK(AtlasManager, RequestAtlas, atlasName, callback);
     if (atlasName.empty())
-        return Console::Error("Sprite atlas name is invalid.");
+        return Console::Error(FixedText("Sprite atlas name is invalid."));
     SpriteAtlas* atlas = LoadAtlas(atlasName);
     if (!atlas)
-        return Console::Error("Load sprite atlas {} is invalid.", atlasName);
+        return Console::Error(FixedText("Load sprite atlas {} is invalid."), atlasName);
     if (callback)
         callback(atlas);
-    Console::Info("Atlas requestAtlas atlas name: {}", atlasName);
+    Console::Info(FixedText("Atlas requestAtlas atlas name: {}"), atlasName);
 }
 
 void AtlasManager::AtlasRegistered(SpriteAtlas& atlas) {
@@ -50,7 +51,7 @@ SpriteAtlas* AtlasManager::LoadAtlas(const std::string& atlasName) {
     if (!atlas || !m_AtlasCached.insert_or_assign(path, atlas).second)
         ManagerFacade::ResManager().UnloadAsset(path);
     if (!atlas)
-        Console::Error("Load sprite atlas {} is invalid.", path);
+        Console::Error(FixedText("Load sprite atlas {} is invalid."), path);
     return atlas;
 }
 

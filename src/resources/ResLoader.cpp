@@ -3,6 +3,7 @@
 #include "engine/core/CallIfSet.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Files.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkEntry.h"
@@ -49,19 +50,19 @@ void ResLoader::InitManifast() {
     QX_HOOK(ResLoader, InitManifast);
     const std::string path = ResUtility::GetResManifest();
     if (path.empty())
-        throw FrameworkException("Manifest file path null.");
+        throw FrameworkException(FixedText("Manifest file path null."));
     if (m_Manifest)
-        Console::Info("ManifestBundle reload");
+        Console::Info(FixedText("ManifestBundle reload"));
     if (m_ManifestAssetBundle)
         m_ManifestAssetBundle->DestroyNow();
 
     m_ManifestAssetBundle = Archive::Open(path);
     if (!m_ManifestAssetBundle)
-        throw FrameworkException("Load res manifest bundle failure." + OtherPlatformOfContent());
+        throw FrameworkException(FixedText("Load res manifest bundle failure.") + OtherPlatformOfContent());
     auto* manifest = static_cast<ResManifest*>(m_ManifestAssetBundle->LoadAsset("ResManifest", &TypeOf<ResManifest>()));
     try {
         if (!manifest)
-            throw FrameworkException("Load res manifest failure.");
+            throw FrameworkException(FixedText("Load res manifest failure."));
         manifest->Init();
     } catch (const FrameworkException&) {
         Console::Error("The archive '{}' holds no usable manifest.", path);
@@ -129,7 +130,7 @@ ResLoader::Record ResLoader::Acquire(const ResBundleInfo& bundleInfo, bool isDep
     const std::string path = ResUtility::GetBundlePath(bundleInfo.Type, bundleInfo.Name);
     Archive* bundle = Archive::Open(path);
     if (!bundle && isDependency) {
-        Console::Warning("Asset bundle path: {0} load failure.", path);
+        Console::Warning(FixedText("Asset bundle path: {0} load failure."), path);
         return nullptr;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Time.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -24,7 +25,7 @@ Text ResManagerEditor::GetRealAssetPath(const std::string& assetName, bool isOut
     if (const Text prefix = m_PathCacheds ? m_PathCacheds.Get<Text>(assetName) : Text())
         return *prefix + assetName;
     if (isOutError)
-        Console::Error("Asset name {0} is invalid.", assetName);
+        Console::Error(FixedText("Asset name {0} is invalid."), assetName);
     return std::nullopt;
 }
 
@@ -48,7 +49,7 @@ void ResManagerEditor::Update() {
         if (EngineObject* asset = GetCachedAsset(info.AssetPath))
             info.Callback(asset);
         else
-            Console::Error("Load asset path: {0} failure.", info.AssetPath.value_or(""));
+            Console::Error(FixedText("Load asset path: {0} failure."), info.AssetPath.value_or(""));
     }
 }
 
@@ -129,7 +130,7 @@ void ResManagerEditor::ClearOptionalAssetMD5() {
 std::optional<Bytes> ResManagerEditor::LoadBytes(const std::string& assetPath) {
     QX_HOOK(ResManagerEditor, LoadBytes, assetPath);
     if (assetPath.empty())
-        throw FrameworkException("Asset path is invalid.");
+        throw FrameworkException(FixedText("Asset path is invalid."));
     try {
         return Files::ReadIfExists(assetPath);
     } catch (const std::exception& error) {
@@ -156,9 +157,9 @@ void ResManagerEditor::LoadAssetAsync(const std::string& assetPath, const Type* 
                                       const Text& optionalMd5) {
     QX_HOOK(ResManagerEditor, LoadAssetAsync, assetPath, type, callback, optionalMd5);
     if (assetPath.empty())
-        Console::Error("Load asset path is empty.");
+        Console::Error(FixedText("Load asset path is empty."));
     else if (!callback)
-        Console::Error("Load asset callback is empty.");
+        Console::Error(FixedText("Load asset callback is empty."));
     else
         m_LoadAssetInfos.push_back({GetRealAssetPath(assetPath, true), type, Time::UnscaledNow(), 0.01f, callback});
 }

@@ -1,6 +1,7 @@
 #include "resources/ResManifest.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -38,7 +39,7 @@ void ResManifest::Init() {
         const std::string fullPath = At(Dirs, asset.Dir, "Dirs", asset.Name) + "/" + asset.Name;
         m_AssetToBundles[fullPath] = &At(Bundles, asset.Bundle, "Bundles", asset.Name);
         if (const auto [entry, isNew] = m_AssetName2AssetPath.insert_or_assign(ShortPath(fullPath), fullPath); !isNew)
-            Console::Error("Asset name: {0} is invalid.", entry->first);
+            Console::Error(FixedText("Asset name: {0} is invalid."), entry->first);
     }
 }
 
@@ -52,7 +53,7 @@ const ResBundleInfo* ResManifest::GetBundleInfo(const std::string& assetPath) co
     QX_HOOK(ResManifest, GetBundleInfo, assetPath);
     if (const auto found = m_AssetToBundles.find(assetPath); found != m_AssetToBundles.end())
         return found->second;
-    Console::Error("Res asset name: {0} not exist.", assetPath);
+    Console::Error(FixedText("Res asset name: {0} not exist."), assetPath);
     return nullptr;
 }
 

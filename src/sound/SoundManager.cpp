@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Preferences.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -73,7 +74,7 @@ bool SoundManager::Load(Name assetName, bool loadSamples, bool isMaster) {
     const TextAsset* bank = resources.LoadAsset<TextAsset>(path);
     resources.UnloadAsset(path);
     if (!bank) {
-        Console::Error("can't found asset path. name = {0}", path);
+        Console::Error(FixedText("can't found asset path. name = {0}"), path);
         return false;
     }
     try {
@@ -102,7 +103,7 @@ std::pair<EventInstance, EventDescription> SoundManager::CreateInstance(Name eve
         cached->second = Audio::LookUpId(eventName);
     const EventDescription description = Audio::GetEvent(cached->second);
     if (!description.IsValid())
-        Console::Error("can't found sound event. event = {0}", eventName);
+        Console::Error(FixedText("can't found sound event. event = {0}"), eventName);
     return {description.CreateInstance(), description};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
+#include "engine/core/FixedText.h"
 #include "framework/FrameworkManager.h"
 #include "sound/ISoundManager.h"
 
@@ -18,8 +19,8 @@ public:
     static constexpr const char* SAVE_KEY_MUSIC_VOLUME = "qx_musicVolume";
     static constexpr const char* SAVE_KEY_SOUND_VOLUME = "qx_soundVolume";
     static constexpr const char* PATH_MUSIC = "music";
-    static constexpr const char* MAIN_ASSET = "Master Bank";
-    static constexpr const char* MAIN_STRINGS_ASSET = "Master Bank.strings";
+    static constexpr const char* MAIN_ASSET = FixedText("Master Bank");
+    static constexpr const char* MAIN_STRINGS_ASSET = FixedText("Master Bank.strings");
 
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void Shutdown() override;

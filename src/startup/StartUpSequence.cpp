@@ -3,6 +3,7 @@
 #include "delivery/ObbDownloader.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/HotFix.h"
 #include "luahost/LuaManager.h"
@@ -40,8 +41,8 @@ void StartUp::OnFirstFrame() {
 
 void StartUp::OnPause(bool pause) {
     QX_HOOK(StartUp, OnPause, pause);
-    Console::Info(
-        "{}", Compose("Startup.OnApplicationPause. pause = {0}, _androidWaitResume = {1}", pause, m_AndroidObbWait));
+    Console::Info("{}", Compose(FixedText("Startup.OnApplicationPause. pause = {0}, _androidWaitResume = {1}"), pause,
+                                m_AndroidObbWait));
     Analytics::OnPause(pause);
     if (!pause && std::exchange(m_AndroidObbWait, false))
         StartLuaOrDownload();
@@ -64,7 +65,7 @@ void StartUp::StartLua() {
     QX_HOOK(StartUp, StartLua);
     Analytics::InitLate();
     PluginsOther::Init();
-    Console::Info("[overflow] LuaManager Start");
+    Console::Info(FixedText("[overflow] LuaManager Start"));
     GetSceneObject().Attach<NativeBrigeManager>();
     GetSceneObject().Attach<LuaManager>();
 }

@@ -1,6 +1,7 @@
 #include "worldmap/BaseMapConfig.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FileUtils.h"
@@ -18,7 +19,7 @@ constexpr std::size_t MAX_NAMES = 255; ///< One byte indexes them, and 0 is no n
 /// How a layer treats a name that its list lacks.
 struct NameRule {
     const char* unknownError;
-    const char* folder = nullptr; ///< Of its templates and its pictures, if the layer learns names.
+    const char* folder = nullptr; ///< The folder of its templates and pictures, if the layer learns names.
     const char* noTemplateError = nullptr;
 };
 
@@ -80,41 +81,41 @@ std::string BaseMapConfig::GetHillName(int x, int y) {
 
 void BaseMapConfig::AddTerrainChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddTerrainChar, key, name);
-    AddNamed(_terrainCharDic, _terrainNameList, _terrainNames, key, name, {"No terrain name "});
+    AddNamed(_terrainCharDic, _terrainNameList, _terrainNames, key, name, {FixedText("No terrain name ")});
 }
 
 void BaseMapConfig::AddLakeChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddLakeChar, key, name);
-    AddNamed(_lakeCharDic, _lakeNameList, _lakeNames, key, name, {"No lake name "});
+    AddNamed(_lakeCharDic, _lakeNameList, _lakeNames, key, name, {FixedText("No lake name ")});
 }
 
 void BaseMapConfig::AddHillChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddHillChar, key, name);
-    AddNamed(_hillCharDic, _hillNameList, _hillNames, key, name, {"No hill name "});
+    AddNamed(_hillCharDic, _hillNameList, _hillNames, key, name, {FixedText("No hill name ")});
 }
 
 void BaseMapConfig::AddFrontTreeChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddFrontTreeChar, key, name);
     AddNamed(_fTreeCharDic, _treeNameList, _treeNames, key, name,
-             {"No fTree name ", "plant", "!!!!!No set tree template "});
+             {FixedText("No fTree name "), "plant", "!!!!!No set tree template "});
 }
 
 void BaseMapConfig::AddBackTreeChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddBackTreeChar, key, name);
     AddNamed(_bTreeCharDic, _treeNameList, _treeNames, key, name,
-             {"No bTree name ", "plant", "!!!!!No set tree template "});
+             {FixedText("No bTree name "), "plant", "!!!!!No set tree template "});
 }
 
 void BaseMapConfig::AddDecalChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddDecalChar, key, name);
     AddNamed(_decalCharDic, _decalNameList, _decalNames, key, name,
-             {"No decal name ", "decal", "!!!!!No decal template "});
+             {FixedText("No decal name "), "decal", "!!!!!No decal template "});
 }
 
 void BaseMapConfig::AddObjcetChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddObjcetChar, key, name);
     AddNamed(_objectCharDic, _objectNameList, _objectNames, key, name,
-             {"No object name ", "object", "!!!!!No object template "});
+             {FixedText("No object name "), "object", FixedText("!!!!!No object template ")});
 }
 
 void BaseMapConfig::AddBaffleChar(GridPoint key, std::string_view name) {

@@ -1,5 +1,6 @@
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Strings.h"
 #include "engine/script/HotFix.h"
 #include "framework/FileUtils.h"
@@ -186,7 +187,7 @@ void BaseMapConfig::Deliver(const Delivery& delivery) const {
     for (const std::string& name : delivery.gridFiles)
         copy(name, gridFolder / name);
     copy(NAME_TABLE, project / "Lua/Game/World2D/Config" / delivery.nameTable);
-    Console::Info("Copy Finished！！！");
+    Console::Info(FixedText("Copy Finished！！！"));
 }
 
 } // namespace qx

@@ -1,5 +1,6 @@
 #include "analytics/backends/AppMetrica.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/services/AppMetricaSdk.h"
 #include "engine/script/HotFix.h"
@@ -51,7 +52,7 @@ void AppMetrica::EventLevel(int level, const EventData& param) {
 
 void AppMetrica::EventPurchase(float amount, const std::string& currency, const EventData& param) {
     QX_HOOK(AppMetrica, EventPurchase, amount, currency, param);
-    Log::InfoFormat("[Channel] EventPurchase : {0} {1}", {amount, currency});
+    Log::InfoFormat(FixedText("[Channel] EventPurchase : {0} {1}"), {amount, currency});
     Metrica().ReportRevenue({amount, currency});
 }
 

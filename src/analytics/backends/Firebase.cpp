@@ -1,5 +1,6 @@
 #include "analytics/backends/Firebase.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/device/services/AppsFlyerSdk.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -17,7 +18,7 @@ void Firebase::Init() {
 void Firebase::OnDependenciesChecked(const std::string& status) {
     QX_HOOK(Firebase, OnDependenciesChecked, status);
     if (status != FirebaseApp::AVAILABLE)
-        return Console::Error("Could not resolve all Firebase dependencies: {}", status);
+        return Console::Error(FixedText("Could not resolve all Firebase dependencies: {}"), status);
     m_FirebaseApp = &FirebaseApp::DefaultInstance();
     m_Firebase.emplace(AnalyticsClient::Service::Firebase);
     m_FirebaseEvents.Replay(*this);

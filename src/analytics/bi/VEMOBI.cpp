@@ -3,6 +3,7 @@
 #include "analytics/EventValues.h"
 #include "engine/core/Application.h"
 #include "engine/core/CompositeFormat.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/FrameStages.h"
 #include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
@@ -13,7 +14,7 @@
 namespace qx {
 
 std::string VEMOBI::Message::ToString() const {
-    return Compose("{0} - {1} - {2}", fileName, memory.size(), code);
+    return Compose(FixedText("{0} - {1} - {2}"), fileName, memory.size(), code);
 }
 
 VEMOBI& VEMOBI::instance() {

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Json.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
@@ -140,7 +141,7 @@ bool VEMOBI::IsAccepted(const WebRequest& request) {
     if (request.ErrorText())
         Console::Error("[BI] error: {}", *request.ErrorText());
     else if (body.empty())
-        Console::Error("[BI] txt = null");
+        Console::Error(FixedText("[BI] txt = null"));
     else if (!reply.IsDict())
         Console::Error("[BI] json error: {}", body);
     else if (reply["success"] != Value(true))

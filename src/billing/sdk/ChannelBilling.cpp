@@ -2,6 +2,7 @@
 
 #include "billing/sdk/MaskSecrets.h"
 #include "billing/sdk/NativeChannelAPI.h"
+#include "engine/core/FixedText.h"
 #include "engine/device/store/ProductList.h"
 #include "engine/script/HotFix.h"
 #include "framework/Log.h"
@@ -25,7 +26,7 @@ NativeChannelAPI::Callback Decoding(const char* logFormat, const ResultCallback<
 
 void ChannelBilling::Connect(const ResultCallback<>& callback) {
     QX_HOOK_STATIC(ChannelBilling, Connect, callback);
-    Log::Info("[SDK] start connect service.");
+    Log::Info(FixedText("[SDK] start connect service."));
     if (const auto cached = m_SuccessInitResultCache) {
         if (callback)
             callback(cached);
@@ -35,8 +36,8 @@ void ChannelBilling::Connect(const ResultCallback<>& callback) {
         s_OnConnect.Connect(callback);
     if (std::exchange(s_IsConnectionInProgress, true))
         return;
-    NativeChannelAPI::Connect(
-        Decoding<ChannelResult>("[SDK] connected service. code: {0}, msg: {1}, s: {2}.", [](const auto& result) {
+    NativeChannelAPI::Connect(Decoding<ChannelResult>(
+        FixedText("[SDK] connected service. code: {0}, msg: {1}, s: {2}."), [](const auto& result) {
             if (result->IsSucceeded())
                 GetProducts(FinishConnect);
             else
@@ -60,11 +61,11 @@ void ChannelBilling::SaveConnectionResult(const std::shared_ptr<ChannelResult>& 
 
 void ChannelBilling::GetProducts(const ResultCallback<ChannelSkuDetailsResult>& callback) {
     QX_HOOK_STATIC(ChannelBilling, GetProducts, callback);
-    Log::Info("[SDK] start get products.");
+    Log::Info(FixedText("[SDK] start get products."));
     if (s_GetPurchasesRequestCallback.Join(callback))
         NativeChannelAPI::GetProductsDetails(
             GetProductIds(), Decoding<ChannelSkuDetailsResult>(
-                                 "[SDK] get products result. code: {0}, msg: {1}.",
+                                 FixedText("[SDK] get products result. code: {0}, msg: {1}."),
                                  [](const auto& result) { s_GetPurchasesRequestCallback.Answer(result); }));
 }
 
@@ -75,10 +76,10 @@ std::vector<std::string> ChannelBilling::GetProductIds() {
 
 void ChannelBilling::GetPurchases(const ResultCallback<ChannelPurchasesResult>& callback) {
     QX_HOOK_STATIC(ChannelBilling, GetPurchases, callback);
-    Log::Info("[SDK] start get unconsumes.");
+    Log::Info(FixedText("[SDK] start get unconsumes."));
     if (s_GetUnconsumeRequestCallback.Join(callback))
         NativeChannelAPI::GetOwnedList(
-            Decoding<ChannelPurchasesResult>("[SDK] get unconsumes result. code: {0}, msg: {1}, s: {2}.",
+            Decoding<ChannelPurchasesResult>(FixedText("[SDK] get unconsumes result. code: {0}, msg: {1}, s: {2}."),
                                              [](const auto& result) { s_GetUnconsumeRequestCallback.Answer(result); }));
 }
 
@@ -86,9 +87,11 @@ void ChannelBilling::Purchase(const std::shared_ptr<ChannelSkuDetails>& product,
                               const ResultCallback<ChannelPurchasesResult>& callback) {
     QX_HOOK_STATIC(ChannelBilling, Purchase, product, developerPayload, callback);
     const std::string productId = Required(product, "product").m_Sku;
-    Log::InfoFormat("[SDK] start purchase. product id: {0}, developer payload: {1}", {productId, developerPayload});
-    NativeChannelAPI::PurchaseProduct(productId, developerPayload,
-                                      Decoding("[SDK] purchase result. code: {0}, msg: {1}, s: {2}.", callback));
+    Log::InfoFormat(FixedText("[SDK] start purchase. product id: {0}, developer payload: {1}"),
+                    {productId, developerPayload});
+    NativeChannelAPI::PurchaseProduct(
+        productId, developerPayload,
+        Decoding(FixedText("[SDK] purchase result. code: {0}, msg: {1}, s: {2}."), callback));
 }
 
 void ChannelBilling::Purchase(const std::shared_ptr<ChannelSkuDetails>& product,
@@ -99,8 +102,9 @@ void ChannelBilling::Purchase(const std::shared_ptr<ChannelSkuDetails>& product,
 
 void ChannelBilling::Consume(const std::string& purchaseToken, const ResultCallback<ChannelConsumeResult>& callback) {
     QX_HOOK_STATIC(ChannelBilling, Consume, purchaseToken, callback);
-    Log::InfoFormat("[SDK] start consume. purchaseToken: {0}.", {SECRET_MASK});
-    NativeChannelAPI::Consume(purchaseToken, Decoding("[SDK] consume result. code: {0}, msg: {1}.", callback));
+    Log::InfoFormat(FixedText("[SDK] start consume. purchaseToken: {0}."), {SECRET_MASK});
+    NativeChannelAPI::Consume(purchaseToken,
+                              Decoding(FixedText("[SDK] consume result. code: {0}, msg: {1}."), callback));
 }
 
 } // namespace qx

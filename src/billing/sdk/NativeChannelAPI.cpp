@@ -1,6 +1,7 @@
 #include "billing/sdk/NativeChannelAPI.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 
 namespace qx {
@@ -20,7 +21,7 @@ void Call(std::string_view method, const Value::List& args) {
     if (sdk)
         sdk->Call(method, args);
     else
-        Console::Error("[SDK] sdk is null!");
+        Console::Error(FixedText("[SDK] sdk is null!"));
 }
 
 void Ask(std::string_view method, Value::List args, const NativeChannelAPI::Callback& callback) {

@@ -2,6 +2,7 @@
 
 #include "billing/signin/LoginAnswer.h"
 #include "engine/core/Application.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 
 namespace qx {
@@ -18,7 +19,7 @@ void GameAndroidGoogle::Login(ChannelType type, const Callback& callback) {
         if (result->IsSucceeded())
             self->DoLogin(callback);
         else
-            LoginAnswer::Fail(callback, "no gooleplay");
+            LoginAnswer::Fail(callback, FixedText("no gooleplay"));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "billing/signin/LoginAnswer.h"
 #include "engine/core/Application.h"
 #include "engine/core/ByteText.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "framework/Log.h"
 
@@ -41,10 +42,10 @@ void GameIOSOfficial::SignInWithGameCenter(const Callback& callback) {
     QX_HOOK(GameIOSOfficial, SignInWithGameCenter, callback);
     LoginAnswer::SignInThen(SharedFrom(this), callback, [callback](Value player) {
         if (!PlatformAccounts::HasLocalGameCenterPlayer())
-            return LoginAnswer::Fail(callback, "not game center player.");
+            return LoginAnswer::Fail(callback, FixedText("not game center player."));
         PlatformAccounts::GenerateIdentitySignature([callback, player](const auto& signature) mutable {
             if (signature->IsFailed())
-                return LoginAnswer::Fail(callback, signature->FullMessageOr("ios signature error"));
+                return LoginAnswer::Fail(callback, signature->FullMessageOr(FixedText("ios signature error")));
             player.Set("publicKeyUrl", signature->publicKeyUrl);
             player.Set("timestamp", std::to_string(signature->timestamp));
             player.Set("saltBase64", signature->saltBase64);
@@ -79,7 +80,7 @@ void AuthorizationDelegate::DidCompleteWithAuthorization(const AppleIdCredential
 
 void AuthorizationDelegate::DidCompleteWithError(const std::shared_ptr<ChannelError>& error) {
     QX_HOOK(AuthorizationDelegate, DidCompleteWithError, error);
-    Log::Error("Apple Sing In Failed: " + error->FullMessage());
+    Log::Error(FixedText("Apple Sing In Failed: ") + error->FullMessage());
     LoginAnswer::Fail(IGameGeneral::Callback(GameIOSOfficial::LoginCallback), error->FullMessage());
 }
 

@@ -3,6 +3,7 @@
 #include "billing/sdk/MaskSecrets.h"
 #include "billing/sdk/NativeChannelAPI.h"
 #include "billing/signin/LoginAnswer.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Json.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -21,14 +22,14 @@ void GameSdkClient::Login(ChannelType type, const Callback& callback) {
 void GameSdkClient::AnswerWithPlayer(const Callback& callback) {
     QX_HOOK(GameSdkClient, AnswerWithPlayer, callback);
     if (StrPlayerJson.empty())
-        return LoginAnswer::Fail(callback, "callback parameter is null or empty");
+        return LoginAnswer::Fail(callback, FixedText("callback parameter is null or empty"));
     const std::optional<Value> raw = Json::TryParse(StrPlayerJson);
     if (!raw || !raw->IsDict())
         return LoginAnswer::Fail(callback, "player data is not a JSON object");
     const std::optional<Value> player = Describe(GetPlayerInfo().player.value_or(SignInPlayer()), *raw);
     if (!player)
         return LoginAnswer::Fail(callback, "player has no id");
-    Log::InfoFormat("[SDK] Login ===> StrPlayerJson: {0}, json: {1}",
+    Log::InfoFormat(FixedText("[SDK] Login ===> StrPlayerJson: {0}, json: {1}"),
                     {MaskSecrets(StrPlayerJson), MaskSecrets(Json::Write(*player))});
     LoginAnswer::Succeed(callback, *player);
 }
@@ -39,7 +40,8 @@ void GameSdkClient::StartSingInFlow(const ResultCallback<>& callback) {
         const auto result = ChannelResult::Decode(json);
         if (result->IsSucceeded())
             return self->RetrievePlayer(callback);
-        Log::ErrorFormat("Login error. code: {0}, msg: {1}", {result->m_error->m_code, result->m_error->m_message});
+        Log::ErrorFormat(FixedText("Login error. code: {0}, msg: {1}"),
+                         {result->m_error->m_code, result->m_error->m_message});
         callback(result);
     });
 }

@@ -1,5 +1,6 @@
 #include "billing/signin/LoginAnswer.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/core/Json.h"
 #include "engine/core/Mapper.h"
 #include "startup/StartUp.h"
@@ -19,11 +20,11 @@ void LoginAnswer::Succeed(const IGameGeneral::Callback& callback, const Value& p
 bool LoginAnswer::HasPlayer(const SignInClient& client, const ChannelResult& result,
                             const IGameGeneral::Callback& callback) {
     if (result.IsFailed())
-        Fail(callback, result.FullMessageOr("signin error"));
+        Fail(callback, result.FullMessageOr(FixedText("signin error")));
     else if (client.GetPlayerInfo().state != PlayerState::SignedIn)
-        Fail(callback, "no signin");
+        Fail(callback, FixedText("no signin"));
     else if (!client.GetPlayerInfo().player)
-        Fail(callback, "player is null");
+        Fail(callback, FixedText("player is null"));
     else
         return true;
     return false;

@@ -2,6 +2,7 @@
 
 #include "billing/ChannelService.h"
 #include "billing/store/ChannelSdkClient.h"
+#include "engine/core/FixedText.h"
 #include "engine/device/store/CompletedPurchases.h"
 #include "engine/script/HotFix.h"
 
@@ -12,7 +13,7 @@ ChannelAndroidPurchaseRecord::ChannelAndroidPurchaseRecord(const std::shared_ptr
       m_Purchase(purchase) {
     auto* client = dynamic_cast<ChannelSdkClient*>(&ChannelService::Client());
     if (!client)
-        throw Error("ChannelAndroidPurchaseRecord can only be used when ChannelService.Client os active");
+        throw Error(FixedText("ChannelAndroidPurchaseRecord can only be used when ChannelService.Client os active"));
     m_SkuDetails = client->GetProduct(m_Sku);
     if (!m_SkuDetails)
         Console::Warning("Purchase record exists, but SkuDetails is not available for: {}", m_Sku);

@@ -1,6 +1,7 @@
 #include "billing/store/ChannelSdkClient.h"
 
 #include "billing/sdk/ChannelBilling.h"
+#include "engine/core/FixedText.h"
 #include "engine/device/store/CompletedPurchases.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -101,7 +102,7 @@ void ChannelSdkClient::GetPurchaseRecords(const RecordsCallback& callback) {
         if (Required(result, "result").IsFailed())
             return;
         if (!result->m_Purchases)
-            return Log::Error("purchases is null!");
+            return Log::Error(FixedText("purchases is null!"));
         const Records records = self->Recover(result->Purchases());
         if (callback)
             callback(result, records);

@@ -2,6 +2,7 @@
 
 #include "chat/library/LogModule.h"
 #include "chat/library/client/Client.h"
+#include "engine/core/FixedText.h"
 
 namespace qx {
 
@@ -23,7 +24,7 @@ std::shared_ptr<IClient> ChatSystem::CreateClient(const std::string& ip, int por
                                                   ConnectLostDelegate connectLostDelegate,
                                                   std::shared_ptr<Web_MessageHandler> handler) {
     if (mClient && !mClient->IsLost()) {
-        LogModule::ErrorLog("Create chat client repeatedly");
+        LogModule::ErrorLog(FixedText("Create chat client repeatedly"));
         return nullptr;
     }
     const auto client = std::make_shared<qx::Client>();

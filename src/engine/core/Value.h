@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineObject.h"
+#include "engine/core/FixedText.h"
 
 #include <concepts>
 #include <cstdint>
@@ -31,6 +32,7 @@ public:
     Value(const char* text);
     Value(std::string_view text);
     Value(std::string text);
+    Value(FixedText text) : Value(static_cast<const char*>(text)) {}
     Value(List items);
     Value(Dict members);
     Value(std::shared_ptr<Object> object);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Time.h"
 #include "engine/script/ClassTables.h"
 #include "engine/script/LuaFileLoader.h"
@@ -157,7 +158,7 @@ LuaFunction LuaState::FindFunction(std::string_view dottedName, bool logMiss) {
     if (const LuaRef found = Find(dottedName); found.Kind() == LUA_TFUNCTION)
         return found.As<LuaFunction>();
     if (logMiss)
-        DebugLog(fmt::format("Lua function {} not exists", dottedName));
+        DebugLog(fmt::format(FixedText("Lua function {} not exists"), dottedName));
     return {};
 }
 

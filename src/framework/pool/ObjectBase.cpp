@@ -1,5 +1,6 @@
 #include "framework/pool/ObjectBase.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -44,7 +45,7 @@ ObjectBase::Moment ObjectBase::LastUseTime() const {
 void ObjectBase::Initialize(const std::string& name, const Value& target, bool locked, int priority) {
     QX_HOOK(ObjectBase, Initialize, name, target, locked, priority);
     if (target.IsNull())
-        throw FrameworkException("Target '{0}' is invalid.", name);
+        throw FrameworkException(FixedText("Target '{0}' is invalid."), name);
     m_Name = name;
     m_Target = target;
     m_Locked = locked;

@@ -1,5 +1,6 @@
 #include "framework/pool/ObjectRef.h"
 
+#include "engine/core/FixedText.h"
 #include "framework/FrameworkException.h"
 #include "framework/pool/RefPool.h"
 
@@ -7,7 +8,7 @@ namespace qx {
 
 std::shared_ptr<ObjectRef> ObjectRef::Create(const std::shared_ptr<ObjectBase>& obj, bool spawned) {
     if (!obj)
-        throw FrameworkException("Object is invalid.");
+        throw FrameworkException(FixedText("Object is invalid."));
     auto record = RefPool::Acquire<ObjectRef>();
     record->m_Object = obj;
     record->m_SpawnCount = spawned ? 1 : 0;
@@ -29,7 +30,7 @@ void ObjectRef::Unspawn() {
     object->OnUnspawn();
     object->m_LastUseTime = ObjectBase::Moment::clock::now();
     if (m_SpawnCount == 0)
-        throw FrameworkException("Object '{0}' spawn count is less than 0.", object->Name());
+        throw FrameworkException(FixedText("Object '{0}' spawn count is less than 0."), object->Name());
     --m_SpawnCount;
 }
 

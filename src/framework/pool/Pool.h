@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FixedText.h"
 #include "framework/FrameworkException.h"
 #include "framework/pool/PoolBase.h"
 
@@ -35,7 +36,7 @@ public:
 private:
     static Value TargetOf(const Pooled& obj) {
         if (!obj)
-            throw FrameworkException("Object is invalid.");
+            throw FrameworkException(FixedText("Object is invalid."));
         return obj->Target();
     }
 

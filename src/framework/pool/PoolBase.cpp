@@ -1,5 +1,6 @@
 #include "framework/pool/PoolBase.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -13,7 +14,7 @@ namespace {
 using Moment = ObjectBase::Moment;
 
 constexpr const char* NOT_IN_POOL =
-    "Can not find target in object pool '{0}', target type is '{1}', target value is '{2}'.";
+    FixedText("Can not find target in object pool '{0}', target type is '{1}', target value is '{2}'.");
 static_assert(IsCompositeFormat(NOT_IN_POOL, 3));
 
 Moment CutOff(float expireSeconds) {
@@ -37,7 +38,7 @@ PoolBase::PoolBase(const Type& objectType, bool allowMultiSpawn, float autoRelea
 void PoolBase::SetCapacity(int capacity) {
     QX_HOOK(PoolBase, SetCapacity, capacity);
     if (capacity < 0)
-        throw FrameworkException("Capacity is invalid.");
+        throw FrameworkException(FixedText("Capacity is invalid."));
     if (std::exchange(m_Capacity, capacity) != capacity)
         Release();
 }
@@ -45,7 +46,7 @@ void PoolBase::SetCapacity(int capacity) {
 void PoolBase::SetExpireTime(float seconds) {
     QX_HOOK(PoolBase, SetExpireTime, seconds);
     if (!(seconds >= 0))
-        throw FrameworkException("ExpireTime is invalid.");
+        throw FrameworkException(FixedText("ExpireTime is invalid."));
     if (std::exchange(m_ExpireTime, seconds) != seconds)
         Release();
 }
@@ -66,7 +67,7 @@ PoolBase::Record PoolBase::FindByTarget(const Value& target) const {
 PoolBase::Record PoolBase::RequireTarget(const Value& target, const char* message) const {
     QX_HOOK(PoolBase, RequireTarget, target, message);
     if (target.IsNull())
-        throw FrameworkException("Target is invalid.");
+        throw FrameworkException(FixedText("Target is invalid."));
     if (Record record = FindByTarget(target))
         return record;
     const Object* object = target.GetObject();
@@ -77,7 +78,7 @@ PoolBase::Record PoolBase::RequireTarget(const Value& target, const char* messag
 void PoolBase::Register(const Pooled& obj, bool spawned) {
     QX_HOOK(PoolBase, Register, obj, spawned);
     if (!obj || obj->Target().IsNull() || !obj->GetType().IsA(m_ObjectType))
-        throw FrameworkException("Object is invalid.");
+        throw FrameworkException(FixedText("Object is invalid."));
     if (FindByName(obj->Name()) || FindByTarget(obj->Target()))
         throw ArgumentError("{} has an object with the name '{}', or with its target, already", Name(), obj->Name());
     m_Objects.push_back(ObjectRef::Create(obj, spawned));
@@ -98,8 +99,8 @@ PoolBase::Pooled PoolBase::Spawn(const std::string& name) {
 
 void PoolBase::Unspawn(const Value& target) {
     QX_HOOK(PoolBase, Unspawn, target);
-    const Record record =
-        RequireTarget(target, "Can't find target in pool '{0}', target type is '{1}', target value is '{2}'.");
+    const Record record = RequireTarget(
+        target, FixedText("Can't find target in pool '{0}', target type is '{1}', target value is '{2}'."));
     record->Unspawn();
     if (Count() > m_Capacity && !record->IsInUse())
         Release();
@@ -128,7 +129,7 @@ PoolBase::Objects PoolBase::GetCanReleaseObjects() const {
 void PoolBase::Release(int toReleaseCount, const Filter& cb) {
     QX_HOOK(PoolBase, Release, toReleaseCount, cb);
     if (!cb)
-        throw FrameworkException("Release object filter callback is invalid.");
+        throw FrameworkException(FixedText("Release object filter callback is invalid."));
     m_AutoReleaseTime = 0;
     Objects candidates = GetCanReleaseObjects();
     for (const Pooled& object : cb(candidates, std::max(toReleaseCount, 0), CutOff(m_ExpireTime)))
@@ -157,10 +158,10 @@ PoolBase::Objects PoolBase::DefaultReleaseObjectFilterCallback(Objects& candidat
 void PoolBase::ReleaseObject(const Pooled& obj) {
     QX_HOOK(PoolBase, ReleaseObject, obj);
     if (!obj)
-        throw FrameworkException("Object is invalid.");
+        throw FrameworkException(FixedText("Object is invalid."));
     const auto found = std::ranges::find(m_Objects, obj, &ObjectRef::Peek);
     if (found == m_Objects.end())
-        throw FrameworkException("Can not release object which is not found.");
+        throw FrameworkException(FixedText("Can not release object which is not found."));
     const Record record = *found;
     m_Objects.erase(found);
     record->Release(false);

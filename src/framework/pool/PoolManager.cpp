@@ -1,5 +1,6 @@
 #include "framework/pool/PoolManager.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 
@@ -27,7 +28,7 @@ int PoolManager::Count() {
 bool PoolManager::HasPool(const Type* type) {
     QX_HOOK(PoolManager, HasPool, type);
     if (!type)
-        throw FrameworkException("Object type is invalid.");
+        throw FrameworkException(FixedText("Object type is invalid."));
     return GetPool(type) != nullptr;
 }
 
@@ -44,9 +45,9 @@ std::shared_ptr<PoolBase> PoolManager::CreatePool(const Type* type, bool allowMu
                                                   int capacity, float expireTime, int priority) {
     QX_HOOK(PoolManager, CreatePool, type, allowMultiSpawn, autoReleaseInterval, capacity, expireTime, priority);
     if (HasPool(type))
-        throw FrameworkException("Already exist object pool '{0}'.", type->Name());
+        throw FrameworkException(FixedText("Already exist object pool '{0}'."), type->Name());
     if (!type->IsA(TypeOf<ObjectBase>()))
-        throw FrameworkException("Object type '{0}' is invalid.", type->Name());
+        throw FrameworkException(FixedText("Object type '{0}' is invalid."), type->Name());
     return m_Pools.emplace_back(
         std::make_shared<PoolBase>(*type, allowMultiSpawn, autoReleaseInterval, capacity, expireTime, priority));
 }
@@ -54,7 +55,7 @@ std::shared_ptr<PoolBase> PoolManager::CreatePool(const Type* type, bool allowMu
 bool PoolManager::DeletePool(const Type* type) {
     QX_HOOK(PoolManager, DeletePool, type);
     if (!type)
-        throw FrameworkException("Pool is invalid.");
+        throw FrameworkException(FixedText("Pool is invalid."));
     return InternalDeletePool(*type);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/pool/RefCollection.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "framework/FrameworkException.h"
 
@@ -33,7 +34,7 @@ void RefCollection::Release(const std::shared_ptr<IRef>& reference) {
     Required(reference, "reference").Clear();
     const std::lock_guard lock(m_Lock);
     if (std::ranges::find(m_RefQueue, reference) != m_RefQueue.end())
-        throw FrameworkException("The reference has been released.");
+        throw FrameworkException(FixedText("The reference has been released."));
     m_RefQueue.push_back(reference);
     --m_UsingRefCount;
     ++m_ReleaseRefCount;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/CompositeFormat.h"
+#include "engine/core/FixedText.h"
 #include "framework/pool/IRef.h"
 
 #include <deque>
@@ -30,7 +31,7 @@ public:
 
     template <class T>
     std::shared_ptr<T> Acquire() {
-        RequireType(typeid(T), "Type = {0} is invalid.");
+        RequireType(typeid(T), FixedText("Type = {0} is invalid."));
         return std::static_pointer_cast<T>(Acquire(Construct<T>));
     }
     std::shared_ptr<IRef> Acquire(Factory construct);
@@ -40,7 +41,7 @@ public:
 
     template <class T>
     void Add(int count) {
-        RequireType(typeid(T), "Type={0} is invalid.");
+        RequireType(typeid(T), FixedText("Type={0} is invalid."));
         Add(Construct<T>, count);
     }
     void Add(Factory construct, int count);

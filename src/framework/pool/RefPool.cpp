@@ -1,5 +1,6 @@
 #include "framework/pool/RefPool.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -25,7 +26,7 @@ std::shared_ptr<RefCollection> RefPool::GetRefCollection(const std::type_info& r
 
 std::shared_ptr<RefCollection> RefPool::GetRefCollection(const Type* refType) {
     if (!refType || !refType->IsA(TypeOf<IRef>()) || !refType->makeShared)
-        throw FrameworkException("RefType is invalid.");
+        throw FrameworkException(FixedText("RefType is invalid."));
     return GetRefCollection(refType->Native());
 }
 

@@ -1,5 +1,6 @@
 #include "framework/utility/Assembly.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/core/Strings.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -26,7 +27,7 @@ std::vector<const Type*> Assembly::GetTypes() {
 const Type* Assembly::GetType(std::string_view typeName) {
     QX_HOOK_STATIC(Assembly, GetType, typeName);
     if (typeName.empty())
-        throw FrameworkException("Type name is invalid.");
+        throw FrameworkException(FixedText("Type name is invalid."));
     const std::vector<std::string> names = Split(typeName, ',');
     const Type* type = Type::Find(Trim(names[0]));
     return type && (names.size() == 1 || Trim(names[1]) == CodeModule::Of(*type).Name()) ? type : nullptr;

@@ -1,5 +1,6 @@
 #include "framework/utility/Convert.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -37,14 +38,14 @@ T Read(Convert::Buffer buffer, int startPos) {
 /// The checks of the writers and of the two narrowest readers, which have messages of their own.
 void CheckPosition(Convert::Buffer buffer, int startPos, int width) {
     if (!buffer)
-        throw Error("Buffer is null.");
+        throw Error(FixedText("Buffer is null."));
     if (!Fits(buffer->size(), startPos, width))
-        throw Error("StartPos ArgumentOutOfRange.");
+        throw Error(FixedText("StartPos ArgumentOutOfRange."));
 }
 
 decltype(auto) Valid(const auto& argument, std::string_view name) {
     if (!argument)
-        throw FrameworkException("{0} is invalid.", name);
+        throw FrameworkException(FixedText("{0} is invalid."), name);
     return *argument;
 }
 
@@ -59,7 +60,7 @@ std::uint8_t ChannelByte(float channel) {
 
 float Dpi() {
     if (Convert::ScreenDpi <= 0)
-        throw FrameworkException("You must set screen DPI first.");
+        throw FrameworkException(FixedText("You must set screen DPI first."));
     return Convert::ScreenDpi;
 }
 
@@ -68,7 +69,7 @@ float Dpi() {
 bool Convert::GetBool(Buffer buffer, int startPos) {
     QX_HOOK_STATIC(Convert, GetBool, buffer, startPos);
     if (buffer && startPos >= std::ssize(*buffer))
-        throw Error("StartPos ArgumentOutOfRange");
+        throw Error(FixedText("StartPos ArgumentOutOfRange"));
     CheckPosition(buffer, startPos, 1);
     return Read<std::uint8_t>(buffer, startPos) != 0;
 }
@@ -174,7 +175,7 @@ std::string Convert::GetString(Buffer buffer, int startPos, int length, const Te
 int Convert::SetBitValue(int s, int startPos, int value, int overWriteLength) {
     QX_HOOK_STATIC(Convert, SetBitValue, s, startPos, value, overWriteLength);
     if (startPos > 31 || startPos < 0 || value < 0)
-        throw FrameworkException("Param not legal");
+        throw FrameworkException(FixedText("Param not legal"));
     return (s & ~FieldMask(startPos, overWriteLength)) | value << startPos;
 }
 
@@ -186,7 +187,7 @@ int Convert::GetBitValue(int s, int startPos, int length) {
 Convert::Char Convert::ChangeHyp2Char(int val) {
     QX_HOOK_STATIC(Convert, ChangeHyp2Char, val);
     if (val < 0 || val > 15)
-        throw FrameworkException("Param is invalid.");
+        throw FrameworkException(FixedText("Param is invalid."));
     return u"0123456789abcdef"[val];
 }
 

@@ -1,5 +1,6 @@
 #include "framework/utility/Encryption.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -13,9 +14,9 @@ std::optional<Bytes> Encryption::GetXorBytes(std::optional<ByteView> bytes, std:
     if (!bytes)
         return std::nullopt;
     if (!code)
-        throw FrameworkException("Code is invalid.");
+        throw FrameworkException(FixedText("Code is invalid."));
     if (code->empty())
-        throw FrameworkException("Code length is invalid.");
+        throw FrameworkException(FixedText("Code length is invalid."));
 
     Bytes copy = ToBytes(*bytes);
     const std::size_t count = length > 0 ? std::min<std::size_t>(length, copy.size()) : copy.size();

@@ -1,5 +1,6 @@
 #include "framework/utility/Marshal.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -12,7 +13,7 @@ void Marshal::MallocCachedHGlobalSize(int size) {
     QX_HOOK_STATIC(Marshal, MallocCachedHGlobalSize, size);
     const std::int64_t rounded = (std::int64_t{size} + BLOCK_SIZE - 1) / BLOCK_SIZE * BLOCK_SIZE;
     if (size < 0 || !std::in_range<int>(rounded))
-        throw FrameworkException("Malloc size is invalid.");
+        throw FrameworkException(FixedText("Malloc size is invalid."));
     if (CachedHGlobalSize() >= size)
         return;
     FreeCachedHGlobal();
@@ -35,16 +36,16 @@ std::uint8_t* Marshal::Zeroed(int structureSize, int recordSize) {
 
 void Marshal::CheckSize(int structureSize) {
     if (structureSize < 0)
-        throw FrameworkException("Structure size is Invalid");
+        throw FrameworkException(FixedText("Structure size is Invalid"));
 }
 
 void Marshal::CheckRange(int structureSize, const ByteArray* bytes, int startIndex, const char* tooShort) {
     if (structureSize < 0)
-        throw FrameworkException("Structure size is invalid.");
+        throw FrameworkException(FixedText("Structure size is invalid."));
     if (!bytes)
-        throw FrameworkException("Byte buffer is invalid.");
+        throw FrameworkException(FixedText("Byte buffer is invalid."));
     if (startIndex < 0)
-        throw FrameworkException("Start index is invalid.");
+        throw FrameworkException(FixedText("Start index is invalid."));
     if (std::ssize(bytes->data) - startIndex < structureSize)
         throw FrameworkException(tooShort);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FixedText.h"
 #include "engine/script/ByteArray.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ public:
 
     template <class T>
     static void StructureToBytes(const T& structure, int structureSize, ByteArray* bytes, int startIndex = 0) {
-        CheckRange(structureSize, bytes, startIndex, "Byte buffer is not enough.");
+        CheckRange(structureSize, bytes, startIndex, FixedText("Byte buffer is not enough."));
         std::copy_n(Lay(structure, structureSize).begin(), structureSize, bytes->data.begin() + startIndex);
     }
 
@@ -45,7 +46,7 @@ public:
     template <class T>
     requires std::is_trivially_copyable_v<T>
     static T BytesToStructure(int structureSize, const ByteArray* bytes, int startIndex = 0) {
-        CheckRange(structureSize, bytes, startIndex, "Byte buffer length is not enough.");
+        CheckRange(structureSize, bytes, startIndex, FixedText("Byte buffer length is not enough."));
         std::uint8_t* buffer = Zeroed(structureSize, sizeof(T));
         std::copy_n(bytes->data.begin() + startIndex, structureSize, buffer);
         T structure;

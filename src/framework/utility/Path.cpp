@@ -1,6 +1,7 @@
 #include "framework/utility/Path.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Strings.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -40,7 +41,7 @@ Path::String Path::GetRemotePath(const String& path) {
 bool Path::RemoveEmptyDirectory(const std::string& directoryName) {
     QX_HOOK_STATIC(Path, RemoveEmptyDirectory, directoryName);
     if (directoryName.empty())
-        throw FrameworkException("Directory name is invalid.");
+        throw FrameworkException(FixedText("Directory name is invalid."));
     try {
         if (!fs::is_directory(fs::symlink_status(Files::Checked(directoryName))))
             return false;

@@ -1,5 +1,6 @@
 #include "framework/utility/Text.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -12,7 +13,7 @@ using Utility::Text;
 std::string Text::Format(std::optional<std::string_view> format, const Value::List& args) {
     QX_HOOK_STATIC(Text, Format, format, args);
     if (!format)
-        throw FrameworkException("Format is invalid.");
+        throw FrameworkException(FixedText("Format is invalid."));
     thread_local std::string s_CachedStringBuilder(1024, '\0');
     s_CachedStringBuilder.clear();
     AppendComposite(s_CachedStringBuilder, *format, args);

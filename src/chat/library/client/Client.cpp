@@ -2,6 +2,7 @@
 
 #include "chat/library/ChatSystem.h"
 #include "chat/library/LogModule.h"
+#include "engine/core/FixedText.h"
 
 namespace qx {
 
@@ -83,20 +84,20 @@ void Client::DispatchReceived() {
 void Client::SendPacket(const Web_CT_Msg& msg) {
     std::string text = Json::Write(Mapper::WriteMembers(msg), Json::Escape::AsciiUpper);
     if (ChatSystem::Instance().IsDebug())
-        LogModule::DebugLog("[Client Chat] <Send> : {0}, <Content> : {1}",
+        LogModule::DebugLog(FixedText("[Client Chat] <Send> : {0}, <Content> : {1}"),
                             {msg.GetType().Name(), LogModule::WithoutToken(text)});
     SendMsg(std::move(text));
 }
 
 void Client::SendMsg(std::string text) {
     if (GetConnectStautus() != CONNECTED)
-        LogModule::WarningLog("Failed to send message, client closed");
+        LogModule::WarningLog(FixedText("Failed to send message, client closed"));
     else if (!ws->Send(text))
         throw Error("cannot send the chat message: the connection has just ended");
 }
 
 void Client::Inbox::OnOpen() {
-    LogModule::DebugLog("Chat WebSocket 握手成功");
+    LogModule::DebugLog(FixedText("Chat WebSocket 握手成功"));
     if (ConnectStatus expected = CONNECTING; m_connectStatus.compare_exchange_strong(expected, CONNECTED))
         m_bConnectFinish = true;
 }
@@ -110,13 +111,13 @@ void Client::Inbox::OnMessage(WebSocketMessage& message) {
 }
 
 void Client::Inbox::OnError(const WebSocketError& error) {
-    LogModule::ErrorLog("ChatWebSocket 发生错误 : " + error.message);
+    LogModule::ErrorLog(FixedText("ChatWebSocket 发生错误 : ") + error.message);
     m_connectStatus = DISCONNECTED;
     m_bConnectLostFinish = true;
 }
 
 void Client::Inbox::OnClose(const WebSocketClosure& closure) {
-    LogModule::DebugLog("ChatWebSocket 关闭 : " + closure.reason);
+    LogModule::DebugLog(FixedText("ChatWebSocket 关闭 : ") + closure.reason);
     m_connectStatus = DISCONNECTED;
 }
 

@@ -2,12 +2,13 @@
 
 #include "chat/library/ChatSystem.h"
 #include "chat/library/LogModule.h"
+#include "engine/core/FixedText.h"
 
 namespace qx {
 
 std::shared_ptr<Web_TC_Msg> Web_PacketManager::HandleMsg(std::string_view data) const {
     if (ChatSystem::Instance().IsDebug())
-        LogModule::DebugLog("Chat Recv : " + LogModule::WithoutToken(data));
+        LogModule::DebugLog(FixedText("Chat Recv : ") + LogModule::WithoutToken(data));
     if (data.empty())
         return nullptr;
     try {
@@ -18,7 +19,7 @@ std::shared_ptr<Web_TC_Msg> Web_PacketManager::HandleMsg(std::string_view data) 
     } catch (const Error& error) {
         const std::string_view failure = error.what();
         LogModule::ErrorLog(failure.substr(0, failure.find("; last read"))); // What the parser quotes may be the token.
-        LogModule::ErrorLog("failed to handle msg " + LogModule::WithoutToken(data));
+        LogModule::ErrorLog(FixedText("failed to handle msg ") + LogModule::WithoutToken(data));
         return nullptr;
     }
 }
