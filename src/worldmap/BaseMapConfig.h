@@ -26,7 +26,7 @@ public:
 
     const int totalGridCnt;             ///< Along one side of the map.
     const int cellGridCnt;              ///< Along one side of a cell.
-    const Vector2 gridSize{2.6f, 1.3f}; ///< Of one grid's diamond, in world units.
+    const Vector2 gridSize{2.6f, 1.3f}; ///< The size of one grid's diamond, in world units.
     std::string exportCfgDir;
 
     int gridCenter() const { return totalGridCnt / 2; }

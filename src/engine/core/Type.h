@@ -37,7 +37,7 @@ public:
     struct Property {
         std::string name;
         bool isStatic;
-        Thunk get;            ///< Of (self, name), and guarded: its errors are Lua errors that name the member.
+        Thunk get;            ///< Takes (self, name) and is guarded: its errors are Lua errors that name the member.
         Thunk set;            ///< Null when read-only.
         bool isField = false; ///< A data member, which no method of its class stands behind.
     };

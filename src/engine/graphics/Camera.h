@@ -7,7 +7,7 @@ namespace qx {
 
 struct Ray {
     Vector3 origin;
-    Vector3 direction; ///< Of length 1.
+    Vector3 direction; ///< A unit vector.
 };
 
 /// Looks along its transform's z axis at the renderers of its layers that are under no canvas.

@@ -7,6 +7,7 @@ namespace qx {
 
 /// The userdata that stands for a native object. An object has one at a time, so == and table keys work.
 struct LuaBox {
+    /// Tells our boxes from other userdata of the same size. Written most significant byte first, it spells "qx_objec".
     static constexpr std::uint64_t TAG = 0x71785F6F626A6563;
 
     std::uint64_t tag = TAG;

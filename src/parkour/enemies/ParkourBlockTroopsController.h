@@ -20,7 +20,7 @@ public:
     void PlayHeroAniAttack();
 
     Handle<SceneObject> m_ColliderStart, m_ColliderEnd;
-    float m_Scale = 1.5f; ///< Of the soldiers.
+    float m_Scale = 1.5f; ///< The soldiers' scale.
 
 private:
     void OnCreate() override;

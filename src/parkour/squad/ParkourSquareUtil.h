@@ -38,7 +38,7 @@ private:
     static inline Slots s_OffsetPositionList, s_NpcOffsetPositionList, s_LocalPosList, s_NpcLocalPosList;
     static inline int s_FormationIndex = 0; ///< The next squad slot to grow from.
     static inline int s_SquerWeight = 0;    ///< Half the width.
-    static inline int s_DefaultCount = 100; ///< Of enemy slots.
+    static inline int s_DefaultCount = 100; ///< The number of enemy slots.
 };
 
 } // namespace qx

@@ -15,7 +15,7 @@ private:
     void OnFirstFrame() override;
     void AdapterCameraFOV();
 
-    static inline float borderLeft = 0, borderRight = 0; ///< Of the camera's x.
+    static inline float borderLeft = 0, borderRight = 0; ///< The bounds of the camera's x.
     static inline float correctionY = 5;                 ///< How far it looks ahead.
     static inline float posX = 0;
 

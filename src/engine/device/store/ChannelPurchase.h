@@ -11,7 +11,7 @@ namespace qx {
 /// One purchase as a store describes it.
 class ChannelPurchase final : public Object {
 public:
-    static constexpr int PURCHASED = 1, PENDING = 2; ///< Of m_PurchaseState; anything else is unspecified.
+    static constexpr int PURCHASED = 1, PENDING = 2; ///< Values of m_PurchaseState; any other value is unspecified.
 
     std::string m_Type, m_Sku, m_OrderId, m_PackageName, m_DeveloperPayload;
     std::string m_PurchaseToken, m_OriginalJson, m_Signature; ///< These prove the purchase: keep them out of logs.
