@@ -245,6 +245,27 @@ TEST_F(PlayerProgramTest, ASignalEndsEvenAScriptThatDoesNotComeBack) {
     EXPECT_THAT(output, HasSubstr("qx-player: SIGINT again: the player ends at once"));
 }
 
+TEST_F(PlayerProgramTest, AQuitHandlerRunsWholeAfterTheSignal) {
+    // Longer than both the interruption and the end that guard a frame, in the interpreter, where the first strikes.
+    Source("lua/Main.lua", R"(
+        function OnApplicationQuit()
+            print("quitting")
+            jit.off()
+            local start = os.clock()
+            while os.clock() - start < 3.2 do end
+            ManagerFacade.PrefsManager:SetInt("saved", 1)
+            print("quit done")
+        end
+        print("going"))");
+    Pack();
+    const auto player = Launch({});
+    player->WaitForLine("going");
+    const auto [status, output] = player->Stop(SIGTERM);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("quit done"));
+    EXPECT_THAT(folder.Read("data/preferences.json"), HasSubstr("saved"));
+}
+
 TEST_F(PlayerProgramTest, AKilledSaveLeavesAllOldOrAllNew) {
     Source("lua/Main.lua", R"(
         local prefs = ManagerFacade.PrefsManager
