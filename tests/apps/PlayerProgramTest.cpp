@@ -284,6 +284,32 @@ TEST_F(PlayerProgramTest, AKilledSaveLeavesAllOldOrAllNew) {
     }
 }
 
+TEST_F(PlayerProgramTest, AStartRemovesWhatKilledWritesLeft) {
+    Source("lua/Main.lua", R"(
+        ManagerFacade.PrefsManager:SetString("m", ("x"):rep(100000))
+        ManagerFacade.PrefsManager:Save()
+        Engine.Quit(0))");
+    Pack();
+    const auto killed = Process({"strace", "-f", "-e", "trace=/^rename", "--inject=/^rename:signal=KILL:when=1",
+                                 ProgramPath("qx-player"), "--headless", "--content", folder.Path("content"), "--data",
+                                 folder.Path("data"), "--device", folder.Path("device")},
+                                {"ASAN_OPTIONS=detect_leaks=0"}) // The leak check cannot run under a tracer.
+                            .Wait();
+    ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
+    const auto listing = [&](const char* where) { return Process::Run({"ls", "-A", folder.Path(where)}).output; };
+    const std::string leftover = listing("data");
+    ASSERT_THAT(leftover, testing::MatchesRegex("\\.writing-[0-9]+-1\n")); // A whole copy of the preferences.
+
+    // The ledger's folder too; a writer that still runs keeps its file, and a name of our own is no leftover.
+    const std::string running = fmt::format(".writing-{}-1", getpid());
+    folder.Write("device/" + leftover.substr(0, leftover.size() - 1), "");
+    for (const std::string& kept : {"data/" + running, "device/" + running, std::string("data/.writing-notes")})
+        folder.Write(kept, "");
+    ASSERT_EQ(Launch({})->Wait().status, 0);
+    EXPECT_EQ(listing("data"), running + "\n.writing-notes\npreferences.json\n");
+    EXPECT_EQ(listing("device"), running + "\ncalls.log\n");
+}
+
 TEST_F(PlayerProgramTest, EveryPlatformBoots) {
     for (const auto& [platform, expected] : {std::pair{"ios", "qx.ResManager    qx_patch_ios/"},
                                              {"windows", "qx.ResManager    qx_patch_windows/"},
