@@ -23,11 +23,11 @@ bool StagedExpansion::RemoveAll(const std::string& expansion) {
     const fs::path path(expansion);
     const std::string staged = path.filename().string() + MARK;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code absent;
+    std::error_code ignored; // A folder that is not there holds nothing, and what cannot go is tried again next time.
     bool removed = false;
-    for (const auto& entry : fs::directory_iterator(folder, absent))
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
         if (entry.path().filename().string().starts_with(staged))
-            removed |= fs::remove(entry.path());
+            removed |= fs::remove(entry.path(), ignored);
     return Files::RemoveLeftovers(folder.string()) > 0 || removed;
 }
 

@@ -12,7 +12,8 @@ public:
     /// Where the new file for `expansion` with this hash waits.
     static std::string PathOf(const std::string& expansion, const std::string& sha256);
 
-    /// Removes what packs that ended early left beside `expansion`; true when there was something.
+    /// Removes the new files that packs which ended early left beside `expansion`, and the temporary copies of writes
+    /// cut short there; true when there was something.
     static bool RemoveAll(const std::string& expansion);
 
     /// When a new file with the hash that the settings name waits beside `expansion`, puts it in place, since the
