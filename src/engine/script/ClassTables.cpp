@@ -127,15 +127,19 @@ bool AddProperties(lua_State* L, int members, const Type& type, bool isStatic) {
     return any;
 }
 
-/// Fills the class table at `table` with the static members and gives it its metatable.
-void FillClassTable(lua_State* L, int table, const Type& type) {
-    const LuaStackGuard guard(L);
+/// Whole from the start, so that pairs, next and rawget see every member, and what a script sets stays.
+void BuildClassTable(lua_State* L, const Type& type) {
+    std::vector<const Type::Function*> functions;
     for (const Type* owner : type.Lineage())
         for (const Type::Function& function : owner->functions)
-            if (function.isStatic && (owner == &type || function.name != "New")) {
-                ClassTables::PushFunction(L, type, function);
-                RawSetField(L, table, function.name);
-            }
+            if (function.isStatic && (owner == &type || function.name != "New"))
+                functions.push_back(&function);
+    lua_createtable(L, 0, static_cast<int>(functions.size() + type.enumerators.size()));
+    const int table = lua_gettop(L);
+    for (const Type::Function* function : functions) {
+        ClassTables::PushFunction(L, type, *function);
+        RawSetField(L, table, function->name);
+    }
     for (const Type::Enumerator& enumerator : type.enumerators) {
         lua_pushnumber(L, static_cast<double>(enumerator.value));
         RawSetField(L, table, enumerator.name);
@@ -154,13 +158,6 @@ void FillClassTable(lua_State* L, int table, const Type& type) {
         L, [](lua_State* caller) { return lua_pushvalue(caller, lua_upvalueindex(1)), 1; }, 1);
     RawSetField(L, metatable, "__tostring");
     lua_setmetatable(L, table);
-}
-
-/// Whole from the start, so that pairs, next and rawget see every member, and what a script sets stays.
-void BuildClassTable(lua_State* L, const Type& type) {
-    lua_newtable(L);
-    const int table = lua_gettop(L);
-    FillClassTable(L, table, type);
 
     PushRegistryTable(L, CLASS_TABLES);
     lua_pushvalue(L, table);
