@@ -162,7 +162,7 @@ TEST_F(PackProgramTest, AFailedPackLeavesTheEarlierOneAsItWas) {
     EXPECT_EQ(Process::Run({"ls", "-A", folder.Path()}).output, "out\nsrc\n");
 }
 
-TEST_F(PackProgramTest, ALinkMayNotLeaveTheSourceTree) {
+TEST_F(PackProgramTest, ALinkMayNeitherLeaveTheSourceTreeNorLeadToNothing) {
     Source("lua/Main.lua", "");
     Source("assets/ui/a.txt", "inside");
     std::filesystem::create_symlink("a.txt", folder.Path("src/assets/ui/b.txt"));
@@ -171,7 +171,8 @@ TEST_F(PackProgramTest, ALinkMayNotLeaveTheSourceTree) {
 
     for (const auto& [target, said] : {std::pair{"/etc/passwd", "which lies outside the source tree"},
                                        {"/", "which lies outside the source tree"},
-                                       {"..", "a folder that holds it"}}) {
+                                       {"..", "a folder that holds it"},
+                                       {"gone.txt", "ui/gone.txt, which is not there: mend or remove the link"}}) {
         const std::string link = folder.Path("src/assets/ui/link");
         std::filesystem::remove(link);
         std::filesystem::create_symlink(target, link);

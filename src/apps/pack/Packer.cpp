@@ -41,9 +41,12 @@ bool LiesIn(const fs::path& path, const fs::path& folder) {
     return asFolder(path).starts_with(asFolder(folder));
 }
 
-/// A link may lead anywhere within the tree, but not out of it, nor to a folder that holds it.
+/// A link may lead anywhere within the tree, but not out of it, nor to a folder that holds it, nor to nothing.
 void CheckLink(const fs::path& link, const fs::path& root) {
     const fs::path target = fs::weakly_canonical(link);
+    if (!fs::exists(target))
+        throw Error("{} is a link to {}, which is not there: mend or remove the link", link.string(),
+                    (link.parent_path() / fs::read_symlink(link)).lexically_normal().string());
     if (!LiesIn(target, root))
         throw Error("{} is a link to {}, which lies outside the source tree: copy what it names into the tree",
                     link.string(), target.string());
