@@ -6,6 +6,7 @@
 #include "engine/script/modules/PbWire.h"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace qx {
@@ -38,16 +39,7 @@ void PbEncoder::Message(const PbType& type, int index, int depth) {
     if (!lua_checkstack(L, LUA_MINSTACK))
         throw Error("the script's stack is full");
     const int top = lua_gettop(L);
-    if (m_Hooks) {
-        lua_rawgeti(L, m_Names, type.nameIndex);
-        lua_rawget(L, m_Hooks);
-        if (lua_isfunction(L, -1)) {
-            lua_pushvalue(L, index);
-            LuaState::Call(L, 1, 1);
-            if (!lua_isnil(L, -1))
-                index = lua_gettop(L);
-        }
-    }
+    index = Hooked(type, index);
     if (!lua_istable(L, index))
         throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, index));
     for (const PbField& field : type.fields) {
@@ -78,9 +70,7 @@ void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index, i
     if (!lua_istable(L, index))
         Fail(owner, field, index, "a table of its values");
     const int count = static_cast<int>(lua_objlen(L, index));
-    if (field.isPacked) {
-        if (count == 0)
-            return;
+    if (field.isPacked) { // Even when empty.
         AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
         const std::size_t start = BeginLength();
         for (int i = 1; i <= count; ++i) {
@@ -148,39 +138,38 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int de
 }
 
 void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int depth) {
+    // Integers are taken as 64 bits and cut to the field's width, as a C cast does.
     switch (field.kind) {
     case PbField::INT32:
-        return AppendVarint(static_cast<std::uint64_t>(std::int64_t{IntegerAt<std::int32_t>(owner, field, index)}));
+        return AppendVarint(
+            static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(BitsAt(owner, field, index))}));
     case PbField::SINT32:
-        return AppendVarint(pbwire::ZigZag32(IntegerAt<std::int32_t>(owner, field, index)));
+        return AppendVarint(pbwire::ZigZag32(static_cast<std::int32_t>(BitsAt(owner, field, index))));
     case PbField::UINT32:
-        return AppendVarint(IntegerAt<std::uint32_t>(owner, field, index));
+        return AppendVarint(static_cast<std::uint32_t>(BitsAt(owner, field, index)));
     case PbField::INT64:
-        return AppendVarint(static_cast<std::uint64_t>(IntegerAt<std::int64_t>(owner, field, index)));
-    case PbField::SINT64:
-        return AppendVarint(pbwire::ZigZag64(IntegerAt<std::int64_t>(owner, field, index)));
     case PbField::UINT64:
-        return AppendVarint(IntegerAt<std::uint64_t>(owner, field, index));
+        return AppendVarint(BitsAt(owner, field, index));
+    case PbField::SINT64:
+        return AppendVarint(pbwire::ZigZag64(static_cast<std::int64_t>(BitsAt(owner, field, index))));
     case PbField::FIXED32:
-        return pbwire::AppendFixed(m_Out, IntegerAt<std::uint32_t>(owner, field, index));
     case PbField::SFIXED32:
-        return pbwire::AppendFixed(m_Out, IntegerAt<std::int32_t>(owner, field, index));
+        return pbwire::AppendFixed(m_Out, static_cast<std::uint32_t>(BitsAt(owner, field, index)));
     case PbField::FIXED64:
-        return pbwire::AppendFixed(m_Out, IntegerAt<std::uint64_t>(owner, field, index));
     case PbField::SFIXED64:
-        return pbwire::AppendFixed(m_Out, IntegerAt<std::int64_t>(owner, field, index));
+        return pbwire::AppendFixed(m_Out, BitsAt(owner, field, index));
     case PbField::FLOAT:
         return pbwire::AppendFixed(m_Out, static_cast<float>(NumberAt(owner, field, index)));
     case PbField::DOUBLE:
         return pbwire::AppendFixed(m_Out, NumberAt(owner, field, index));
-    case PbField::BOOL: {
-        const int kind = lua_type(L, index);
-        if (kind != LUA_TBOOLEAN && kind != LUA_TNUMBER)
-            Fail(owner, field, index, "a boolean");
-        return m_Out.push_back(kind == LUA_TBOOLEAN ? lua_toboolean(L, index) != 0 : lua_tonumber(L, index) != 0);
+    case PbField::BOOL: // Any value, by its truth.
+        return m_Out.push_back(static_cast<char>(lua_toboolean(L, index) != 0));
+    case PbField::ENUM: { // Written as 64 bits, whatever the enumeration holds.
+        const int top = lua_gettop(L);
+        const std::uint64_t number = EnumAt(owner, field, Hooked(*field.type, index));
+        lua_settop(L, top);
+        return AppendVarint(number);
     }
-    case PbField::ENUM:
-        return AppendVarint(static_cast<std::uint64_t>(std::int64_t{EnumAt(owner, field, index)}));
     case PbField::STRING:
     case PbField::BYTES: {
         const std::optional<std::string_view> bytes = PbReadableBytes(L, index);
@@ -206,52 +195,100 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int 
     }
 }
 
-template <class Integer>
-Integer PbEncoder::IntegerAt(const PbType& owner, const PbField& field, int index) const {
+int PbEncoder::Hooked(const PbType& type, int index) {
+    if (!m_Hooks)
+        return index;
+    lua_rawgeti(L, m_Names, type.nameIndex);
+    lua_rawget(L, m_Hooks);
+    if (!lua_isfunction(L, -1))
+        return index;
+    lua_pushvalue(L, index);
+    LuaState::Call(L, 1, 1);
+    return lua_isnil(L, -1) ? index : lua_gettop(L);
+}
+
+std::uint64_t PbEncoder::BitsAt(const PbType& owner, const PbField& field, int index, bool isLoose) const {
+    double number = 0;
     switch (lua_type(L, index)) {
-    case LUA_TNUMBER: {
-        constexpr auto LOWEST = static_cast<double>(std::numeric_limits<Integer>::min());
-        constexpr double BEYOND = static_cast<double>((std::numeric_limits<Integer>::max() >> 1) + 1) * 2;
-        const double number = lua_tonumber(L, index);
-        if (number >= LOWEST && number < BEYOND) [[likely]]
-            return static_cast<Integer>(number);
+    case LUA_TNUMBER:
+        number = lua_tonumber(L, index);
         break;
+    case LUA_TSTRING: {
+        const std::string_view text = codec::GetText(L, index);
+        if (text.starts_with('#')) {
+            if (const auto bits = WrappedDigits(text.substr(1)))
+                return *bits;
+        } else if (text.empty()) {
+            return 0;
+        } else if (lua_isnumber(L, index)) { // A text that reads as a number, as Lua reads it.
+            number = lua_tonumber(L, index);
+            break;
+        }
+        Fail(owner, field, index,
+             fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
     }
-    case LUA_TSTRING:
-        if (const auto number = PbIntegers::FromText(codec::GetText(L, index)); number && number->Fits<Integer>())
-            return static_cast<Integer>(number->Bits());
-        break;
     case LUA_TCDATA:
         if (const auto wide = codec::ToInteger64(L, index))
-            if (const auto number = PbIntegers::Whole::Of(wide->bits, wide->isSigned); number.Fits<Integer>())
-                return static_cast<Integer>(number.Bits());
-        break;
+            return wide->bits;
+        [[fallthrough]];
+    default:
+        Fail(owner, field, index,
+             fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
     }
-    Fail(owner, field, index, fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
+    if (number >= -0x1p63 && number < 0x1p63) [[likely]]
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(number)); // Cut towards zero.
+    if (number >= 0x1p63 && number < 0x1p64)
+        return static_cast<std::uint64_t>(number);
+    constexpr std::uint64_t INDEFINITE = std::uint64_t{1} << 63; // What the processor makes of what fits nothing.
+    if (std::isnan(number) || (isLoose && number < 0))
+        return INDEFINITE;
+    if (isLoose)
+        return 0;
+    Fail(owner, field, index, fmt::format("an integer for {}, not {}", PbField::KindName(field.kind), number));
+}
+
+std::optional<std::uint64_t> PbEncoder::WrappedDigits(std::string_view text) {
+    const bool isNegative = text.starts_with('-');
+    if (isNegative || text.starts_with('+'))
+        text.remove_prefix(1);
+    const bool isHex = text.starts_with("0x") || text.starts_with("0X");
+    text.remove_prefix(isHex ? 2 : 0);
+    if (text.empty())
+        return std::nullopt;
+    std::uint64_t bits = 0; // Digits beyond 64 bits wrap around.
+    for (const char c : text) {
+        const int digit = c >= '0' && c <= '9'            ? c - '0'
+                          : isHex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : isHex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                          : -1;
+        if (digit < 0)
+            return std::nullopt;
+        bits = bits * (isHex ? 16 : 10) + static_cast<std::uint64_t>(digit);
+    }
+    return isNegative ? ~bits + 1 : bits;
 }
 
 double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index) const {
     if (lua_type(L, index) == LUA_TNUMBER) [[likely]]
         return lua_tonumber(L, index);
-    if (lua_type(L, index) == LUA_TSTRING)
-        if (const auto number = PbIntegers::FromText(codec::GetText(L, index)))
-            return number->ToDouble();
+    if (lua_type(L, index) == LUA_TSTRING && lua_isnumber(L, index))
+        return lua_tonumber(L, index);
     if (const auto wide = codec::ToInteger64(L, index))
         return PbIntegers::Whole::Of(wide->bits, wide->isSigned).ToDouble();
     Fail(owner, field, index, "a number");
 }
 
-std::int32_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int index) const {
+std::uint64_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int index) const {
     if (lua_type(L, index) == LUA_TSTRING) {
         const std::string_view name = codec::GetText(L, index);
         if (const PbField* value = field.type->ValueNamed(name))
-            return value->number;
-        if (!name.starts_with('#'))
+            return static_cast<std::uint64_t>(std::int64_t{value->number});
+        if (!name.starts_with('#') && !name.empty() && !lua_isnumber(L, index))
             throw ArgumentError("{}.{}: {} has no value '{}'", owner.fullName.substr(1), field.name,
                                 field.type->fullName.substr(1), name);
     }
     // A number that the enumeration does not name is written as it is.
-    return IntegerAt<std::int32_t>(owner, field, index);
+    return BitsAt(owner, field, index, true);
 }
 
 std::size_t PbEncoder::BeginLength() {

@@ -2,6 +2,7 @@
 
 #include "engine/script/modules/PbState.h"
 
+#include <optional>
 #include <string>
 
 namespace qx {
@@ -24,12 +25,18 @@ private:
     void Value(const PbType& owner, const PbField& field, int index, int depth);
     void Repeated(const PbType& owner, const PbField& field, int index, int depth);
     void Map(const PbType& owner, const PbField& field, int index, int depth);
+    /// The index of what the type's encode hook makes of the value at `index`, or `index` without one. What it pushes
+    /// stays until the caller restores the top.
+    int Hooked(const PbType& type, int index);
     void Key(const PbField& field) { AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | field.WireType()); }
 
-    template <class Integer>
-    Integer IntegerAt(const PbType& owner, const PbField& field, int index) const;
+    /// An integer as 64 bits: a number (cut towards zero), a text that reads as one, 5LL or a '#' text. A number
+    /// beyond 64 bits is an error, or `isLoose` (as enumerations take it) what the processor's conversion gives.
+    std::uint64_t BitsAt(const PbType& owner, const PbField& field, int index, bool isLoose = false) const;
+    /// The digits of a '#' text, hexadecimal after "0x", wrapped to 64 bits; nothing when they are not digits.
+    static std::optional<std::uint64_t> WrappedDigits(std::string_view text);
     double NumberAt(const PbType& owner, const PbField& field, int index) const;
-    std::int32_t EnumAt(const PbType& owner, const PbField& field, int index) const;
+    std::uint64_t EnumAt(const PbType& owner, const PbField& field, int index) const;
 
     /// Reserves a byte for the length of what follows; EndLength writes it, moving the bytes when it needs more.
     std::size_t BeginLength();

@@ -8,15 +8,20 @@
 #include "engine/script/modules/PbDecoder.h"
 #include "engine/script/modules/PbEncoder.h"
 #include "engine/script/modules/PbSubModules.h"
+#include "engine/script/modules/PbWire.h"
 
 namespace qx {
 namespace {
 
-/// The format letters of pb.slice and pb.buffer, by field type.
-constexpr std::pair<std::string_view, char> TYPE_FORMATS[] = {
-    {"double", 'F'},   {"float", 'f'},  {"int64", 'I'},  {"uint64", 'U'}, {"int32", 'i'},   {"fixed64", 'X'},
-    {"fixed32", 'x'},  {"bool", 'b'},   {"bytes", 's'},  {"uint32", 'u'}, {"enum", 'v'},    {"sfixed32", 'y'},
-    {"sfixed64", 'Y'}, {"sint32", 'j'}, {"sint64", 'J'}, {"string", 's'}, {"message", 's'}, {"group", 's'}};
+/// Of each field type, by its number: the format letter that reads it.
+constexpr std::pair<std::string_view, char> TYPE_LETTERS[] = {
+    {"double", 'F'},  {"float", 'f'}, {"int64", 'I'},    {"uint64", 'U'},   {"int32", 'i'},   {"fixed64", 'X'},
+    {"fixed32", 'x'}, {"bool", 'b'},  {"string", 't'},   {"group", 'g'},    {"message", 'S'}, {"bytes", 's'},
+    {"uint32", 'u'},  {"enum", 'v'},  {"sfixed32", 'y'}, {"sfixed64", 'Y'}, {"sint32", 'j'},  {"sint64", 'J'}};
+
+/// Of each wire type, by its number: its name and the format letter that reads it ('!' for none).
+constexpr std::pair<std::string_view, char> WIRE_LETTERS[] = {{"varint", 'v'}, {"64bit", 'q'}, {"bytes", 's'},
+                                                              {"gstart", '!'}, {"gend", '!'},  {"32bit", 'd'}};
 
 std::string_view TextAt(lua_State* L, int index, std::string_view what) {
     if (lua_type(L, index) != LUA_TSTRING)
@@ -83,13 +88,38 @@ int LoadFile(lua_State* L) {
     return Load(L);
 }
 
+/// Forgets the table of defaults made for the type of that full name, or for every type.
+void ForgetDefaults(lua_State* L, const std::string* fullName) {
+    PbState::PushTables(L);
+    lua_rawgeti(L, -1, DEFAULTS);
+    const int defaults = lua_gettop(L);
+    std::vector<std::string> names;
+    if (fullName)
+        names.push_back(*fullName);
+    else
+        for (lua_pushnil(L); lua_next(L, defaults); lua_pop(L, 1))
+            if (lua_type(L, -2) == LUA_TSTRING && !codec::GetText(L, -2).starts_with('*'))
+                names.emplace_back(codec::GetText(L, -2));
+    for (const std::string& name : names) {
+        lua_pushlstring(L, name.data(), name.size());
+        lua_pushnil(L);
+        lua_rawset(L, defaults);
+    }
+    lua_settop(L, defaults - 2);
+}
+
 /// ([type[, field]])
 int Clear(lua_State* L) {
-    if (lua_isnoneornil(L, 1))
+    if (lua_isnoneornil(L, 1)) {
         PbState::SchemaToChange().Clear();
-    else if (lua_isnoneornil(L, 2))
-        PbState::SchemaToChange().Clear(TextAt(L, 1, "type name"));
-    else
+        ForgetDefaults(L, nullptr);
+    } else if (lua_isnoneornil(L, 2)) {
+        if (const PbType* type = PbState::Schema()->Find(TextAt(L, 1, "type name"))) {
+            const std::string fullName = type->fullName;
+            PbState::SchemaToChange().Clear(fullName);
+            ForgetDefaults(L, &fullName);
+        }
+    } else
         PbState::SchemaToChange().Clear(TextAt(L, 1, "type name"), TextAt(L, 2, "field name"));
     return 0;
 }
@@ -149,14 +179,7 @@ int Unpack(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
     std::string copy;
-    PbDecoder(L, *schema, HeldBytesAt(L, 2, copy)).Message(type);
-    const int table = lua_gettop(L);
-    const int count = static_cast<int>(type.fields.size());
-    if (!lua_istable(L, table) || !lua_checkstack(L, count + LUA_MINSTACK))
-        return 1; // A hook made something else of the table.
-    for (const PbField& field : type.fields)
-        RawGetField(L, table, field.name);
-    return count;
+    return PbDecoder(L, *schema, HeldBytesAt(L, 2, copy)).Unpack(type);
 }
 
 /// The full name, the last part of it, and "message", "map" or "enum".
@@ -203,11 +226,23 @@ int TypeInfo(lua_State* L) {
     return type ? PushRow(L, DescribeType(*type)) : 0;
 }
 
+/// ([state, name]) -> the type after the one of that name, or the first without one; nothing after an unknown name
+int NextType(lua_State* L) {
+    const auto schema = PbState::Schema();
+    const auto& types = schema->Types();
+    auto next = types.begin();
+    if (!lua_isnoneornil(L, 2)) {
+        const PbType* previous = schema->Find(TextAt(L, 2, "type name"));
+        if (!previous)
+            return 0;
+        next = std::next(types.find(std::string_view(previous->fullName).substr(1)));
+    }
+    return next == types.end() ? 0 : PushRow(L, DescribeType(next->second));
+}
+
 int Types(lua_State* L) {
-    std::vector<Value::List> rows;
-    for (const auto& [name, type] : PbState::Schema()->Types())
-        rows.push_back(DescribeType(type));
-    return PushIterator(L, std::move(rows));
+    lua_pushcfunction(L, Guarded<NextType>);
+    return 1;
 }
 
 /// (type)
@@ -247,16 +282,32 @@ int Enum(lua_State* L) {
     return value ? PushResults(L, value->number) : 0;
 }
 
-/// (field type name or format letter) -> the other
+/// (field type name, wire type name, type name or format letter) -> the other, and the number of the type or wire type
 int TypeFormat(lua_State* L) {
     const std::string_view key = TextAt(L, 1, "type name or format letter");
-    for (const auto& [name, letter] : TYPE_FORMATS)
-        if (key == name)
-            return PushResults(L, std::string(1, letter));
-    for (const auto& [name, letter] : TYPE_FORMATS)
-        if (key.size() == 1 && key[0] == letter)
-            return PushResults(L, name);
-    return 0;
+    const auto push = [L](std::string_view text, int number) {
+        lua_pushlstring(L, text.data(), text.size());
+        lua_pushinteger(L, number);
+        return 2;
+    };
+    if (key.size() == 1) {
+        for (int i = 0; i < std::ssize(TYPE_LETTERS); ++i)
+            if (key[0] == TYPE_LETTERS[i].second)
+                return push(TYPE_LETTERS[i].first, i + 1);
+        return push("!", -1);
+    }
+    for (int i = 0; i < std::ssize(WIRE_LETTERS); ++i)
+        if (key == WIRE_LETTERS[i].first)
+            return push(std::string_view(&WIRE_LETTERS[i].second, 1), i);
+    // A field type gives its letter and the wire type that carries it; a message reads as bytes.
+    constexpr int WIRE_TYPES[] = {1, 5, 0, 0, 0, 1, 5, 0, 2, 6, 11, 2, 0, 0, 5, 1, 0, 0};
+    for (int i = 0; i < std::ssize(TYPE_LETTERS); ++i)
+        if (key == TYPE_LETTERS[i].first)
+            return i + 1 == PbField::MESSAGE ? push("!", WIRE_TYPES[i])
+                                             : push(std::string_view(&TYPE_LETTERS[i].second, 1), WIRE_TYPES[i]);
+    if (PbState::Schema()->Find(key))
+        return push("message", pbwire::LENGTH);
+    return push("!", PbField::MESSAGE);
 }
 
 /// Gives the value of `key` in one of the state's tables and, to set it, puts argument 2 in its place.
@@ -275,11 +326,13 @@ int Exchange(lua_State* L, int table, int key, bool isSet, int expectedKind, std
     return 1;
 }
 
-/// Pushes the full name of the message at `index`; an error when no such message is loaded.
+/// Pushes the full name of the message or enumeration at `index`; an error when no such type is loaded.
 int PushTypeName(lua_State* L, int index) {
-    const auto schema = PbState::Schema();
-    const std::string& name = MessageAt(L, *schema, index).fullName;
-    lua_pushlstring(L, name.data(), name.size());
+    const std::string_view name = TextAt(L, index, "type name");
+    const PbType* type = PbState::Schema()->Find(name);
+    if (!type)
+        throw ArgumentError("type '{}' does not exist: no such type is loaded", name);
+    lua_pushlstring(L, type->fullName.data(), type->fullName.size());
     return lua_gettop(L);
 }
 
@@ -294,25 +347,50 @@ int EncodeHook(lua_State* L) {
     return Exchange(L, ENCODE_HOOKS, PushTypeName(L, 1), isSet, LUA_TFUNCTION, "function or nil");
 }
 
-/// (type or "*map" or "*array"[, table or nil])
+/// (type or "*map" or "*array"[, table or nil]) -> the table that was there. Setting anything but a table clears it,
+/// so that the next call makes a fresh one.
 int Defaults(lua_State* L) {
     const bool isSet = lua_gettop(L) >= 2;
     const std::string_view name = TextAt(L, 1, "type name");
-    if (name == "*map" || name == "*array")
-        return Exchange(L, DEFAULTS, 1, isSet, LUA_TTABLE, "table or nil");
-    const int key = PushTypeName(L, 1);
+    const bool isMeta = name.size() >= 2 && name[0] == '*' && (name[1] == 'a' || name[1] == 'm');
+    int key = 1;
+    if (isMeta) {
+        lua_pushstring(L, name[1] == 'a' ? "*array" : "*map");
+        key = lua_gettop(L);
+    } else if (name.starts_with('*')) {
+        throw ArgumentError("there is no table of defaults '{}': only \"*map\" and \"*array\"", name);
+    } else {
+        key = PushTypeName(L, 1);
+    }
+    PbState::PushTables(L);
+    lua_rawgeti(L, -1, DEFAULTS);
+    const int defaults = lua_gettop(L);
     if (isSet) {
-        // The metatable made of the old table goes with it.
-        PbState::PushTables(L);
-        lua_rawgeti(L, -1, METATABLES);
         lua_pushvalue(L, key);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-        lua_settop(L, key);
-        return Exchange(L, DEFAULTS, key, true, LUA_TTABLE, "table or nil");
+        lua_rawget(L, defaults);
+        lua_pushvalue(L, key);
+        if (lua_istable(L, 2))
+            lua_pushvalue(L, 2);
+        else
+            lua_pushnil(L);
+        lua_rawset(L, defaults);
+        return 1;
+    }
+    if (isMeta) {
+        lua_pushvalue(L, key);
+        lua_rawget(L, defaults);
+        if (lua_istable(L, -1))
+            return 1;
+        lua_newtable(L); // Made when asked for: decoded arrays and maps get it from then on.
+        lua_pushvalue(L, -1);
+        lua_setfield(L, -2, "__index");
+        lua_pushvalue(L, key);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, defaults);
+        return 1;
     }
     const auto schema = PbState::Schema();
-    PbDecoder(L, *schema, {}).PushDefaults(MessageAt(L, *schema, 1));
+    PbDecoder(L, *schema, {}).PushDefaults(*schema->Find(name));
     return 1;
 }
 

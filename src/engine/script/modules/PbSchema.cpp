@@ -31,11 +31,17 @@ std::string Join(const std::string& scope, const std::string& name) {
     return scope.empty() ? name : scope + "." + name;
 }
 
-/// The default that the declaration gives, or the type's zero. A default that does not parse counts as none.
+/// The default that the declaration gives, or in proto3 the type's zero. A declared default that does not read as the
+/// field's type counts as none.
 void ReadDefault(PbField& field) {
-    if (!field.declaredDefault || field.IsRepeated())
+    if (field.isProto3) {
+        field.hasDefault = !field.IsComposite();
+        return;
+    }
+    if (!field.declaredDefault)
         return;
     const std::string& text = *field.declaredDefault;
+    field.hasDefault = true;
     switch (field.kind) {
     case PbField::FLOAT:
     case PbField::DOUBLE: {
@@ -51,6 +57,7 @@ void ReadDefault(PbField& field) {
     }
     case PbField::BOOL:
         field.defaultBits = text == "true";
+        field.hasDefault = text == "true" || text == "false";
         break;
     case PbField::STRING:
         field.defaultText = text;
@@ -60,11 +67,16 @@ void ReadDefault(PbField& field) {
         break;
     case PbField::ENUM:
     case PbField::NONE: // Resolved when linked.
+        break;
     case PbField::MESSAGE:
     case PbField::GROUP:
+        field.hasDefault = false;
         break;
-    default:
-        field.defaultBits = PbIntegers::FromDigits(text).value_or(PbIntegers::Whole{0, false}).Bits();
+    default: {
+        const auto whole = PbIntegers::FromDigits(text);
+        field.hasDefault = whole.has_value();
+        field.defaultBits = whole.value_or(PbIntegers::Whole{0, false}).Bits();
+    }
     }
 }
 
@@ -119,6 +131,7 @@ private:
         // Whether the kind can be packed, or a proto3 scalar has a presence, is known once the field is linked.
         field.isPacked = field.IsRepeated() && (proto.options().has_packed() ? proto.options().packed() : isProto3);
         field.hasPresence = !isProto3 || proto.proto3_optional() || proto.has_oneof_index() || field.IsRepeated();
+        field.isProto3 = isProto3;
         ReadDefault(field);
         return field;
     }
@@ -133,11 +146,11 @@ private:
             ReadExtension(field, fullName);
 
         PbType& type = NewType(fullName, proto.options().map_entry() ? PbType::Kind::Map : PbType::Kind::Message);
-        // Scripts see a oneof only when a real field belongs to it, not only proto3's synthetic one of an optional.
+        // Scripts see each oneof that a field belongs to, proto3's synthetic one of an optional field among them.
         std::vector<int> oneofIndex(proto.oneof_decl_size(), -1);
         for (const pb::FieldDescriptorProto& field : proto.field())
-            if (field.has_oneof_index() && !field.proto3_optional() && field.oneof_index() >= 0 &&
-                field.oneof_index() < proto.oneof_decl_size() && oneofIndex[field.oneof_index()] < 0) {
+            if (field.has_oneof_index() && field.oneof_index() >= 0 && field.oneof_index() < proto.oneof_decl_size() &&
+                oneofIndex[field.oneof_index()] < 0) {
                 oneofIndex[field.oneof_index()] = static_cast<int>(type.oneofs.size());
                 type.oneofs.push_back(proto.oneof_decl(field.oneof_index()).name());
                 type.oneofNameIndex.push_back(m_Names.Intern(type.oneofs.back()));
@@ -155,7 +168,8 @@ private:
     void ReadExtension(const pb::FieldDescriptorProto& proto, const std::string& scope) {
         if (proto.number() < 1 || proto.number() > LARGEST_NUMBER || proto.extendee().empty())
             return;
-        PbField field = ReadField(proto, scope, false);
+        PbField field = ReadField(proto, scope, m_IsProto3);
+        field.hasPresence = true;
         const auto same = std::find_if(m_Extensions.begin(), m_Extensions.end(), [&](const PbField& other) {
             return WithoutDot(other.extendee) == WithoutDot(field.extendee) && other.number == field.number;
         });
@@ -269,8 +283,28 @@ std::optional<std::size_t> PbSchema::Load(std::string_view descriptorSet) {
     }
     for (const pb::FileDescriptorProto& file : files)
         FileReader(file, *m_Names, m_Types, m_Extensions);
+    AddPlaceholders();
     Link();
     return std::nullopt;
+}
+
+void PbSchema::AddPlaceholders() {
+    std::vector<std::string> missing;
+    const auto note = [&](const PbField& field) {
+        // Compilers write full names; a relative one that finds nothing stays unused.
+        if (field.typeName.starts_with('.') && (field.kind == PbField::NONE || field.IsComposite()) &&
+            !Resolve(field.scope, field.typeName))
+            missing.emplace_back(WithoutDot(field.typeName));
+    };
+    for (const auto& [name, type] : m_Types)
+        std::for_each(type.declared.begin(), type.declared.end(), note);
+    std::for_each(m_Extensions.begin(), m_Extensions.end(), note);
+    for (const std::string& name : missing)
+        if (!m_Types.contains(name)) {
+            PbType& type = m_Types[name];
+            type.fullName = "." + name;
+            type.nameIndex = m_Names->Intern(type.fullName);
+        }
 }
 
 void PbSchema::Clear() {
@@ -333,15 +367,17 @@ void PbSchema::LinkField(PbField& field) const {
             field.type = nullptr;
     }
     if (field.kind == PbField::ENUM && field.type) {
-        const PbField* value = field.declaredDefault ? field.type->ValueNamed(*field.declaredDefault) : nullptr;
+        // proto3's is the zero, which the enumeration may name; proto2's a declared name.
+        const PbField* value = field.isProto3          ? field.type->NameOf(0)
+                               : field.declaredDefault ? field.type->ValueNamed(*field.declaredDefault)
+                                                       : nullptr;
         field.defaultNameIndex = value ? value->nameIndex : 0;
-        field.defaultBits = static_cast<std::uint64_t>(
-            static_cast<std::int64_t>(value                        ? value->number
-                                      : field.type->fields.empty() ? 0
-                                                                   : field.type->fields.front().number));
+        field.defaultBits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value ? value->number : 0));
+        field.hasDefault = field.isProto3 || value;
     }
     field.isPacked = field.isPacked && field.IsPackable();
     field.hasPresence = field.hasPresence || field.IsComposite();
+    field.hasDefault = field.hasDefault && !field.IsComposite();
 }
 
 void PbSchema::Link() {

@@ -54,6 +54,10 @@ struct PbField {
     std::string scope;       ///< Where a relative type name is looked up: the full name of the declaring message.
     std::string extendee;    ///< Of an extension, as declared.
     std::optional<std::string> declaredDefault;
+    /// Whether the field has a default for pb.defaults, the filling of decoded tables and pb.unpack: in proto3 every
+    /// scalar has its zero, in proto2 only a declared default that reads as the field's type.
+    bool hasDefault = false;
+    bool isProto3 = false;
 
     const PbType* type = nullptr;  ///< Of a message or enum field once linked; null while its type is not loaded.
     std::uint64_t defaultBits = 0; ///< An integer, bool or enum default as 64 bits.
@@ -81,9 +85,10 @@ struct PbType {
     int nameIndex = 0;    ///< Of the full name in PbNames.
     Kind kind = Kind::Message;
     bool isProto3 = false;
-    std::vector<PbField> declared;   ///< As the file has them.
-    std::vector<PbField> fields;     ///< Declared ones and extensions, by number; values of an enumeration.
-    std::vector<std::string> oneofs; ///< Those that scripts see: proto3's synthetic ones are left out.
+    std::vector<PbField> declared; ///< As the file has them.
+    std::vector<PbField> fields;   ///< Declared ones and extensions, by number; values of an enumeration.
+    std::vector<std::string>
+        oneofs; ///< Those that a field belongs to, proto3's synthetic ones of optionals among them.
     std::vector<int> oneofNameIndex;
 
     std::string_view Name() const { return std::string_view(fullName).substr(fullName.rfind('.') + 1); }
@@ -148,6 +153,8 @@ public:
     const std::map<std::string, PbType, std::less<>>& Types() const { return m_Types; }
 
 private:
+    /// Stands an empty message in for each type that a field names and no file has given yet.
+    void AddPlaceholders();
     void Link();
     void LinkField(PbField& field) const;
     const PbType* Resolve(const std::string& scope, const std::string& name) const;
