@@ -399,7 +399,7 @@ TEST_F(PbTest, ReadsAndWritesBuffersAndSlices) {
 
 TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
     LoadSchema();
-    Lua(R"(
+    Lua(R"lua(
         local function varint(n)
             local s = ""
             repeat local b = n % 128 n = (n - b) / 128 s = s .. string.char(n > 0 and b + 128 or b) until n == 0
@@ -469,15 +469,28 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         fails("there is no option 'fast'", pb.option, "fast")
         fails("argument 1: expected a string, pb.slice or pb.buffer, got number", pb.load, 5)
         fails("argument 2: expected function or nil, got number", pb.hook, "t.Three", 5)
-        fails("none.pb", pb.loadfile, TEMP .. "/none.pb")
+        equal({pb.loadfile(TEMP .. "/none.pb")}, {nil, TEMP .. "/none.pb: No such file or directory", 2})
 
-        -- A descriptor set that is not one: the position of the part that is not.
-        for _, row in ipairs{{"\255", 1}, {"\10\5ab", 1}, {"\10\0\10\2\10", 3}, {"\10\2\10\5", 1}, {"\11", 1}} do
-            equal({pb.load(row[1])}, {false, row[2]})
+        -- A descriptor set that is not one: the position of the value that does not read, at whatever depth.
+        local buffer = require "pb.buffer"
+        for _, row in ipairs{
+            {"\10\5ab", false, 2}, {"\10\0\10\2\10", false, 4}, {"\10\2\10\5", false, 4}, {"\11", false, 2},
+            {"\16\255\255\1\10\2\18\3", false, 8}, {"\10\3\34\1\255", false, 6},
+            {buffer.pack("v(v(v(vx)))", 10, 34, 50, 24, 0xFFFFFFFF), false, 8},
+            -- A field needs a name, and a message field its type's name.
+            {buffer.pack("v(v(vsv(vvvv)))", 10, 34, 10, "m", 18, 24, 1, 32, 1), false, 14},
+            {buffer.pack("v(v(vsv(vsvvvv)))", 10, 34, 10, "m", 18, 10, "f", 24, 1, 40, 11), false, 17},
+            {"", true, 1}, {"\255", true, 1}, {"\13\1\2\3\4", true, 6},
+        } do
+            equal({pb.load(row[1])}, {row[2], row[3]})
         end
-        equal({pb.load("")}, {true, 1})
+        -- One that declares neither a type nor a type name loads, but none of its values can be read or written.
+        assert(pb.load(buffer.pack("v(v(vsv(vsvvvv)))", 10, 34, 10, "Untyped", 18, 10, "f", 24, 1, 32, 1)))
+        fails("Untyped.f: expected nothing: the field has no type, got number 1", pb.encode, "Untyped", {f = 1})
+        fails("Untyped.f: the field has no type, at offset 0", pb.decode, "Untyped", "\8\1")
+        equal(pb.encode("Untyped", {}), "")
         equal(pb.type("t.Scalars"), ".t.Scalars")
-    )");
+    )lua");
 }
 
 } // namespace qx::test

@@ -75,6 +75,8 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
             break;
         }
         const PbField* field = number <= INT32_MAX ? type.Find(static_cast<std::int32_t>(number)) : nullptr;
+        if (field && field->IsUntyped())
+            Fail(type, *field, key, "the field has no type");
         if (!field || !field->IsUsable()) {
             if (!(p = Skip(wire, p, end)))
                 break;

@@ -43,12 +43,15 @@ void PbEncoder::Message(const PbType& type, int index, int depth) {
     if (!lua_istable(L, index))
         throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, index));
     for (const PbField& field : type.fields) {
-        if (!field.IsUsable())
+        if (!field.IsUsable() && !field.IsUntyped())
             continue;
         lua_rawgeti(L, m_Names, field.nameIndex);
         lua_rawget(L, index);
-        if (!lua_isnil(L, -1))
+        if (!lua_isnil(L, -1)) {
+            if (field.IsUntyped())
+                Fail(type, field, lua_gettop(L), "nothing: the field has no type");
             Field(type, field, lua_gettop(L), depth);
+        }
         lua_pop(L, 1);
     }
     lua_settop(L, top);
@@ -105,14 +108,20 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int de
         }
         index = lua_gettop(L);
     }
-    // Each entry is written whole, key and value alike, as libprotobuf writes them.
+    // A key or value that holds its type's zero, an empty message among them, is left out of the entry.
+    const auto part = [&](const PbField& part, int index) {
+        const std::size_t start = m_Out.size();
+        Key(part);
+        const std::size_t bytes = m_Out.size();
+        Value(entry, part, index, depth + 1);
+        if (IsZero(m_Out, bytes))
+            m_Out.resize(start);
+    };
     const auto write = [&] {
         AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
         const std::size_t start = BeginLength();
-        Key(*key);
-        Value(entry, *key, lua_gettop(L) - 1, depth + 1);
-        Key(*value);
-        Value(entry, *value, lua_gettop(L), depth + 1);
+        part(*key, lua_gettop(L) - 1);
+        part(*value, lua_gettop(L));
         EndLength(start);
     };
     if (!m_Options.encodeOrder) {

@@ -1,6 +1,5 @@
 // The script module `pb`: protocol buffers as tables, by the types of the descriptor sets that scripts load.
 
-#include "engine/core/Files.h"
 #include "engine/core/Immortal.h"
 #include "engine/script/Binding.h"
 #include "engine/script/Modules.h"
@@ -9,6 +8,10 @@
 #include "engine/script/modules/PbEncoder.h"
 #include "engine/script/modules/PbSubModules.h"
 #include "engine/script/modules/PbWire.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace qx {
 namespace {
@@ -73,18 +76,36 @@ private:
 /// (data) -> true or false, and the position after the part read
 int Load(lua_State* L) {
     const std::string_view bytes = PbBytesAt(L, 1);
-    const auto failure = PbState::SchemaToChange().Load(bytes);
-    lua_pushboolean(L, !failure);
-    lua_pushnumber(L, static_cast<double>(failure.value_or(bytes.size()) + 1));
+    const auto loaded = PbState::SchemaToChange().Load(bytes);
+    lua_pushboolean(L, loaded.isLoaded);
+    lua_pushnumber(L, static_cast<double>(loaded.offset + 1));
     return 2;
 }
 
-/// (path)
+/// nil, "path: what the system says" and its error number.
+int PushFileFailure(lua_State* L, const std::string& path, int error) {
+    lua_pushnil(L);
+    lua_pushfstring(L, "%s: %s", path.c_str(), std::strerror(error));
+    lua_pushinteger(L, error);
+    return 3;
+}
+
+/// (path) -> as pb.load, or the failure to read the file
 int LoadFile(lua_State* L) {
     const std::string path(TextAt(L, 1, "path"));
-    const Bytes bytes = Files::Read(path);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return PushFileFailure(L, path, errno);
+    std::string bytes;
+    char chunk[16384];
+    for (std::size_t size; (size = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        bytes.append(chunk, size);
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (error)
+        return PushFileFailure(L, path, error);
     lua_settop(L, 0);
-    lua_pushlstring(L, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    lua_pushlstring(L, bytes.data(), bytes.size());
     return Load(L);
 }
 

@@ -69,6 +69,8 @@ struct PbField {
     bool IsComposite() const { return kind == MESSAGE || kind == GROUP; }
     /// A scalar that is not a string: it can be packed.
     bool IsPackable() const { return kind != NONE && kind != STRING && kind != BYTES && !IsComposite(); }
+    /// Declared with neither a type nor a type name: its values can be neither read nor written.
+    bool IsUntyped() const { return kind == NONE && typeName.empty(); }
     bool IsUsable() const { return kind != NONE && (type || (kind != MESSAGE && kind != GROUP && kind != ENUM)); }
     /// Of its value, as Tag writes it: varint 0, fixed64 1, length 2, group 3, fixed32 5.
     std::uint32_t WireType() const;
@@ -112,8 +114,8 @@ private:
     const PbField* FindBeyondSlots(std::int32_t number) const;
 
     std::vector<std::uint16_t> m_Slots; ///< Index + 1 into fields, for numbers below its size; 0 for none.
-    std::unordered_map<std::int32_t, int> m_ValueIndex;         ///< Of an enumeration, by number.
-    std::unordered_map<std::string_view, int> m_ValueNameIndex; ///< And by name, which its fields hold.
+    std::unordered_map<std::int32_t, int> m_ValueIndex;    ///< Of an enumeration, by number.
+    std::unordered_map<std::string_view, int> m_NameIndex; ///< Of a field or value by its name, which it holds.
 };
 
 /// Interns the names that decoded tables use as keys, so that a field's name is pushed by index.
@@ -135,9 +137,13 @@ public:
     PbSchema(const PbSchema& other);
     PbSchema& operator=(const PbSchema&) = delete;
 
-    /// Adds the types of a serialised FileDescriptorSet; on failure adds nothing and gives the offset (from 0) of the
-    /// part that is not one.
-    std::optional<std::size_t> Load(std::string_view descriptorSet);
+    struct Loaded {
+        bool isLoaded;
+        /// From 0: of the value that does not read, or where reading ended (a key cut short ends the set).
+        std::size_t offset;
+    };
+    /// Adds the types of a serialised FileDescriptorSet; on failure adds nothing.
+    Loaded Load(std::string_view descriptorSet);
 
     void Clear();
     /// Forgets one type, or one field (an extension, say) of a message. False when there is none.
