@@ -210,20 +210,25 @@ TEST_F(PbTest, DescribesItsTypes) {
             {"t.Scalars", "tints", {"tints", 101, ".t.Color", nil, "repeated"}},
             {"t.Scalars", "nope", {}},
             {"t.Nope", 1, {}},
+            {"t.Three", "6", {"word", 6, "string", nil, "optional", "pick", 0}},
+            {"t.Three", 2^32 + 6, {"word", 6, "string", nil, "optional", "pick", 0}},
+            {"t.Color", "BLUE", {"BLUE", -1, ".t.Color", nil, "optional"}},
         } do
             equal({pb.field(row[1], row[2])}, row[3])
         end
         local values = {}
         for name, number in pb.fields("t.Color") do values[#values + 1] = name .. "=" .. number end
-        equal(values, {"RED=0", "GREEN=1", "VERDE=1", "BLUE=-1"})
+        equal(values, {"RED=0", "VERDE=1", "BLUE=-1"}) -- Of aliases the one that decoding gives.
         local fields = 0
         for _ in pb.fields("t.Scalars") do fields = fields + 1 end
         equal(fields, 23)
 
         equal({pb.enum("t.Color", "GREEN"), pb.enum("t.Color", "VERDE"), pb.enum("t.Color", 1), pb.enum("t.Color", -1)},
               {1, 1, "VERDE", "BLUE"})
-        equal({pb.enum("t.Color", 5), pb.enum("t.Color", 2^40), pb.enum("t.Color", 0/0), pb.enum("t.Color", "PINK"),
-               pb.enum("t.Nope", 1)}, {})
+        equal({pb.enum("t.Color", 5), pb.enum("t.Color", "PINK"), pb.enum("t.Nope", 1)}, {})
+        -- Numbers are cut to 32 bits, texts that read as numbers count as them, and messages give their fields.
+        equal({pb.enum("t.Color", 2^32 + 1), pb.enum("t.Color", 2^40), pb.enum("t.Color", 0/0), pb.enum("t.Color", "7"),
+               pb.enum("t.Three", "maybe"), pb.enum("t.Three", 1)}, {"VERDE", "RED", "RED", 7, 8, "n"})
         -- Field types give their letter and wire type, letters their field type and its number, wire types their letter.
         for _, row in ipairs{
             {"int32", "i", 0}, {"i", "int32", 5}, {"sint64", "J", 0}, {"J", "sint64", 18}, {"string", "t", 2},
@@ -465,7 +470,7 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         fails("expected a table for t.Scalars, got nil", pb.encode, "t.Scalars")
         fails("argument 2: expected a string, pb.slice or pb.buffer, got table", pb.decode, "t.Scalars", {})
         equal(pb.decode("t.Scalars", ByteArray.New("\40\1")), {i32 = 1})
-        fails("argument 3: expected table or nil, got number", pb.decode, "t.Scalars", "", 5)
+        equal(pb.decode("t.Scalars", "\40\1", 5), {i32 = 1})
         fails("there is no option 'fast'", pb.option, "fast")
         fails("argument 1: expected a string, pb.slice or pb.buffer, got number", pb.load, 5)
         fails("argument 2: expected function or nil, got number", pb.hook, "t.Three", 5)

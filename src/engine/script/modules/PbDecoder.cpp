@@ -121,15 +121,9 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
         }
         lua_rawgeti(L, m_Names, field->nameIndex);
         if (field->IsComposite()) {
-            // A message that comes again is merged into the first.
-            lua_pushvalue(L, -1);
-            lua_rawget(L, table);
-            const bool isMerged = lua_istable(L, -1);
-            if (!isMerged) {
-                lua_pop(L, 1);
-                lua_createtable(L, 0, std::min<int>(std::ssize(field->type->fields), MAX_HINT));
-            }
-            p = Composite(type, *field, lua_gettop(L), p, end, key, depth, !isMerged);
+            // A message that comes again replaces the one before.
+            lua_createtable(L, 0, std::min<int>(std::ssize(field->type->fields), MAX_HINT));
+            p = Composite(type, *field, lua_gettop(L), p, end, key, depth, true);
         } else {
             p = PushValue(type, *field, p, end, key, depth);
         }

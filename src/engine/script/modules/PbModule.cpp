@@ -174,9 +174,7 @@ int Decode(lua_State* L) {
     lua_settop(L, 3);
     std::string copy;
     const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : HeldBytesAt(L, 2, copy); // Nil: the defaults.
-    if (!lua_isnil(L, 3) && !lua_istable(L, 3))
-        ThrowMismatch(L, 3, "table or nil");
-    PbDecoder(L, *schema, bytes).Message(type, lua_isnil(L, 3) ? 0 : 3);
+    PbDecoder(L, *schema, bytes).Message(type, lua_istable(L, 3) ? 3 : 0); // Anything but a table: a new one.
     return 1;
 }
 
@@ -212,8 +210,8 @@ Value::List DescribeType(const PbType& type) {
 /// The name, the number, the type, the declared default, the label and, for a member of a oneof, its name and index.
 /// A required field counts as "optional": scripts know only the three labels.
 Value::List DescribeField(const PbType& owner, const PbField& field) {
-    if (owner.kind == PbType::Kind::Enum)
-        return {field.name, field.number};
+    if (owner.kind == PbType::Kind::Enum) // A value, as an optional field of the enumeration's type.
+        return {field.name, field.number, owner.fullName, Value(), "optional"};
     Value::List row{field.name, field.number, field.TypeText(),
                     field.declaredDefault ? Value(*field.declaredDefault) : Value(),
                     field.isPacked       ? "packed"
@@ -271,36 +269,57 @@ int Fields(lua_State* L) {
     std::vector<Value::List> rows;
     if (const PbType* type = TypeAt(L, 1))
         for (const PbField& field : type->fields)
-            rows.push_back(DescribeField(*type, field));
+            // Of aliases, only the name that decoding gives.
+            if (type->kind != PbType::Kind::Enum || type->NameOf(field.number) == &field)
+                rows.push_back(DescribeField(*type, field));
     return PushIterator(L, std::move(rows));
+}
+
+/// A number as a field or value number: cut towards zero and to 32 bits, as a C cast does; what 64 bits do not hold,
+/// NaN among it, has no low bits: 0.
+std::int32_t NumberAt(lua_State* L, int index) {
+    const double number = lua_tonumber(L, index);
+    if (!(number > -0x1p63 && number < 0x1p63))
+        return 0;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(number)));
+}
+
+/// The field of a message, or the value of an enumeration, with the number or name at `index`. A text that reads as
+/// a number counts as one.
+const PbField* FieldAt(lua_State* L, const PbType& type, int index) {
+    if (lua_isnumber(L, index)) {
+        const std::int32_t number = NumberAt(L, index);
+        return type.kind == PbType::Kind::Enum ? type.NameOf(number) : type.Find(number);
+    }
+    const std::string_view name = TextAt(L, index, "field name or number");
+    return type.kind == PbType::Kind::Enum ? type.ValueNamed(name) : type.Find(name);
 }
 
 /// (type, name or number)
 int Field(lua_State* L) {
     const PbType* type = TypeAt(L, 1);
-    if (!type)
-        return 0;
-    const bool isNumber = lua_type(L, 2) == LUA_TNUMBER;
-    const std::string_view name = isNumber ? "" : TextAt(L, 2, "field name or number");
-    for (const PbField& field : type->fields)
-        if (isNumber ? field.number == lua_tonumber(L, 2) : field.name == name)
-            return PushRow(L, DescribeField(*type, field));
-    return 0;
+    const PbField* field = type ? FieldAt(L, *type, 2) : nullptr;
+    return field ? PushRow(L, DescribeField(*type, *field)) : 0;
 }
 
-/// (type, name or number) -> number or name
+/// (type, name or number) -> the number or name of that value of an enumeration, or field of a message. A name that is
+/// none but reads as a number gives that number.
 int Enum(lua_State* L) {
     const PbType* type = TypeAt(L, 1);
-    if (!type || type->kind != PbType::Kind::Enum)
+    if (!type)
         return 0;
     if (lua_type(L, 2) == LUA_TNUMBER) {
-        const double number = lua_tonumber(L, 2); // No enumeration names one beyond 32 bits.
-        const PbField* value =
-            number >= INT32_MIN && number <= INT32_MAX ? type->NameOf(static_cast<std::int32_t>(number)) : nullptr;
+        const std::int32_t number = NumberAt(L, 2);
+        const PbField* value = type->kind == PbType::Kind::Enum ? type->NameOf(number) : type->Find(number);
         return value ? PushResults(L, value->name) : 0;
     }
-    const PbField* value = type->ValueNamed(TextAt(L, 2, "name or number"));
-    return value ? PushResults(L, value->number) : 0;
+    const std::string_view name = TextAt(L, 2, "name or number");
+    if (const PbField* value = type->kind == PbType::Kind::Enum ? type->ValueNamed(name) : type->Find(name))
+        return PushResults(L, value->number);
+    if (!lua_isnumber(L, 2))
+        return 0;
+    lua_pushnumber(L, lua_tonumber(L, 2));
+    return 1;
 }
 
 /// (field type name, wire type name, type name or format letter) -> the other, and the number of the type or wire type
