@@ -116,12 +116,8 @@ TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
             {"the position -1 lies outside", pb.varint_decoder64, "\8", -1},
             {"the 8 bytes at 2 run past the end of the 9 bytes", pb.struct_unpack, string.byte "d", "123456789", 2},
             {"the format 120 is none of", pb.struct_pack, write, string.byte "x", 1},
-            {"pb.struct_pack: argument 3: 4294967296 does not fit an unsigned 32-bit", pb.struct_pack, write,
-             string.byte "I", 2^32},
             {"argument 1: expected a function that writes, got boolean", pb.varint_encoder, false, 1},
-            {"pb.zig_zag_encode32: argument 1: 2147483648 does not fit a signed 32-bit", pb.zig_zag_encode32, 2^31},
             {"argument 1: expected a string, pb.slice or pb.buffer, got table", pb.varint_decoder, {}, 0},
-            {"expected an integer", pb.signed_varint_encoder, write, "12"},
             {"the bytes 0 to 1 lie outside the 0", io.sub, pb.new_iostring(), 0, 1},
             {"expected pb.IOString, got table", io.write, {}, "a"},
             {"broken", pb.varint_encoder, function() error("broken") end, 1},
@@ -143,6 +139,14 @@ TEST_F(PbWireTest, BuffersWriteAndSlicesReadEveryFormat) {
             {"u", 4294967295, "FF FF FF FF 0F"}, {"x", 4294967295, "FF FF FF FF"}, {"y", -5, "FB FF FF FF"},
             {"I", -2^53, "80 80 80 80 80 80 80 F0 FF 01"}, {"J", "#-2", "03", -2}, {"U", 5ULL, "05", 5},
             {"X", "#0x10", "10 00 00 00 00 00 00 00", 16}, {"Y", -3LL, "FD FF FF FF FF FF FF FF", -3},
+            -- Integers are taken as 64 bits, and 32-bit letters keep the low ones; a 64-bit one comes back signed.
+            {"u", -1, "FF FF FF FF 0F", 4294967295}, {"i", 4294967295, "FF FF FF FF FF FF FF FF FF 01", -1},
+            {"j", 4294967295, "01", -1}, {"x", 2^40 + 1, "01 00 00 00", 1}, {"y", "#0xFFFFFFFF", "FF FF FF FF", -1},
+            {"d", "12", "0C 00 00 00", 12}, {"v", "#-0x8000000000000000", "80 80 80 80 80 80 80 80 80 01", -2^63},
+            {"U", "#18446744073709551615", "FF FF FF FF FF FF FF FF FF 01", -1}, {"q", 2^53 + 2, "02 00 00 00 00 00 20 00"},
+            {"F", "1.5", "00 00 00 00 00 00 F8 3F", 1.5}, {"f", " 2 ", "00 00 00 40", 2},
+            -- A bool takes any value by its truth.
+            {"b", 0, "01", true}, {"b", "false", "01", true}, {"b", {}, "01", true},
         } do
             local letter, value, hex, back = unpack(row)
             if back == nil then back = value end
@@ -187,18 +191,79 @@ TEST_F(PbWireTest, SlicesWalkWhatProtocWrote) {
         equal({#s, s:leave(), #s}, {0, s, 7})
         equal(s:unpack("v"), 130)
         equal({s:enter():unpack("jjjj")}, {1, -2, 300, nil})
-        equal({s:leave(5)}, {s, 1})
-        equal(#s, 0)
-
-        s = slice.new("abcdef", 2, -2)
-        equal({#s, s:result(), s:result(2, -2), s:result(-1), s:result(3, 2)}, {4, "bcde", "cd", "e", ""})
-        equal({s:unpack("@c@", 2)}, {1, "bc", 3})
-        equal({s:unpack("*@c", -1, 1)}, {4, "e"})
-        equal({s:unpack("+@+@+@*@", -10, 99, 0x7FFFFFFFFFFFFFFFLL, 2)}, {1, 5, 5, 2})
-        equal(s:enter(2, 3):result(), "de")
-        equal({{s:level(1)}, {s:level(2)}, {s:level(-1)}, {s:level(3)}}, {{2, 1, 4}, {3, 3, 4}, {3, 3, 4}, {}})
         equal({s:leave()}, {s, 1})
-        equal(s:result(), "cde")
+        equal(#s, 0)
+    )lua");
+}
+
+// Ranges count from the start of the view, level 0 is all the bytes, and no view reaches outside them.
+TEST_F(PbWireTest, SlicesKeepAStackOfViews) {
+    Lua(R"lua(
+        OURS = true
+        local slice = require "pb.slice"
+        -- level 0 to the current one: position, start and end of each view
+        local function views(s)
+            local all = {}
+            for n = 0, s:level() do all[#all + 1] = {s:level(n)} end
+            return all
+        end
+        for _, row in ipairs{
+            {function() local s = slice.new("abcdef", 2, -2) return {views(s), #s, s:result(), s:unpack("@c@", 2)} end,
+             {{{1, 1, 6}, {2, 1, 5}}, 4, "bcde", 2, "bc", 4}},
+            {function() local s = slice("abcd", 5) return {views(s), #s, s:unpack("@v")} end, {{{1, 1, 4}, {5, 1, 4}}, 0, 5, nil}},
+            {function() local s = slice() return {views(s), #s, s:unpack("@v")} end, {{{1, 1, 0}}, 0, 1, nil}},
+            -- "*" counts from the start of the view, or back from its end; "+" may step back before the view.
+            {function() local s = slice("abcdef", 3, 4)
+                 return {{s:unpack("*@", 0)}, {s:unpack("*@", 9)}, {s:unpack("*c", -1, 1)}, {s:unpack("+@c", -3, 1)}, {s:unpack("+@", 9)}}
+             end, {{1}, {5}, {"d"}, {2, "b"}, {5}}},
+            {function() local s = slice("ab\2xyz") s:unpack("cc", 1, 1) s:enter() return {s:unpack("+@c@", -2, 1)} end, {-1, "b", 0}},
+            -- enter(i, j) counts from the start of the view what its position has left
+            {function() local s = slice("\2\1\2\3") s:unpack("v") s:enter(1) return {views(s), #s, s:result(), s:unpack("@vvvv")} end,
+             {{{1, 1, 4}, {2, 1, 4}, {1, 2, 3}}, 3, "\2\1\2", 0, 2, 1, 2, nil}},
+            {function() local s = slice("abcd") s:enter(99) return {views(s), #s, s:unpack("@c", 1)} end,
+             {{{1, 1, 4}, {1, 1, 4}, {99, 1, 98}}, 0, 99, nil}},
+            {function() local s = slice("abcd") s:unpack("c", 1) s:enter(-2) return {views(s), s:result()} end,
+             {{{1, 1, 4}, {2, 1, 4}, {2, 2, 3}}, "bc"}},
+            {function() local s = slice("ab\2xyz", 3) s:enter() return {views(s), s:unpack("@cc@", 1, 1)} end,
+             {{{1, 1, 6}, {6, 1, 6}, {4, 4, 5}}, 1, "x", "y", 3}},
+            -- leave(n) goes back n views, negative ones counted from the top; leaving them all leaves all the bytes
+            {function() local s = slice("\3\1\2\3\0", 2) s:enter(1, 2) return {select(2, s:leave(2)), views(s)} end,
+             {1, {{1, 1, 5}, {1, 1, 5}}}},
+            {function() local s = slice("\3\1\2\3\0") s:enter() s:enter(1, 2) return {select(2, s:leave(-2)), views(s)} end,
+             {1, {{1, 1, 5}, {5, 1, 5}}}},
+            {function() local s = slice("\3\1\2\3\0") s:enter() s:enter(1, 2) return {select(2, s:leave()), views(s)} end,
+             {2, {{1, 1, 5}, {5, 1, 5}, {2, 2, 4}}}},
+            {function() local s = slice("ab") return {{s:level(2)}, {s:level(-1)}, {s:level(-9)}, {s:level(0)}} end,
+             {{}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}}},
+            {function() local s = slice("x41 4g2") s:unpack("c", 1)
+                 return {s:tohex(), s:tohex(2, 3), s:fromhex(), slice.tohex("\1\2", -1), slice.fromhex("0 1 2"), slice.result("abc", 2)}
+             end, {"34 31 20 34 67 32", "31 20", "AB", "02", "\1", "bc"}},
+            {function() local s = slice("ab") return {s:delete() == s, views(s), s:unpack("v")} end, {true, {{1, 1, 0}}}},
+            {function() local s = slice("ab") s:enter(1, 1) return {s:reset("xyz", -2) == s, views(s)} end,
+             {true, {{1, 1, 3}, {2, 1, 3}}}},
+            {function() return {getmetatable(slice("a")) == slice, slice.__index == slice, tostring(slice()):match("^pb%.Slice: 0x")} end,
+             {true, true, "pb.Slice: 0x"}},
+        } do
+            equal(row[1](), row[2])
+        end
+        for _, case in ipairs{
+            {"cannot leave 3 of the 2 views", function() local s = slice("\1\2") s:enter(1, 1) s:leave(3) end},
+            {"cannot leave 1 of the 0 views", function() slice():leave() end},
+            {"argument 3: expected a number, got string", slice.unpack, "ab", "*@", "#1"},
+            {"argument 2: expected a number, got string", slice.level, slice("ab"), "#1"},
+            {"'c' reads one byte or more, not 0", slice.unpack, "ab", "c", 0},
+        } do
+            fails(unpack(case))
+        end
+        if OURS then -- where the module makes views of memory that is not the slice's, ours refuses
+            for _, case in ipairs{
+                {"cannot leave 0 of the 1 views", function() slice("\1\2"):leave(0) end},
+                {"cannot leave -1 of the 2 views", function() local s = slice("\1\2") s:enter(1, 1) s:leave(-4) end},
+                {"the step -2 from position 1 goes before the start of the bytes", slice.unpack, "ab", "+@", -2},
+            } do
+                fails(unpack(case))
+            end
+        end
     )lua");
 }
 
@@ -226,7 +291,12 @@ TEST_F(PbWireTest, BuffersAndSlicesShareBytesAndHex) {
         all = table.concat(all)
         equal(pb.fromhex(pb.tohex(all)), all)
         equal({pb.tohex(all):sub(1, 11), pb.tohex(all, -1), buffer.tohex("\1\255")}, {"00 01 02 03", "FF", "01 FF"})
-        equal(pb.fromhex("01ff 0A\n"), "\1\255\10")
+        -- Hex digits pair up whatever lies between them, and one left over is dropped.
+        equal({pb.fromhex("01ff 0A\n"), pb.fromhex("0x1g0 2"), pb.fromhex("012"), pb.fromhex(buffer("41")), buffer.fromhex(slice("x42"))},
+              {"\1\255\10", "\1\2", "\1", "A", "B"})
+        equal({pb.result("abc", 2), pb.result(b, -1), buffer.result(slice("xyz"), 2, 2), buffer.tohex(slice("\1\2", 2))},
+              {"bc", "\1", "y", "02"})
+        equal({getmetatable(b) == buffer, buffer.__index == buffer, b:delete()}, {true, true})
     )lua");
 }
 
@@ -240,14 +310,15 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
             {"leaves a '(' open", buffer.pack, "(v", 1},
             {"nests more than 100 deep", buffer.pack, ("("):rep(101) .. (")"):rep(101)},
             {"the format 'vv' lacks an argument 4 for 'v'", b.pack, b, "vv", 1},
-            {"argument 2: 2147483648 does not fit a signed 32-bit integer", buffer.pack, "i", 2^31},
-            {"-1 does not fit an unsigned 32-bit", buffer.pack, "u", -1},
-            {"18446744073709551615 does not fit a signed 64-bit", buffer.pack, "I", 18446744073709551615ULL},
-            {"expected an integer", buffer.pack, "v", "12"},
-            {"expected an integer", buffer.pack, "v", "#12x"},
-            {"expected an integer", buffer.pack, "v", 0/0},
+            {"argument 2: 1e+20 has no 64-bit integer", buffer.pack, "i", 1e20},
+            {"argument 2: '#12x' is no integer", buffer.pack, "v", "#12x"},
+            {"argument 3: expected an integer (a number, 5LL or a text like \"#123\"), got boolean", buffer.pack, "vv", 1, true},
+            {"argument 2: expected a number, got string", buffer.pack, "F", "#1"},
             {"expected a string, pb.slice or pb.buffer, got number", buffer.pack, "s", 5},
-            {"expected boolean", buffer.pack, "b", 1},
+            {"'c' writes one byte or more", buffer.pack, "c", ""},
+            {"the step -3 from position 2 goes before the start of the bytes", slice.unpack, "\1\2", "v+v", -3},
+            {"argument 3: expected a number, got string", slice.unpack, "\1\2", "*v", "#1"},
+            {"'c' reads one byte or more, not 0", slice.unpack, "ab", "c", 0},
             {"argument 2: expected a format string, got no value", b.pack, b},
             {"the offset 9 for '#' lies beyond the 2 bytes written", b.pack, b, "#", 9},
             {"pb.slice.unpack: the varint for 'v' at position 2 runs past the end of the 2 bytes", s.unpack, s, "vv"},
@@ -258,9 +329,6 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
             {"unknown letter '?'", slice.unpack, "ab", "?"},
             {"there is no length-delimited value at position 1", s.enter, slice("\5ab")},
             {"pb.slice.leave: argument 1: expected pb.Slice, got userdata", s.leave, b},
-            {"expected pb.Buffer", b.result, s},
-            {"has 'g' at 2, which is no hex digit", pb.fromhex, "0g"},
-            {"an odd number of digits (3)", pb.fromhex, "012"},
             {"expected a string, pb.slice or pb.buffer, got table", buffer.new, "a", {}},
             {"expected a string, pb.slice or pb.buffer", slice.new, 5},
         } do
@@ -278,48 +346,72 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
 TEST_F(PbWireTest, ConvMakesTheWireFormatsNumbers) {
     Lua(R"lua(
         local conv = require "pb.conv"
-        local rows = {
-            {"encode_int32", -1, -1}, {"decode_int32", 4294967295, -1}, {"decode_int32", "#0x1FFFFFFFF", -1},
-            {"encode_uint32", 4294967295, 4294967295}, {"decode_uint32", -1, 4294967295},
-            {"encode_sint32", -1, 1}, {"encode_sint32", 2147483647, 4294967294}, {"decode_sint32", 1, -1},
-            {"decode_sint32", 4294967295, -2147483648}, {"encode_sint64", -1, 1}, {"encode_sint64", 5LL, 10},
-            {"decode_sint64", 3, -2}, {"decode_sint64", 3ULL, -2}, {"encode_float", 1, 0x3F800000},
-            {"decode_float", 0x3F800000, 1}, {"decode_float", 0xC0000000, -2}, {"encode_double", 1, 0x3FF0000000000000},
-            {"decode_double", 0x3FF0000000000000, 1},
-        }
-        for _, row in ipairs(rows) do equal({row[1], conv[row[1]](row[2])}, {row[1], row[3]}) end
-
-        pb.option("int64_as_string")
-        equal({conv.encode_double(0.1), conv.decode_double(conv.encode_double(0.1)), conv.encode_int32(-1)},
-              {"#4591870180066957722", 0.1, -1})
-        equal({conv.encode_sint64("#-9223372036854775808"), conv.decode_sint64("#18446744073709551615")},
-              {"#18446744073709551615", "#-9223372036854775808"})
-        pb.option("int64_as_hexstring")
-        equal({conv.encode_double(-2), conv.decode_double("#0xc000000000000000")}, {"#0xC000000000000000", -2})
+        -- function, argument, in each integer form: number, string, hexstring (one value for all three when alone)
+        for _, row in ipairs{
+            {"encode_int32", -1, {-1, "#18446744073709551615", "#0xFFFFFFFFFFFFFFFF"}},
+            {"encode_int32", 0xFFFFFFFF, {-1, "#18446744073709551615", "#0xFFFFFFFFFFFFFFFF"}},
+            {"encode_int32", 0x12300000123, 0x123}, {"encode_int32", 2^40, 0}, {"encode_int32", -2.9, {-2, "#18446744073709551614", "#0xFFFFFFFFFFFFFFFE"}},
+            {"decode_int32", 0x123FFFFFFFE, {-2, "#18446744073709551614", "#0xFFFFFFFFFFFFFFFE"}},
+            {"decode_int32", "#4294967295", {-1, "#18446744073709551615", "#0xFFFFFFFFFFFFFFFF"}},
+            {"encode_uint32", -1, 4294967295}, {"decode_uint32", -2^31, 2^31}, {"encode_uint32", "12", 12},
+            {"encode_sint32", -1, 1}, {"encode_sint32", 2147483647, 4294967294}, {"encode_sint32", "---1", 1},
+            {"encode_sint32", " 0x10 ", 32}, {"encode_sint32", "", 0}, {"encode_sint32", "#", 0}, {"encode_sint32", "1e3", 2000},
+            {"decode_sint32", 1, -1}, {"decode_sint32", 0xFFFFFFFF, -2^31}, {"decode_sint32", 0x1FFFFFFFE, 2^31 - 1},
+            {"encode_sint64", -1, 1}, {"encode_sint64", 5LL, 10}, {"encode_sint64", "#-0x8000000000000000", {-1, "#18446744073709551615", "#0xFFFFFFFFFFFFFFFF"}},
+            {"encode_sint64", 2^31, {2^32, "#4294967296", "#0x100000000"}},
+            {"encode_sint64", "#18446744073709551616", 0}, {"encode_sint64", "#-+5", 9},
+            {"decode_sint64", 3, -2}, {"decode_sint64", 3ULL, -2}, {"decode_sint64", -1, {-2^63, "#-9223372036854775808", "#-0x8000000000000000"}},
+            {"encode_float", 1, 0x3F800000}, {"encode_float", "-2", 0xC0000000}, {"decode_float", 0x3F800000, 1},
+            {"decode_float", 0x1C0000000, -2}, {"decode_double", 0x3FF0000000000000, 1},
+            {"encode_double", 1, {0x3FF0000000000000, "#4607182418800017408", "#0x3FF0000000000000"}},
+            {"encode_double", -1, {-4616189618054758400, "#13830554455654793216", "#0xBFF0000000000000"}},
+            {"decode_double", "#0xc000000000000000", -2},
+        } do
+            local name, argument, results = unpack(row)
+            for form, option in ipairs{"int64_as_number", "int64_as_string", "int64_as_hexstring"} do
+                pb.option(option)
+                local expected = type(results) == "table" and results[form] or results
+                equal({name, argument, option, conv[name](argument)}, {name, argument, option, expected})
+            end
+        end
         pb.option("int64_as_number")
-
-        fails("pb.conv.encode_int32: argument 1: 2147483648 does not fit a signed 32-bit integer", conv.encode_int32, 2^31)
-        fails("-1 does not fit an unsigned 32-bit", conv.encode_uint32, -1)
-        fails("argument 1: expected number, got string", conv.encode_float, "1")
-        fails("expected an integer", conv.decode_double, {})
+        for _, case in ipairs{
+            {"pb.conv.encode_int32: argument 1: 1.8446744073709552e+19 has no 64-bit integer", conv.encode_int32, 2^64},
+            {"nan has no 64-bit integer", conv.decode_uint32, 0/0},
+            {"argument 1: '@xyz' is no integer", conv.encode_sint64, "@xyz"},
+            {"argument 1: '#1e3' is no integer", conv.encode_sint64, "#1e3"},
+            {"argument 1: expected an integer (a number, 5LL or a text like \"#123\"), got boolean", conv.encode_sint64, true},
+            {"argument 1: expected a number, got string", conv.encode_float, "#1"},
+            {"argument 1: expected a number, got table", conv.encode_double, {}},
+        } do
+            fails(unpack(case))
+        end
     )lua");
 }
 
 TEST_F(PbWireTest, IoReadsAndDumpsWholeFiles) {
     Lua(R"lua(
         local io, buffer, slice = require "pb.io", require "pb.buffer", require "pb.slice"
-        local path = TEMP .. "/out/wire.bin"
-        equal(io.dump(path, "a\0", buffer("b"), slice("xcx", 2, 2)), true)
+        local path = TEMP .. "/wire.bin"
+        local last = slice("xcx", 2, 2)
+        -- dump gives its last argument, and fails as Lua's io functions do: nil, the path and the reason, the number
+        equal(io.dump(path, "a\0", buffer("b"), last), last)
         equal(io.read(path), "a\0bc")
-        equal(io.dump(path, ""), true)
-        equal(io.read(path), "")
-        local none, message = io.read(TEMP .. "/missing.bin")
-        equal({none, message:find("missing.bin", 1, true) ~= nil}, {nil, true})
-        none, message = io.dump(path .. "/below", "x")
-        equal({none, type(message)}, {nil, "string"})
-        equal(io.read(path), "")
+        equal({io.dump(path), io.read(path)}, {path, ""})
+        for _, case in ipairs{
+            {io.read, {TEMP .. "/missing.bin"}, TEMP .. "/missing.bin: No such file or directory", 2},
+            {io.dump, {TEMP .. "/none/wire.bin", "x"}, TEMP .. "/none/wire.bin: No such file or directory", 2},
+            {io.dump, {path .. "/below", "x"}, path .. "/below: Not a directory", 20},
+            {io.dump, {TEMP, "x"}, TEMP .. ": Is a directory", 21},
+            {io.read, {TEMP}, TEMP .. ": Is a directory", 21},
+        } do
+            equal({case[1](unpack(case[2]))}, {nil, case[3], case[4]})
+        end
+        -- Nothing was made on the way.
+        equal({io.read(path), io.read(TEMP .. "/none")}, {"", nil, TEMP .. "/none: No such file or directory", 2})
         fails("pb.io.dump: argument 2: expected a string, pb.slice or pb.buffer, got table", io.dump, path, {})
-        fails("argument 1: expected a path, got number", io.read, 5)
+        fails("argument 1: expected a path, got table", io.read, {})
+        fails("pb.io.write: there is nothing to write", io.write)
     )lua");
 }
 

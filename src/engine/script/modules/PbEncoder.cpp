@@ -6,7 +6,6 @@
 #include "engine/script/modules/PbWire.h"
 
 #include <algorithm>
-#include <cmath>
 #include <variant>
 
 namespace qx {
@@ -216,74 +215,23 @@ int PbEncoder::Hooked(const PbType& type, int index) {
     return lua_isnil(L, -1) ? index : lua_gettop(L);
 }
 
-std::uint64_t PbEncoder::BitsAt(const PbType& owner, const PbField& field, int index, bool isLoose) const {
-    double number = 0;
-    switch (lua_type(L, index)) {
-    case LUA_TNUMBER:
-        number = lua_tonumber(L, index);
-        break;
-    case LUA_TSTRING: {
-        const std::string_view text = codec::GetText(L, index);
-        if (text.starts_with('#')) {
-            if (const auto bits = WrappedDigits(text.substr(1)))
-                return *bits;
-        } else if (text.empty()) {
-            return 0;
-        } else if (lua_isnumber(L, index)) { // A text that reads as a number, as Lua reads it.
-            number = lua_tonumber(L, index);
-            break;
-        }
+std::uint64_t PbEncoder::BitsAt(const PbType& owner, const PbField& field, int index) const {
+    // A number from -2^63 up to 2^64 as C converts it; beyond, and NaN, the processor decides, so it is refused.
+    const auto bits = lua_type(L, index) == LUA_TNUMBER ? PbIntegers::FromEnumNumber(lua_tonumber(L, index))
+                                                        : PbIntegers::Read(L, index);
+    if (bits) [[likely]]
+        return *bits;
+    if (lua_type(L, index) == LUA_TNUMBER)
         Fail(owner, field, index,
-             fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
-    }
-    case LUA_TCDATA:
-        if (const auto wide = codec::ToInteger64(L, index))
-            return wide->bits;
-        [[fallthrough]];
-    default:
-        Fail(owner, field, index,
-             fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
-    }
-    if (number >= -0x1p63 && number < 0x1p63) [[likely]]
-        return static_cast<std::uint64_t>(static_cast<std::int64_t>(number)); // Cut towards zero.
-    if (number >= 0x1p63 && number < 0x1p64)
-        return static_cast<std::uint64_t>(number);
-    constexpr std::uint64_t INDEFINITE = std::uint64_t{1} << 63; // What the processor makes of what fits nothing.
-    if (std::isnan(number) || (isLoose && number < 0))
-        return INDEFINITE;
-    if (isLoose)
-        return 0;
-    Fail(owner, field, index, fmt::format("an integer for {}, not {}", PbField::KindName(field.kind), number));
-}
-
-std::optional<std::uint64_t> PbEncoder::WrappedDigits(std::string_view text) {
-    const bool isNegative = text.starts_with('-');
-    if (isNegative || text.starts_with('+'))
-        text.remove_prefix(1);
-    const bool isHex = text.starts_with("0x") || text.starts_with("0X");
-    text.remove_prefix(isHex ? 2 : 0);
-    if (text.empty())
-        return std::nullopt;
-    std::uint64_t bits = 0; // Digits beyond 64 bits wrap around.
-    for (const char c : text) {
-        const int digit = c >= '0' && c <= '9'            ? c - '0'
-                          : isHex && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                          : isHex && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                          : -1;
-        if (digit < 0)
-            return std::nullopt;
-        bits = bits * (isHex ? 16 : 10) + static_cast<std::uint64_t>(digit);
-    }
-    return isNegative ? ~bits + 1 : bits;
+             fmt::format("an integer for {}, not {}", PbField::KindName(field.kind), lua_tonumber(L, index)));
+    Fail(owner, field, index, fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
 }
 
 double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index) const {
     if (lua_type(L, index) == LUA_TNUMBER) [[likely]]
         return lua_tonumber(L, index);
-    if (lua_type(L, index) == LUA_TSTRING && lua_isnumber(L, index))
-        return lua_tonumber(L, index);
-    if (const auto wide = codec::ToInteger64(L, index))
-        return PbIntegers::Whole::Of(wide->bits, wide->isSigned).ToDouble();
+    if (const auto number = PbIntegers::ReadReal(L, index))
+        return *number;
     Fail(owner, field, index, "a number");
 }
 
@@ -292,12 +240,12 @@ std::uint64_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int i
         const std::string_view name = codec::GetText(L, index);
         if (const PbField* value = field.type->ValueNamed(name))
             return static_cast<std::uint64_t>(std::int64_t{value->number});
-        if (!name.starts_with('#') && !name.empty() && !lua_isnumber(L, index))
+        if (!PbIntegers::FromString(L, index))
             throw ArgumentError("{}.{}: {} has no value '{}'", owner.fullName.substr(1), field.name,
                                 field.type->fullName.substr(1), name);
     }
     // A number that the enumeration does not name is written as it is.
-    return BitsAt(owner, field, index, true);
+    return BitsAt(owner, field, index);
 }
 
 std::size_t PbEncoder::BeginLength() {

@@ -2,7 +2,6 @@
 
 #include "engine/script/modules/PbState.h"
 
-#include <optional>
 #include <string>
 
 namespace qx {
@@ -30,11 +29,8 @@ private:
     int Hooked(const PbType& type, int index);
     void Key(const PbField& field) { AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | field.WireType()); }
 
-    /// An integer as 64 bits: a number (cut towards zero), a text that reads as one, 5LL or a '#' text. A number
-    /// beyond 64 bits is an error, or `isLoose` (as enumerations take it) what the processor's conversion gives.
-    std::uint64_t BitsAt(const PbType& owner, const PbField& field, int index, bool isLoose = false) const;
-    /// The digits of a '#' text, hexadecimal after "0x", wrapped to 64 bits; nothing when they are not digits.
-    static std::optional<std::uint64_t> WrappedDigits(std::string_view text);
+    /// An integer as 64 bits, as PbIntegers reads it, but that a number may lie anywhere up to 2^64.
+    std::uint64_t BitsAt(const PbType& owner, const PbField& field, int index) const;
     double NumberAt(const PbType& owner, const PbField& field, int index) const;
     std::uint64_t EnumAt(const PbType& owner, const PbField& field, int index) const;
 

@@ -10,8 +10,6 @@
 namespace qx {
 namespace {
 
-using Sign = PbIntegers::Sign;
-
 /// The byte buffer of new_iostring.
 struct PbIoString {
     static constexpr const char* NAME = "pb.IOString";
@@ -36,7 +34,7 @@ int Write(lua_State* L, std::string_view bytes) {
 
 /// The bits of any integer that fits 64 bits, signed or not.
 std::uint64_t AnyInteger(lua_State* L, int index) {
-    return PbIntegers::Get(L, index, 64, Sign::Either);
+    return PbIntegers::Get(L, index);
 }
 
 /// (write, n): one implementation serves the unsigned and the signed, the 32-bit and the 64-bit forms, since a negative
@@ -113,16 +111,16 @@ int StructPack(lua_State* L) {
     std::string bytes;
     switch (StructFormat(L, 2)) {
     case 'i':
-        AppendFixed(bytes, static_cast<std::uint32_t>(PbIntegers::Get(L, 3, 32, Sign::Signed)));
+        AppendFixed(bytes, static_cast<std::uint32_t>(PbIntegers::Get(L, 3)));
         break;
     case 'I':
-        AppendFixed(bytes, static_cast<std::uint32_t>(PbIntegers::Get(L, 3, 32, Sign::Unsigned)));
+        AppendFixed(bytes, static_cast<std::uint32_t>(PbIntegers::Get(L, 3)));
         break;
     case 'q':
-        AppendFixed(bytes, PbIntegers::Get(L, 3, 64, Sign::Signed));
+        AppendFixed(bytes, PbIntegers::Get(L, 3));
         break;
     case 'Q':
-        AppendFixed(bytes, PbIntegers::Get(L, 3, 64, Sign::Unsigned));
+        AppendFixed(bytes, PbIntegers::Get(L, 3));
         break;
     case 'f':
         AppendFixed(bytes, static_cast<float>(LuaCodec<double>::Get(L, 3)));
@@ -168,20 +166,19 @@ int StructUnpack(lua_State* L) {
 }
 
 int ZigZagEncode32(lua_State* L) {
-    lua_pushnumber(L, pbwire::ZigZag32(static_cast<std::int32_t>(PbIntegers::Get(L, 1, 32, Sign::Signed))));
+    lua_pushnumber(L, pbwire::ZigZag32(static_cast<std::int32_t>(PbIntegers::Get(L, 1))));
     return 1;
 }
 int ZigZagDecode32(lua_State* L) {
-    lua_pushnumber(L, pbwire::UnZigZag32(static_cast<std::uint32_t>(PbIntegers::Get(L, 1, 32, Sign::Unsigned))));
+    lua_pushnumber(L, pbwire::UnZigZag32(static_cast<std::uint32_t>(PbIntegers::Get(L, 1))));
     return 1;
 }
 int ZigZagEncode64(lua_State* L) {
-    LuaCodec<std::uint64_t>::Push(L,
-                                  pbwire::ZigZag64(static_cast<std::int64_t>(PbIntegers::Get(L, 1, 64, Sign::Signed))));
+    LuaCodec<std::uint64_t>::Push(L, pbwire::ZigZag64(static_cast<std::int64_t>(PbIntegers::Get(L, 1))));
     return 1;
 }
 int ZigZagDecode64(lua_State* L) {
-    LuaCodec<std::int64_t>::Push(L, pbwire::UnZigZag64(PbIntegers::Get(L, 1, 64, Sign::Unsigned)));
+    LuaCodec<std::int64_t>::Push(L, pbwire::UnZigZag64(PbIntegers::Get(L, 1)));
     return 1;
 }
 
