@@ -106,11 +106,8 @@ TEST_F(PbTest, AgreesWithProtocInBothDirections) {
             local type, file, table = unpack(case)
             local theirs = io.open(TEMP .. "/" .. file, "rb"):read("*a")
             equal(pb.decode(type, theirs), table)
+            equal(pb.encode(type, table), theirs)
             equal(pb.decode(type, pb.encode("." .. type, table)), table)
-            -- Without the defaults that decoding adds (an empty packed field is written), the same bytes.
-            pb.option "no_default_values"
-            equal(pb.encode(type, pb.decode(type, theirs)), theirs)
-            pb.option "auto_default_values"
         end
     )");
 }
@@ -170,7 +167,8 @@ TEST_F(PbTest, FollowsItsOptions) {
         equal(pb.defaults("*array", nil), array)
         equal(getmetatable(pb.decode("t.Three", "\18\1\1").packed), nil)
 
-        equal(pb.encode("t.Three", {n = 0, x = 0, packed = {}}), "\18\0")
+        -- An empty packed field is written in proto2 only, or with encode_default_values.
+        equal({pb.encode("t.Three", {n = 0, x = 0, packed = {}}), pb.encode("t.Scalars", {tight = {}})}, {"", "\186\1\0"})
         pb.option "encode_default_values"
         equal(pb.encode("t.Three", {n = 0, x = 0, packed = {}}), "\8\0\18\0\89" .. ("\0"):rep(8))
         pb.option "no_encode_default_values"
@@ -308,6 +306,70 @@ TEST_F(PbTest, CallsItsHooks) {
         equal(pb.type("t.Three"), nil)
         fails("type 't.Three' does not exist", pb.decode, "t.Three", bytes)
         fails("type 't.Nope' does not exist", pb.hook, "t.Nope", print)
+    )");
+}
+
+// What scripts set on types, and how decoding into their own tables and unpacking use it.
+TEST_F(PbTest, TakesWhatScriptsSetOnTypes) {
+    LoadSchema();
+    Lua(R"(
+        -- "*a..." and "*m..." name the metatables of decoded arrays and maps, made when first asked for; setting
+        -- anything but a table clears one and gives the one before.
+        local array = pb.defaults("*arr")
+        equal({array.__index, pb.defaults("*array")}, {array, array})
+        equal({pb.defaults("*array", 5), pb.defaults("*array", nil)}, {array})
+        fails("there is no table of defaults '*x'", pb.defaults, "*x")
+        local color = pb.defaults("t.Color") -- An enumeration's holds nothing but itself.
+        equal(color.__index, color)
+        color.__index = nil
+        equal(color, {})
+
+        -- A table that a script sets is the metatable of decoded messages, never a source of values, and pb.clear
+        -- forgets it with its type.
+        local mine = {n = 99}
+        equal(pb.defaults("t.Defaults", mine), nil)
+        pb.option "use_default_values"
+        equal(pb.decode("t.Defaults", "").n, -7)
+        pb.option "use_default_metatable"
+        equal(getmetatable(pb.decode("t.Defaults", "")), mine)
+        pb.option "auto_default_values"
+        pb.clear("t.Defaults")
+        assert(pb.loadfile(TEMP .. "/t.pb"))
+        assert(pb.defaults("t.Defaults") ~= mine)
+
+        -- A table that the caller gives gets what the bytes hold and the hook, but no defaults.
+        pb.option "enable_hooks"
+        pb.hook("t.Three", function(t) t.hooked = true end)
+        equal(pb.decode("t.Three", "\8\5", {kept = 1}), {kept = 1, n = 5, hooked = true})
+        -- pb.unpack gives the top message's fields without its hook; an absent one as though it were single: its
+        -- default, or a message (of a map, its entry) of defaults.
+        equal({pb.unpack("t.Three", "\8\5")}, {5, 0, "", {key = "", value = 0}, {key = 0}, "", {on = false}, 0, "ZERO",
+                                              "ZERO", 0, ""})
+        pb.hook("t.Three", nil)
+
+        -- Enumerations have hooks too, both ways; the top message of pb.encode must be a table all the same.
+        pb.hook("t.Color3", function(v) return v .. "!" end)
+        equal(pb.decode("t.Three", "\72\1").color, "ONE!")
+        pb.option "enable_enchooks"
+        pb.encode_hook("t.Color3", function(v) return v == "yes" and 1 or nil end)
+        pb.encode_hook("t.Three", function(v) return {} end)
+        equal(pb.encode("t.Three", {color = "yes"}), "")
+        pb.encode_hook("t.Three", nil)
+        equal(pb.encode("t.Three", {color = "yes"}), "\72\1")
+        fails("expected a table for t.Three, got number 5", pb.encode, "t.Three", 5)
+        pb.option "disable_enchooks"
+        pb.option "disable_hooks"
+
+        -- A map entry leaves out a key or value that holds its zero; a message that comes again replaces the first.
+        equal(pb.encode("t.Three", {counts = {a = 0}}), "\34\3\10\1a")
+        equal(pb.decode("t.Scalars", "\154\1\2\40\1\154\1\3\74\1x").inner, {s = "x"})
+
+        -- The state object's own way to become the current one; pb.types() also steps on from a name.
+        local first = pb.state()
+        pb.state(nil)
+        first:setdefault()
+        equal({pb.state(), pb.type("t.Three")}, {first, ".t.Three", "Three", "message"})
+        equal({pb.types()(nil, "t.Nope")}, {})
     )");
 }
 

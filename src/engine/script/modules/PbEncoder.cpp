@@ -72,7 +72,9 @@ void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index, i
     if (!lua_istable(L, index))
         Fail(owner, field, index, "a table of its values");
     const int count = static_cast<int>(lua_objlen(L, index));
-    if (field.isPacked) { // Even when empty.
+    if (field.isPacked) {
+        if (count == 0 && field.isProto3 && !m_Options.encodeDefaults)
+            return; // Written empty only in proto2, or with encode_default_values.
         AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
         const std::size_t start = BeginLength();
         for (int i = 1; i <= count; ++i) {

@@ -162,6 +162,8 @@ int Encode(lua_State* L) {
     std::string* buffer = PbTestBuffer(L, 3);
     if (!buffer && !lua_isnil(L, 3))
         ThrowMismatch(L, 3, "pb.buffer or nil");
+    if (!lua_istable(L, 2)) // Even where an encode hook could make one of it.
+        throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, 2));
     Scratch scratch;
     PbEncoder(L, *schema, scratch.Bytes()).Message(type, 2);
     return PushEncoded(L, scratch.Bytes(), buffer, 3);
