@@ -453,7 +453,7 @@ TEST_F(PbTest, ReadsAndWritesBuffersAndSlices) {
         equal(pb.encode("t.Scalars", {i32 = 1}, b), b)
         equal(pb.pack("t.Defaults", b, 5), b)
         equal(b:result(), "\7\40\1\8\5")
-        fails("argument 3: expected pb.buffer or nil, got table", pb.encode, "t.Scalars", {}, {})
+        equal(pb.encode("t.Scalars", {i32 = 1}, {}), "\40\1")
 
         local s = slice.new("\7" .. pb.encode("t.Scalars", {s = "x"}))
         s:unpack("v")

@@ -159,10 +159,8 @@ int Encode(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
     lua_settop(L, 3);
-    std::string* buffer = PbTestBuffer(L, 3);
-    if (!buffer && !lua_isnil(L, 3))
-        ThrowMismatch(L, 3, "pb.buffer or nil");
-    if (!lua_istable(L, 2)) // Even where an encode hook could make one of it.
+    std::string* buffer = PbTestBuffer(L, 3); // Anything but a buffer: a string is made.
+    if (!lua_istable(L, 2))                   // Even where an encode hook could make one of it.
         throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, 2));
     Scratch scratch;
     PbEncoder(L, *schema, scratch.Bytes()).Message(type, 2);
