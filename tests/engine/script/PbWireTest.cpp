@@ -24,8 +24,8 @@ protected:
 };
 
 TEST_F(PbWireTest, GeneratedCodeHelpersAgreeWithProtoc) {
-    Theirs(R"(u32: 300 i32: -2 s32: -3 u64: 18446744073709551615 i64: -9007199254740993 s64: -4611686018427387905
-        f32: 4294967295 f64: 18446744073709551615 sf32: -5 sf64: -9223372036854775808 fl: 0.5 db: -1.25 on: true
+    Theirs(R"(u32: 300 i32: -2 s32: -3 u64: 18446744073709551615 i64: -9007199254740993 s64: -2251799813685249
+        f32: 4294967295 f64: 18446744073709549568 sf32: -5 sf64: -9223372036854775808 fl: 0.5 db: -1.25 on: true
         text: "hé" inner { u32: 1 })");
     Lua(R"lua(
         local S = string.byte
@@ -49,14 +49,14 @@ TEST_F(PbWireTest, GeneratedCodeHelpersAgreeWithProtoc) {
             {3, 0, zigzag32, -3, unzigzag32},
             {4, 0, pb.varint_encoder64, 18446744073709551615ULL, pb.varint_decoder64},
             {5, 0, pb.signed_varint_encoder64, -9007199254740993LL, pb.signed_varint_decoder64},
-            {6, 0, zigzag64, -4611686018427387905LL, unzigzag64},
+            {6, 0, zigzag64, -2251799813685249, unzigzag64},
             {7, 5, fixed("I", 4)}, {8, 1, fixed("Q", 8)}, {9, 5, fixed("i", 4)}, {10, 1, fixed("q", 8)},
             {11, 5, fixed("f", 4)}, {12, 1, fixed("d", 8)},
             {13, 0, pb.varint_encoder, 1, pb.varint_decoder},
             {14, 2, bytes, "hé", unbytes},
             {15, 2, bytes, "\8\1", unbytes},
         }
-        local fixedValues = {[7] = 4294967295, [8] = 18446744073709551615ULL, [9] = -5, [10] = -0x7FFFFFFFFFFFFFFFLL - 1,
+        local fixedValues = {[7] = 4294967295, [8] = 2^64 - 2048, [9] = -5, [10] = -2^63,
                              [11] = 0.5, [12] = -1.25}
         for _, row in ipairs(rows) do
             if fixedValues[row[1]] then row[5], row[4] = row[4], fixedValues[row[1]] end
@@ -85,44 +85,99 @@ TEST_F(PbWireTest, GeneratedCodeHelpersAgreeWithProtoc) {
 
 TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
     Lua(R"lua(
+        OURS = true
+        local S = string.byte
+        local function bytes(fn, ...)
+            local out = {}
+            fn(function(text) out[#out + 1] = text end, ...)
+            return table.concat(out)
+        end
+        -- Numbers in and out as C converts them: unsigned ones up to 2^64, a 32-bit one keeping the low bits of the
+        -- signed 64-bit value, and a 64-bit result as a plain number.
         for _, row in ipairs{
-            {pb.varint_size, 0, 1}, {pb.varint_size, 127, 1}, {pb.varint_size, 128, 2}, {pb.varint_size, 2^32, 5},
-            {pb.varint_size, 18446744073709551615ULL, 10}, {pb.signed_varint_size, -1, 10}, {pb.signed_varint_size, 1, 1},
-            {pb.zig_zag_encode32, -1, 1}, {pb.zig_zag_encode32, 2147483647, 4294967294},
-            {pb.zig_zag_decode32, 4294967295, -2147483648}, {pb.zig_zag_decode32, 2, 1},
-            {pb.zig_zag_encode64, -1LL, 1ULL}, {pb.zig_zag_encode64, 0x7FFFFFFFFFFFFFFFLL, 18446744073709551614ULL},
-            {pb.zig_zag_decode64, 18446744073709551615ULL, -0x7FFFFFFFFFFFFFFFLL - 1}, {pb.zig_zag_decode64, 4, 2LL},
+            {pb.zig_zag_encode32, -1, 1}, {pb.zig_zag_encode32, 2147483647, 4294967294}, {pb.zig_zag_encode32, 2^31, 4294967295},
+            {pb.zig_zag_encode32, 4294967295, 1}, {pb.zig_zag_encode32, -2^31 - 1, 4294967294}, {pb.zig_zag_encode32, "-3", 5},
+            {pb.zig_zag_decode32, 4294967295, -2147483648}, {pb.zig_zag_decode32, 2, 1}, {pb.zig_zag_decode32, -1, -2147483648},
+            {pb.zig_zag_decode32, -2.7, 2147483647}, {pb.zig_zag_decode32, 2^40 + 3, -2},
+            {pb.zig_zag_encode64, -1, 1}, {pb.zig_zag_encode64, 2^31, 2^32}, {pb.zig_zag_encode64, 2^62, -2^63},
+            {pb.zig_zag_encode64, -2^53, 2^54 - 1}, {pb.zig_zag_decode64, -1, -2^63}, {pb.zig_zag_decode64, 4, 2},
+            {pb.zig_zag_decode64, 1.5e19, 7.5e18}, {pb.zig_zag_decode64, -2^31, 2^63 - 2^30},
         } do
             local result = row[1](row[2])
-            equal(result, row[3])
-            equal(type(result), type(row[3]))
+            equal({row[2], result, type(result)}, {row[2], row[3], "number"})
         end
-        equal({pb.signed_varint_decoder("\254\255\255\255\255\255\255\255\255\1", 0)}, {-2, 10})
-        equal({pb.varint_decoder("\255\255\255\255\255\1", 0)}, {4294967295, 6})
-        equal({pb.read_tag("..\200\1.", 2)}, {"\200\1", 4})
+        for _, row in ipairs{
+            {pb.varint_encoder, -1, "\255\255\255\255\255\255\255\255\255\1"}, {pb.varint_encoder, 1.5e19, "\128\128\240\246\236\144\173\149\208\1"},
+            {pb.varint_encoder, "12", "\12"}, {pb.varint_encoder, -2.7, "\254\255\255\255\255\255\255\255\255\1"},
+            {pb.signed_varint_encoder, -2^63, "\128\128\128\128\128\128\128\128\128\1"}, {pb.signed_varint_encoder, 300, "\172\2"},
+            {pb.struct_pack, S "i", -1, "\255\255\255\255"}, {pb.struct_pack, S "i", 2^31 - 0.5, "\255\255\255\127"},
+            {pb.struct_pack, S "I", -2^31 - 1, "\255\255\255\127"}, {pb.struct_pack, S "I", 2^32 + 2, "\2\0\0\0"},
+            {pb.struct_pack, S "q", -2^63, "\0\0\0\0\0\0\0\128"}, {pb.struct_pack, S "Q", 1.5e19, "\0\0\220\206\134\180\42\208"},
+            {pb.struct_pack, S "Q", -1, "\255\255\255\255\255\255\255\255"}, {pb.struct_pack, S "f", "0.5", "\0\0\0\63"},
+            {pb.struct_pack, S "d", -1, "\0\0\0\0\0\0\240\191"},
+        } do
+            equal({row[#row - 1], bytes(unpack(row, 1, #row - 1))}, {row[#row - 1], row[#row]})
+        end
+        local ones = ("\255"):rep(9) .. "\1"
+        equal({pb.varint_decoder(ones, 0)}, {2^64, 10})
+        equal({pb.signed_varint_decoder(ones, 0)}, {-1, 10})
+        equal({pb.varint_decoder("\128\128\128\128\128\128\128\128\128\2", 0)}, {0, 10})
+        equal({pb.varint_decoder("\255\255\255\255\15", "0")}, {4294967295, 5})
+        equal({pb.read_tag("..\200\1.", 2.5), pb.read_tag(("\128"):rep(11) .. "\1", 0)}, {"\200\1", ("\128"):rep(11) .. "\1", 12})
+        equal({pb.struct_unpack(S "q", "\0\0\0\0\0\0\240\191", 0), pb.struct_unpack(S "Q", ("\255"):rep(8), 0),
+               pb.struct_unpack(S "i", "x\255\255\255\255", 1), pb.struct_unpack(S "I", "\255\255\255\255", 0)},
+              {-4616189618054758400, 2^64, -1, 4294967295})
 
         local io = pb.new_iostring()
-        io:write("hello") io:write(" you")
-        equal({#io, tostring(io), io:sub(1, 5), io:sub(7, 9), io:sub(3, 2)}, {9, "hello you", "hello", "you", ""})
+        io:write("hello") io:write(12) io:write(1.5) io:write("a", "b")
+        equal({#io, tostring(io), io:sub(1, 5), io:sub("6", 7), io:sub(1.5, 2.5), io:sub(11, 11)}, {11, "hello121.5a", "hello", "12", "he", "a"})
         io:clear()
         equal({#io, tostring(io)}, {0, ""})
+        equal(getmetatable(io).__index, getmetatable(io))
 
         local function write() end
         for _, case in ipairs{
-            {"pb.varint_decoder: the varint at 0 runs past the end of the 2 bytes", pb.varint_decoder, "\128\128", 0},
-            {"runs past the end of the 11 bytes", pb.signed_varint_decoder64, ("\255"):rep(11), 0},
-            {"the position 1 lies outside the 1 bytes", pb.read_tag, "\8", 1},
-            {"lies outside the 0 bytes", pb.varint_decoder, "", 0},
-            {"the position -1 lies outside", pb.varint_decoder64, "\8", -1},
-            {"the 8 bytes at 2 run past the end of the 9 bytes", pb.struct_unpack, string.byte "d", "123456789", 2},
             {"the format 120 is none of", pb.struct_pack, write, string.byte "x", 1},
             {"argument 1: expected a function that writes, got boolean", pb.varint_encoder, false, 1},
+            {"argument 2: expected a number, got string", pb.varint_encoder, write, "#5"},
+            {"argument 1: expected a number, got boolean", pb.zig_zag_encode32, true},
             {"argument 1: expected a string, pb.slice or pb.buffer, got table", pb.varint_decoder, {}, 0},
-            {"the bytes 0 to 1 lie outside the 0", io.sub, pb.new_iostring(), 0, 1},
+            {"the bytes 3 to 2 lie outside the 0", io.sub, pb.new_iostring(), 3, 2},
             {"expected pb.IOString, got table", io.write, {}, "a"},
             {"broken", pb.varint_encoder, function() error("broken") end, 1},
         } do
             fails(unpack(case))
+        end
+        if OURS then -- where C leaves the result undefined, or the reading would leave the bytes
+            for _, case in ipairs{
+                {"argument 2: 1.8446744073709552e+19 lies beyond the unsigned 64-bit integers", pb.varint_encoder, write, 2^64},
+                {"argument 2: 9.223372036854776e+18 lies beyond the signed 64-bit", pb.signed_varint_encoder, write, 2^63},
+                {"argument 1: inf lies beyond", pb.zig_zag_encode32, 1 / 0},
+                {"argument 3: 2147483648 lies beyond the signed 32-bit integers", pb.struct_pack, write, S "i", 2^31},
+                {"runs past the end of the 11 bytes, or past 10 bytes", pb.signed_varint_decoder, ("\128"):rep(10) .. "\1", 0},
+                {"the bytes 0 to 1 lie outside the 0", io.sub, io, 0, 1},
+                {"pb.varint_decoder: the varint at 0 runs past the end of the 2 bytes", pb.varint_decoder, "\128\128", 0},
+                {"pb.read_tag: the key at 1 runs past the end of the 3 bytes", pb.read_tag, "\1\128\128", 1},
+                {"the position 1 lies outside the 1 bytes", pb.read_tag, "\8", 1},
+                {"lies outside the 0 bytes", pb.varint_decoder, "", 0},
+                {"the position -1 lies outside", pb.varint_decoder64, "\8", -1},
+                {"the 8 bytes at 2 run past the end of the 9 bytes", pb.struct_unpack, string.byte "d", "123456789", 2},
+            } do
+                fails(unpack(case))
+            end
+        end
+        if OURS then -- the forms that other runtimes call: sizes, and 64-bit values that keep every digit
+            for _, row in ipairs{
+                {pb.varint_size, 0, 1}, {pb.varint_size, 127, 1}, {pb.varint_size, 128, 2}, {pb.varint_size, 2^32, 5},
+                {pb.varint_size, 18446744073709551615ULL, 10}, {pb.signed_varint_size, -1, 10}, {pb.signed_varint_size, 1, 1},
+            } do
+                equal(row[1](row[2]), row[3])
+            end
+            equal({pb.varint_decoder64("\1", 0), pb.varint_decoder64(ones, 0), pb.signed_varint_decoder64("\1", 0),
+                   pb.signed_varint_decoder64(ones, 0)}, {1ULL, 18446744073709551615ULL, 1LL, -1LL, 10})
+            equal({type(pb.varint_decoder64("\1", 0)), type(pb.signed_varint_decoder64("\1", 0))}, {"cdata", "cdata"})
+            equal({bytes(pb.varint_encoder64, 18446744073709551615ULL), bytes(pb.signed_varint_encoder64, -2LL)},
+                  {ones, "\254" .. ("\255"):rep(8) .. "\1"})
         end
     )lua");
 }
