@@ -417,17 +417,24 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         equal({pb.type("loose.E")}, {".loose.E", "E", "message"})
         assert(load{name = "b.proto", package = "loose", enum_type = {{name = "E", value = {{name = "Y", number = 4}}}},
                     message_type = {{name = "B", field = {field("x", 1, "TYPE_SINT32")}}}})
-        equal(pb.encode("loose.A", {b = {x = -1}, e = "Y"}), "\18\2\8\1\24\4")
-        equal(pb.decode("loose.A", "\18\2\8\1\24\4"), {b = {x = -1}, e = "Y"})
+        -- The relative name finds its type now; the field that an empty message stood for stays a message field,
+        -- though its type came as an enumeration.
+        equal(pb.encode("loose.A", {b = {x = -1}, e = {}}), "\18\2\8\1\26\0")
+        equal(pb.decode("loose.A", "\18\2\8\1\26\2\8\1"), {b = {x = -1}, e = {}})
+        fails("loose.A.e: expected a table, got string", pb.encode, "loose.A", {e = "Y"})
 
         -- A type of the same full name replaces the one loaded before, whatever its file.
         assert(load{name = "c.proto", package = "loose", message_type = {{name = "B", field = {field("y", 1, "TYPE_STRING")}}}})
         equal(pb.decode("loose.A", "\18\3\10\1z"), {b = {y = "z"}})
+        -- A field whose type is cleared is passed over, but only with its own wire type.
         pb.clear("loose.B")
-        equal(pb.decode("loose.A", "\18\3\10\1z\24\4"), {e = "Y"})
+        equal({pb.decode("loose.A", "\18\3\10\1z"), pb.encode("loose.A", {b = {y = "z"}})}, {{}, ""})
+        pb.clear("loose.E")
+        equal(pb.decode("loose.A", "\26\2\8\1"), {})
+        fails("loose.A.e: wire type 0 does not fit a .loose.E field, at offset 0", pb.decode, "loose.A", "\24\4")
         pb.clear("loose.A", "e")
         equal({pb.field("loose.A", "e")}, {})
-        equal(pb.decode("loose.A", "\24\4"), {})
+        equal(pb.decode("loose.A", "\24\4\26\0"), {})
 
         -- An extension loaded before the message it extends.
         assert(load{name = "x.proto", package = "loose", extension = {field("later", 9, "TYPE_BOOL", {extendee = "Later"})}})

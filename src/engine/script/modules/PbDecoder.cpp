@@ -77,6 +77,9 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
         const PbField* field = number <= INT32_MAX ? type.Find(static_cast<std::int32_t>(number)) : nullptr;
         if (field && field->IsUntyped())
             Fail(type, *field, key, "the field has no type");
+        // A message field whose type was cleared passes its value over, but only one of its wire type.
+        if (field && !field->IsUsable() && field->IsComposite() && wire != field->WireType())
+            Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
         if (!field || !field->IsUsable()) {
             if (!(p = Skip(wire, p, end)))
                 break;

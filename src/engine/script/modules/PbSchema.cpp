@@ -360,7 +360,7 @@ const PbField* PbType::NameOf(std::int32_t number) const {
 }
 
 PbSchema::PbSchema(const PbSchema& other)
-    : m_Names(other.m_Names), m_Types(other.m_Types), m_Extensions(other.m_Extensions) {
+    : m_Names(other.m_Names), m_Types(other.m_Types), m_Extensions(other.m_Extensions), m_Shadows(other.m_Shadows) {
     Link();
 }
 
@@ -385,13 +385,16 @@ PbSchema::Loaded PbSchema::Load(std::string_view descriptorSet) {
 
 void PbSchema::AddPlaceholders() {
     std::vector<std::string> missing;
-    const auto note = [&](const PbField& field) {
-        // Compilers write full names; a relative one that finds nothing stays unused.
+    const auto note = [&](PbField& field) {
+        // Compilers write full names; a relative one that finds nothing stays unused. The field is a message field
+        // from now on, whatever comes of that name.
         if (field.typeName.starts_with('.') && (field.kind == PbField::NONE || field.IsComposite()) &&
-            !Resolve(field.scope, field.typeName))
+            !Resolve(field.scope, field.typeName)) {
             missing.emplace_back(WithoutDot(field.typeName));
+            field.kind = field.kind == PbField::NONE ? PbField::MESSAGE : field.kind;
+        }
     };
-    for (const auto& [name, type] : m_Types)
+    for (auto& [name, type] : m_Types)
         std::for_each(type.declared.begin(), type.declared.end(), note);
     std::for_each(m_Extensions.begin(), m_Extensions.end(), note);
     for (const std::string& name : missing)
@@ -405,6 +408,7 @@ void PbSchema::AddPlaceholders() {
 void PbSchema::Clear() {
     m_Types.clear();
     m_Extensions.clear();
+    m_Shadows.clear();
 }
 
 bool PbSchema::Clear(std::string_view typeName) {
@@ -451,15 +455,22 @@ const PbType* PbSchema::Resolve(const std::string& scope, const std::string& nam
     }
 }
 
-void PbSchema::LinkField(PbField& field) const {
+void PbSchema::LinkField(PbField& field) {
     field.type = field.typeName.empty() ? nullptr : Resolve(field.scope, field.typeName);
     if (field.type) {
         const bool isEnum = field.type->kind == PbType::Kind::Enum;
         if (field.kind == PbField::NONE)
             field.kind = isEnum ? PbField::ENUM : PbField::MESSAGE;
-        // A message where an enum should be, or the other way round, is unusable; a scalar needs no type.
-        if (isEnum ? field.kind != PbField::ENUM : !field.IsComposite())
+        // An enumeration where a message should be is an empty message of its name, as the one that stood in for
+        // it until it came; a message where an enum or a scalar should be is unusable.
+        if (isEnum && field.IsComposite()) {
+            PbType& shadow = m_Shadows[field.type->fullName];
+            shadow.fullName = field.type->fullName;
+            shadow.nameIndex = field.type->nameIndex;
+            field.type = &shadow;
+        } else if (!isEnum && !field.IsComposite()) {
             field.type = nullptr;
+        }
     }
     if (field.kind == PbField::ENUM && field.type) {
         // proto3's is the zero, which the enumeration may name; proto2's a declared name.

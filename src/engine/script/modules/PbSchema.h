@@ -162,12 +162,14 @@ private:
     /// Stands an empty message in for each type that a field names and no file has given yet.
     void AddPlaceholders();
     void Link();
-    void LinkField(PbField& field) const;
+    void LinkField(PbField& field);
     const PbType* Resolve(const std::string& scope, const std::string& name) const;
 
     std::shared_ptr<PbNames> m_Names;
     std::map<std::string, PbType, std::less<>> m_Types;
     std::vector<PbField> m_Extensions;
+    /// Empty messages, by full name, for message fields whose type came as an enumeration.
+    std::map<std::string, PbType, std::less<>> m_Shadows;
 };
 
 } // namespace qx
