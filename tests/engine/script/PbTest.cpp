@@ -436,6 +436,14 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         equal({pb.field("loose.A", "e")}, {})
         equal(pb.decode("loose.A", "\24\4\26\0"), {})
 
+        -- A default that a compiler in Lua wrote as a float counts as the integer it begins with; one that does not
+        -- read as its field's type counts as none.
+        assert(load{name = "d.proto", package = "loose", message_type = {{name = "D", field = {
+            field("u", 1, "TYPE_UINT64", {default_value = "1.844674407371e+19"}),
+            field("on", 2, "TYPE_BOOL", {default_value = "yes"})}}}})
+        local defaults = pb.defaults("loose.D")
+        equal({defaults.u, defaults.on}, {1, nil})
+
         -- An extension loaded before the message it extends.
         assert(load{name = "x.proto", package = "loose", extension = {field("later", 9, "TYPE_BOOL", {extendee = "Later"})}})
         assert(load{name = "l.proto", package = "loose", message_type = {{name = "Later"}}})

@@ -8,6 +8,7 @@
 #include <google/protobuf/stubs/strutil.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -29,6 +30,17 @@ std::string_view WithoutDot(std::string_view name) {
 
 std::string Join(const std::string& scope, const std::string& name) {
     return scope.empty() ? name : scope + "." + name;
+}
+
+/// The sign, "0x" and digits that the text begins with.
+std::string_view LeadingInteger(std::string_view text) {
+    std::size_t end = text.starts_with('-') || text.starts_with('+');
+    const bool isHex = text.substr(end).starts_with("0x") || text.substr(end).starts_with("0X");
+    end += isHex ? 2 : 0;
+    while (end < text.size() && (isHex ? std::isxdigit(static_cast<unsigned char>(text[end])) != 0
+                                       : std::isdigit(static_cast<unsigned char>(text[end])) != 0))
+        ++end;
+    return text.substr(0, end);
 }
 
 /// The default that the declaration gives, or in proto3 the type's zero. A declared default that does not read as the
@@ -73,7 +85,8 @@ void ReadDefault(PbField& field) {
         field.hasDefault = false;
         break;
     default: {
-        const auto whole = PbIntegers::FromDigits(text);
+        // The integer that the text begins with: a compiler in Lua may write a large one as "1.844674407371e+19".
+        const auto whole = PbIntegers::FromDigits(LeadingInteger(text));
         field.hasDefault = whole.has_value();
         field.defaultBits = whole.value_or(PbIntegers::Whole{0, false}).Bits();
     }
