@@ -52,6 +52,22 @@ constexpr auto OPENING_TIME = 30s, CLOSING_TIME = 5s;
 constexpr auto QUITTING_TIME = 250ms; ///< For last messages and close frames to get out.
 constexpr std::size_t LARGEST_MESSAGE = 64 << 20;
 
+/// Why a connection failed, in words for its reader where the library has only its own.
+std::string Describe(const Failure& failure) {
+    using error = beast::websocket::error;
+    if (failure == asio::error::eof)
+        return "the server hung up";
+    if (failure == error::bad_frame_payload)
+        return "the server sent text that is not UTF-8";
+    if (failure == error::bad_opcode)
+        return "the server sent a frame of no known kind";
+    if (failure == error::message_too_big || failure == error::buffer_overflow)
+        return fmt::format("the server sent a message of more than {} MB", LARGEST_MESSAGE >> 20);
+    if (failure.category() == Failure(error::closed).category())
+        return "the server broke the protocol: " + failure.message();
+    return failure.message();
+}
+
 /// Runs connections on one thread, from the first one until the engine quits.
 class Runner {
 public:
@@ -343,7 +359,7 @@ private:
                 return End(std::string("the certificate was refused: ") + X509_verify_cert_error_string(verdict));
         if (m_State == State::Open && !m_Outbox.IsEmpty())
             ReportFailedSend(failure);
-        End(failure.message());
+        End(Describe(failure));
     }
 
     void EndCleanly() {
