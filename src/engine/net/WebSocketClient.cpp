@@ -35,6 +35,8 @@ public:
     virtual void Open() = 0;
     virtual void Send(std::string_view text) = 0;
     virtual void Close() = 0;
+    /// Adds its socket while the connection is open, with the events that it waits for.
+    virtual void Watch(std::vector<pollfd>& sockets) = 0;
 
     std::atomic<bool> isOver = false;
 };
@@ -86,6 +88,12 @@ protected:
     Runner() = default;
     ~Runner() = default;
 
+    void Watch(std::vector<pollfd>& sockets) const {
+        for (const auto& known : m_Connections)
+            if (const auto connection = known.lock())
+                connection->Watch(sockets);
+    }
+
     /// Asks each connection to close; the context runs out of work once they all have.
     void CloseAll() {
         for (const auto& known : m_Connections)
@@ -132,7 +140,8 @@ private:
     std::future<void> m_Run = std::async(std::launch::async, [this] { Run(); });
 };
 
-/// The main thread, which does what is ready at the start of each frame and whenever a client polls.
+/// The main thread, which does what is ready at the start of each frame, while a frame waits for its time, and whenever
+/// a client polls. Only the connections' own handlers run then: they queue what arrives for the frame to handle.
 class MainThreadRunner final : public Runner {
 public:
     static MainThreadRunner& Instance() {
@@ -142,8 +151,7 @@ public:
 
     void Poll() {
         m_PolledInFrame = Time::FrameCount();
-        if (!m_HasStopped)
-            Console::Guard([this] { Context().poll(); });
+        Read();
     }
 
 private:
@@ -155,11 +163,21 @@ private:
                 Poll();
         });
         FrameStages::s_Shutdown.Connect([this] { Stop(); });
+        FrameStages::s_Sockets = {
+            .watch = [this](std::vector<pollfd>& sockets) { Watch(sockets); },
+            .read = [this] { Read(); },
+        };
+    }
+
+    void Read() {
+        if (!m_HasStopped)
+            Console::Guard([this] { Context().poll(); });
     }
 
     void Stop() {
         if (std::exchange(m_HasStopped, true))
             return;
+        FrameStages::s_Sockets = {};
         CloseAll();
         Console::Guard([this] { Context().run_for(QUITTING_TIME); });
         Context().stop();
@@ -220,6 +238,14 @@ public:
         EndAfter(CLOSING_TIME);
         if (m_Outbox.IsEmpty())
             WriteNext();
+    }
+
+    void Watch(std::vector<pollfd>& sockets) override {
+        // Only an open connection always has a read under way: one that connects or closes waits for the frames.
+        if (m_State != State::Open)
+            return;
+        const short events = m_Outbox.IsEmpty() ? POLLIN : POLLIN | POLLOUT;
+        sockets.push_back({beast::get_lowest_layer(*m_Stream).native_handle(), events, 0});
     }
 
 private:
