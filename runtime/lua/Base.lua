@@ -26,7 +26,13 @@ local function without(listeners, fn)
     return rest
 end
 
+-- A beat called with a dot, UpdateBeat.Add(fn), gets fn as its self.
+local function check_beat(self, member)
+    if getmetatable(self) ~= Beat then error("Beat:" .. member .. ": call it with a colon, as in UpdateBeat:" .. member .. "(fn)", 3) end
+end
+
 function Beat:Add(fn)
+    check_beat(self, "Add")
     if type(fn) ~= "function" then error(self.name .. ":Add: expected function, got " .. type(fn), 2) end
     if self.added[fn] then return end
     self.listeners = without(self.listeners)
@@ -35,6 +41,7 @@ function Beat:Add(fn)
 end
 
 function Beat:Remove(fn)
+    check_beat(self, "Remove")
     if not self.added[fn] then return end
     self.listeners = without(self.listeners, fn)
     self.added[fn] = nil
@@ -58,19 +65,29 @@ local update, late_update, fixed_update = new_beat "UpdateBeat", new_beat "LateU
 Routine = {}
 
 local waiting = {}                                   -- { thread, frame, time }, in the order they began to wait
-local is_routine = setmetatable({}, { __mode = "k" })
+local is_routine = setmetatable({}, { __mode = "k" }) -- true, or "waiting" while queued by a wait
+
+local function queue(thread, frames, seconds)
+    -- Sums of frame times fall a hair short of round numbers.
+    waiting[#waiting + 1] = { thread, Time.frameCount + math.max(frames, 1), Time.time + seconds - 1e-6 }
+end
 
 local function resume(thread, ...)
     local ok, message = coroutine.resume(thread, ...)
-    if not ok then report(debug.traceback(thread, tostring(message))) end
+    if not ok then
+        report(debug.traceback(thread, tostring(message)))
+    elseif coroutine.status(thread) == "suspended" and is_routine[thread] ~= "waiting" then
+        queue(thread, 1, 0) -- A bare coroutine.yield() waits for the next frame.
+    end
+    is_routine[thread] = true
 end
 
 local function wait(name, amount, frames, seconds)
     local thread = coroutine.running()
     if not is_routine[thread] then error("Routine." .. name .. ": call it inside Routine.Start", 3) end
     if type(amount) ~= "number" then error("Routine." .. name .. ": expected number, got " .. type(amount), 3) end
-    -- Sums of frame times fall a hair short of round numbers.
-    waiting[#waiting + 1] = { thread, Time.frameCount + math.max(frames, 1), Time.time + seconds - 1e-6 }
+    queue(thread, frames, seconds)
+    is_routine[thread] = "waiting"
     coroutine.yield()
 end
 
@@ -110,20 +127,42 @@ local function value_type(name, keys, defaults)
 
     function class.New(...)
         local given = { ... }
-        return build(function(_, i)
+        local value = build(function(_, i)
             local number = given[i] or defaults[i] or 0
             if type(number) ~= "number" then error(("Engine.%s.New: expected number, got %s"):format(name, type(number)), 4) end
             return number
         end)
+        return value -- Not a tail call, which would leave out this level and point the error past the caller.
     end
 
-    function class.__add(a, b) return build(function(key) return a[key] + b[key] end) end
-    function class.__sub(a, b) return build(function(key) return a[key] - b[key] end) end
+    -- An error of arithmetic points at the line that wrote it: "Engine.Vector3: cannot add a Vector3 and a string".
+    local function kind(value) return getmetatable(value) == class and name or type(value) end
+    local function operands(a, b, what, other)
+        if kind(a) ~= name or kind(b) ~= other then
+            error(("Engine.%s: cannot %s a %s and a %s"):format(name, what, kind(a), kind(b)), 3)
+        end
+    end
+
+    function class.__add(a, b)
+        operands(a, b, "add", name)
+        return build(function(key) return a[key] + b[key] end)
+    end
+
+    function class.__sub(a, b)
+        operands(a, b, "subtract", name)
+        return build(function(key) return a[key] - b[key] end)
+    end
+
     function class.__unm(a) return a * -1 end
-    function class.__div(a, divisor) return build(function(key) return a[key] / divisor end) end
+
+    function class.__div(a, divisor)
+        operands(a, divisor, "divide", "number")
+        return build(function(key) return a[key] / divisor end)
+    end
 
     function class.__mul(a, factor)
         if type(a) == "number" then a, factor = factor, a end
+        operands(a, factor, "multiply", "number")
         return build(function(key) return a[key] * factor end)
     end
 

@@ -65,7 +65,7 @@ std::string Md5Of(const WebRequest& reply) {
 }
 
 /// How a download ends. Failed comes first, as a worker that throws gives the default.
-enum class Saving { Failed, Saved, Damaged };
+enum class Saving { Failed, Saved, Damaged, DiskFull };
 
 int DownloadTimeout(int contentLength) {
     if (contentLength <= 0)
@@ -156,15 +156,23 @@ Routine COSResyncUtil::SaveObject(const Param& param, const COSObject& entry) {
         Saving saving = Saving::Failed;
         if (request->ErrorText()) {
             Console::Error("[COSResync] cannot fetch '{}': {}", entry.key, *request->ErrorText());
+            if (request->IsDiskFull())
+                saving = Saving::DiskFull;
         } else {
             // A file damaged on the way must not be taken as current: without a side file a later pass fetches it.
             auto committing = QueueUserWorkItem([file, md5 = Md5Of(*request)] {
-                if (!md5.empty() && !file.Holds(md5)) {
+                try {
+                    if (!md5.empty() && !file.Holds(md5)) {
+                        std::filesystem::remove(file.temporary);
+                        return Saving::Damaged;
+                    }
+                    file.Commit(ConvertMd5(md5));
+                    return Saving::Saved;
+                } catch (const DiskFullError& error) {
                     std::filesystem::remove(file.temporary);
-                    return Saving::Damaged;
+                    Console::Error("[COSResync] cannot save '{}': {}", file.path, error.what());
+                    return Saving::DiskFull;
                 }
-                file.Commit(ConvertMd5(md5));
-                return Saving::Saved;
             });
             co_await committing;
             saving = committing.Take();
@@ -176,6 +184,8 @@ Routine COSResyncUtil::SaveObject(const Param& param, const COSObject& entry) {
         if (DEBUG)
             Console::Info("{}", Compose("save: {0}, success: {1}, timeout: {2}", entry.key, saving == Saving::Saved,
                                         request->timeout));
+        if (saving == Saving::DiskFull)
+            throw DiskFullError("cannot save '{}': the disk is full", entry.key);
         if (saving != Saving::Failed || request->IsHttpError() || times >= ERROR_REPEAT_COUNT)
             co_return;
         co_await AddTimer(ERROR_WAIT_TIME);

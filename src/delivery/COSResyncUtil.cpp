@@ -80,6 +80,11 @@ Routine COSResyncUtil::DoStart() {
         for (const std::string& folder : folders) {
             try {
                 co_await SyncFolder(folder);
+            } catch (const DiskFullError& error) {
+                // Each further file would fail in the same way: what is there stays, and the next pass tries again.
+                Console::Error("[COSResync] {}: this pass ends here, and the next begins in {} seconds", error.what(),
+                               REPEAT_WAIT_TIME);
+                break;
             } catch (const std::exception& error) {
                 Console::Exception(error);
             }
@@ -115,6 +120,8 @@ Routine COSResyncUtil::SyncFolder(std::string folder) {
             co_await NeedSaveObject(param, entry, isNeeded);
             if (isNeeded)
                 co_await SaveObject(param, entry);
+        } catch (const DiskFullError&) {
+            throw;
         } catch (const std::exception& error) {
             Console::Exception(error);
             hasFailed = true;

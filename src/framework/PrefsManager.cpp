@@ -11,6 +11,13 @@ std::string StoredText(const std::string& key) {
     return key.empty() ? "" : Preferences::GetString(key);
 }
 
+/// The key that a value is written under. Nil reads as the empty text, under which no script would look for it.
+const std::string& Written(const std::string& key) {
+    if (key.empty())
+        throw ArgumentError("the key must not be nil or empty");
+    return key;
+}
+
 } // namespace
 
 void PrefsManager::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -54,7 +61,7 @@ bool PrefsManager::GetBool(const std::string& key, std::optional<bool> defaultVa
 
 void PrefsManager::SetBool(const std::string& key, bool value) {
     QX_HOOK(PrefsManager, SetBool, key, value);
-    Preferences::SetInt(key, value ? 1 : 0);
+    Preferences::SetInt(Written(key), value ? 1 : 0);
 }
 
 int PrefsManager::GetInt(const std::string& key, std::optional<int> defaultValue) {
@@ -64,7 +71,7 @@ int PrefsManager::GetInt(const std::string& key, std::optional<int> defaultValue
 
 void PrefsManager::SetInt(const std::string& key, int value) {
     QX_HOOK(PrefsManager, SetInt, key, value);
-    Preferences::SetInt(key, value);
+    Preferences::SetInt(Written(key), value);
 }
 
 float PrefsManager::GetFloat(const std::string& key, std::optional<float> defaultValue) {
@@ -74,7 +81,7 @@ float PrefsManager::GetFloat(const std::string& key, std::optional<float> defaul
 
 void PrefsManager::SetFloat(const std::string& key, float value) {
     QX_HOOK(PrefsManager, SetFloat, key, value);
-    Preferences::SetFloat(key, value);
+    Preferences::SetFloat(Written(key), value);
 }
 
 std::string PrefsManager::GetString(const std::string& key, const std::optional<std::string>& defaultValue) {
@@ -84,7 +91,7 @@ std::string PrefsManager::GetString(const std::string& key, const std::optional<
 
 void PrefsManager::SetString(const std::string& key, const std::string& value) {
     QX_HOOK(PrefsManager, SetString, key, value);
-    Preferences::SetString(key, value);
+    Preferences::SetString(Written(key), value);
 }
 
 std::shared_ptr<Object> PrefsManager::GetJsonObject(const Type& type, const std::string& key) {
@@ -101,7 +108,7 @@ std::shared_ptr<Object> PrefsManager::GetJsonObject(const Type& type, const std:
 
 void PrefsManager::SetJsonObject(const std::string& key, const Value& value) {
     QX_HOOK(PrefsManager, SetJsonObject, key, value);
-    Preferences::SetString(key, value.IsNull() ? "" : Json::Write(value));
+    Preferences::SetString(Written(key), value.IsNull() ? "" : Json::Write(value));
 }
 
 std::optional<Bytes> PrefsManager::GetBytes(const std::string& key, std::optional<ByteView> defaultValue) {
@@ -113,7 +120,7 @@ std::optional<Bytes> PrefsManager::GetBytes(const std::string& key, std::optiona
 
 void PrefsManager::SetBytes(const std::string& key, ByteView value) {
     QX_HOOK(PrefsManager, SetBytes, key, value);
-    Preferences::SetString(key, std::string(AsText(value)));
+    Preferences::SetString(Written(key), std::string(AsText(value)));
 }
 
 // What scripts see of the preferences; only the manager itself takes RemoveKey.

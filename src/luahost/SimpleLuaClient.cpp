@@ -1,6 +1,7 @@
 #include "luahost/SimpleLuaClient.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/scene/BeatDriver.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Modules.h"
@@ -39,8 +40,16 @@ void SimpleLuaClient::OnCreate() {
         LuaState::BindClasses();
         BeatDriver::StartScripts(GetSceneObject());
     });
-    StartMain();
-    m_HasStarted = true;
+    try {
+        StartMain();
+        m_HasStarted = true;
+    } catch (const std::exception& error) {
+        Console::Escaped(error.what());
+        // What it set up before the error goes on, and so does the game: say so, or a headless run looks hung.
+        if (!Application::IsQuitting())
+            Console::Warning("Main.lua stopped at that error. The game runs on without the rest of it, until "
+                             "Engine.Quit, --frames, a signal or the window's closing.");
+    }
 }
 
 void SimpleLuaClient::InitLoader() {

@@ -66,6 +66,7 @@ bool DownloadHandlerFileRange::ReceiveData(const Buffer& data, int dataLength) {
         return true;
     } catch (const Error& error) {
         Console::Error("[DownloadHandlerFileRange] ReceiveData error. {}", error.what());
+        m_Refusal = std::current_exception();
         return false;
     }
 }

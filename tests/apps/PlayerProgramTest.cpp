@@ -32,7 +32,9 @@ TEST_F(PlayerProgramTest, StartsForwardsEventsAndShutsDownInOrder) {
 TEST_F(PlayerProgramTest, ExitStatus) {
     EXPECT_EQ(Play("UpdateBeat:Add(function() Engine.Quit(7) error('ignored') end)").status, 7);
     EXPECT_THAT(Play("UpdateBeat:Add(function() Engine.Quit() error({}) end)").output, HasSubstr("Main.lua:1:"));
-    EXPECT_EQ(Process::Run({ProgramPath("qx-player"), "--help"}).status, 0);
+    const auto help = Process::Run({ProgramPath("qx-player"), "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, HasSubstr("Exit status: the code given to Engine.Quit; otherwise 0, or 1 when"));
     EXPECT_EQ(Launch({"--size", "big"})->Wait().status, 2);
     EXPECT_EQ(Launch({"--content", "/nowhere"})->Wait().status, 2);
 
@@ -40,6 +42,7 @@ TEST_F(PlayerProgramTest, ExitStatus) {
     const auto [status, output] = Play("function OnApplicationPause() print('forwarded') end\nerror('broken')");
     EXPECT_EQ(status, 1);
     EXPECT_THAT(output, testing::AllOf(HasSubstr("Main.lua:2: broken\nstack traceback:"), Not(HasSubstr("forwarded"))));
+    EXPECT_THAT(output, HasSubstr("[Warning] Main.lua stopped at that error. The game runs on without the rest of it"));
 
     // A screenshot that cannot be saved fails the run, even one that quit with 0.
     Play("Engine.Quit(0)");
@@ -139,6 +142,21 @@ TEST_F(PlayerProgramTest, ContentForAnotherPlatformSaysSo) {
     EXPECT_EQ(status, 1);
     EXPECT_THAT(output, HasSubstr("The content is for windows, and the device is android: pack it with --platform "
                                   "android, or give the device \"platform\": \"windows\" in its device.json."));
+}
+
+TEST_F(PlayerProgramTest, AWindowedRunWithoutADisplaySaysSoOnceAndHowToRunHeadless) {
+    Source("lua/Main.lua", "Engine.SceneObject.New():Attach(Engine.Camera)");
+    Pack();
+    const auto [status, output] = Process({ProgramPath("qx-player"), "--content", folder.Path("content"), "--data",
+                                           folder.Path("data"), "--frames", "2"},
+                                          {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR="})
+                                      .Wait();
+    EXPECT_EQ(status, 0) << output;
+    const std::string said = "[Warning] There is no display, so the game draws off screen: --headless runs it without "
+                             "a window or sound, and --screenshot saves its last frame.\n";
+    EXPECT_THAT(output, HasSubstr(said));
+    EXPECT_EQ(output.find(said), output.rfind(said));
+    EXPECT_THAT(output, Not(HasSubstr("XDG_RUNTIME_DIR"))) << "a library of the system spoke";
 }
 
 TEST_F(PlayerProgramTest, LoadsTheLibrariesOfDrawingSoundAndHttpOnFirstUse) {

@@ -209,6 +209,35 @@ TEST_F(COSResyncUtilThreadedTest, MisuseIsReportedAndEndsNothing) {
     EXPECT_EQ(Log().find(missing), Log().rfind(missing));
 }
 
+TEST_F(COSResyncUtilThreadedTest, AFullDiskEndsThePassAndKeepsWhatIsThere) {
+    Offer({"a", "b"});
+    Source("lua/Main.lua", folder.Read("src/lua/Main.lua") + R"(
+        UpdateBeat:Add(function() if #shares == 2 then Engine.Quit(0) end end)
+        resync.StartAsync()
+    )");
+    Pack();
+    folder.Write("local/f/b", "old");
+    folder.Write("local/f/b.etag", "\"0\"");
+    const std::string temporary = folder.Path("local/f/b.tmp");
+    const auto [status, output] =
+        Process({"strace", "-f", "-P", temporary, "--inject=write:error=ENOSPC", ProgramPath("qx-player"), "--headless",
+                 "--fixed-step", "--content", folder.Path("content"), "--data", folder.Path("data")},
+                {"ASAN_OPTIONS=detect_leaks=0"}) // The leak check cannot run under a tracer.
+            .Wait();
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr(fmt::format("[COSResync] cannot fetch 'f/b': cannot write '{}': the disk is full",
+                                              temporary)));
+    EXPECT_THAT(output, HasSubstr("[COSResync] cannot save 'f/b': the disk is full: this pass ends here, and the next "
+                                  "begins in 1 seconds"));
+    // Each pass asks for the file once, and none goes on to the next file or folder.
+    const std::string requests = cdn.Requests();
+    EXPECT_THAT(requests, HasSubstr("GET /f/b"));
+    EXPECT_THAT(requests, testing::Not(HasSubstr("GET /f/a")));
+    EXPECT_THAT(requests, testing::Not(HasSubstr("/last/")));
+    EXPECT_EQ(Local("b"), "old|-");
+    EXPECT_FALSE(folder.Exists("local/f/b.tmp"));
+}
+
 using ResyncCrashTest = COSResyncUtilThreadedTest;
 
 TEST_F(ResyncCrashTest, NoFailureOrKillAtAnyFileOperationLeavesALie) {

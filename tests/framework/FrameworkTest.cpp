@@ -222,6 +222,10 @@ TEST_F(FrameworkTest, PreferencesByKind) {
         fails("not valid JSON", prefs.GetJsonObject, prefs, tests.Score, "score")
         ManagerFacade.PrefsManager:DeleteAll()
         equal(prefs:HasKey("n"), false)
+        for set, value in pairs {SetBool = true, SetInt = 1, SetFloat = 1, SetString = "1", SetBytes = "1", SetJsonObject = score} do
+            fails("qx.PrefsManager:" .. set .. ": the key must not be nil or empty", prefs[set], prefs, nil, value)
+        end
+        equal({prefs:HasKey(""), prefs:GetInt(nil, 7)}, {false, 7})
     )");
 }
 

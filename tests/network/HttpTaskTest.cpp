@@ -77,6 +77,7 @@ TEST_F(HttpTaskTest, NoReplyCanSpoilTheTarget) {
         {"/stall", "network", 1500, "task.timeout = 3"},
         {"/long", "network", 200000, "task.timeoutRetryTimes = -1"},
         {"/shrunk", "network", 700, "task.timeoutRetryTimes = -1"},
+        {"/overflowing-length", "network", 500},
         {"/416", "http", 500},
         {"/404", "http", 500},
         {"/500", "http", 500},
@@ -85,6 +86,7 @@ TEST_F(HttpTaskTest, NoReplyCanSpoilTheTarget) {
         {"/no-length", "done"}, // From here on, nothing is resumed.
         {"/range-ignored", "done"},
         {"/cut", "network"},
+        {"/overflowing-length", "network"},
         {"/404", "http"},
         {"/302-nowhere", "http"},
     };
@@ -153,18 +155,27 @@ TEST_F(HttpTaskTest, FileFailuresAreReportedAndLoseNothing) {
     )",
                                        nginx.Url(), folder.Path("files/large")));
     Pack();
-    const auto [status, output] =
-        Process({"strace", "-f", "-P", temporary, "--inject=fdatasync:error=EIO", ProgramPath("qx-player"),
-                 "--headless", "--content", folder.Path("content"), "--data", folder.Path("data")},
-                {"ASAN_OPTIONS=detect_leaks=0"}) // The leak check cannot run under a tracer.
-            .Wait();
-    EXPECT_EQ(status, 0) << output;
+    const auto traced = [&](const std::string& fault) {
+        const auto [status, output] =
+            Process({"strace", "-f", "-P", temporary, "--inject=" + fault, ProgramPath("qx-player"), "--headless",
+                     "--content", folder.Path("content"), "--data", folder.Path("data")},
+                    {"ASAN_OPTIONS=detect_leaks=0"}) // The leak check cannot run under a tracer.
+                .Wait();
+        EXPECT_EQ(status, 0) << output;
+        return output;
+    };
+    std::string output = traced("fdatasync:error=EIO");
     EXPECT_THAT(output, HasSubstr("fdatasync(")); // The download is long enough to be flushed as it grows.
     EXPECT_THAT(output, HasSubstr(fmt::format("HttpTask rename file error. e = cannot flush '{}': Input/output error",
                                               temporary)));
     EXPECT_THAT(output, HasSubstr("error: HttpTask rename file error\n"));
     EXPECT_EQ(Content("large"), "none");
     EXPECT_EQ(Content("large.tmp"), "none");
+
+    output = traced("write:error=ENOSPC");
+    EXPECT_THAT(output, HasSubstr(fmt::format("error: cannot write '{}': the disk is full (No space left on device)\n",
+                                              temporary)));
+    EXPECT_EQ(Content("large"), "none");
 }
 
 TEST_F(HttpTaskTest, ResumesAfterThePlayerIsKilled) {

@@ -49,6 +49,8 @@ const others = {
   '/empty': (request, reply) => whole(reply, ''),
   '/text': (request, reply) => reply.end('héllo'),
   '/hang-up': (request) => request.socket.destroy(),
+  '/overflowing-length': (request) =>
+    request.socket.end(`HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n${'x'.repeat(1000)}`),
   '/307': (request, reply) => request.resume().on('end', () => reply.writeHead(307, {Location: '/echo'}).end()),
   '/echo': async (request, reply) => {
     const body = Buffer.concat(await request.toArray()).toString();

@@ -63,6 +63,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed every random generator but the GUIDs'");
     app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file")
         ->check(CLI::Validator(IsNoFolder, ""));
+    app.footer("Exit status: the code given to Engine.Quit; otherwise 0, or 1 when an error reached the engine (a\n"
+               "screenshot that could not be saved, too); 2 for bad usage or content that is not there. SIGINT and\n"
+               "SIGTERM quit in good order, with 0 when the game is healthy; a second one, or a script that does\n"
+               "not come back to the frame loop within 3 seconds, ends it with 128 + the signal's number.");
 
     return RunProgram(app, argc, argv, [&] {
         QuitOnSignals();

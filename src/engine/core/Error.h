@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace qx {
 
@@ -35,6 +37,20 @@ class SettingError : public Error {
 public:
     using Error::Error;
 };
+
+/// A write found no room left on the disk. Whoever writes file after file stops at it: the next would fail as well.
+class DiskFullError : public Error {
+public:
+    using Error::Error;
+};
+
+/// The Error of a system call on a file that failed with `code`: "cannot write 'a.tmp': No space left on device".
+[[noreturn]] inline void FailOnFile(std::string_view action, const std::string& path, int code = errno) {
+    const std::string reason = std::generic_category().message(code);
+    if (code == ENOSPC || code == EDQUOT)
+        throw DiskFullError("cannot {} '{}': the disk is full ({})", action, path, reason);
+    throw Error("cannot {} '{}': {}", action, path, reason);
+}
 
 /// What a nullable argument holds; an ArgumentError that names the argument when it is null.
 template <class Nullable>

@@ -17,16 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(std::string_view action, const std::string& path) {
-    throw Error("cannot {} '{}': {}", action, path, std::generic_category().message(errno));
-}
-
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags)
         : m_Path(path), m_Descriptor(open(Files::Checked(path).c_str(), flags | O_CLOEXEC, 0666)) {
         if (m_Descriptor < 0)
-            Fail("open", path);
+            FailOnFile("open", path);
     }
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(m_Descriptor); }
@@ -35,14 +31,14 @@ public:
     std::size_t ReadSome(std::span<std::uint8_t> buffer) {
         const ssize_t count = TEMP_FAILURE_RETRY(read(m_Descriptor, buffer.data(), buffer.size()));
         if (count < 0)
-            Fail("read", m_Path);
+            FailOnFile("read", m_Path);
         return count;
     }
 
     Bytes ReadAll() {
         struct stat status {};
         if (fstat(m_Descriptor, &status) != 0)
-            Fail("read", m_Path);
+            FailOnFile("read", m_Path);
         // One byte more than expected, so that the end shows without growing.
         Bytes content(static_cast<std::size_t>(status.st_size) + 1);
         std::size_t size = 0;
@@ -59,14 +55,14 @@ public:
         while (!content.empty()) {
             const ssize_t count = write(m_Descriptor, content.data(), content.size());
             if (count < 0 && errno != EINTR)
-                Fail("write", m_Path);
+                FailOnFile("write", m_Path);
             content = content.subspan(std::max<ssize_t>(count, 0));
         }
     }
 
     void FlushToDisk() {
         if (fsync(m_Descriptor) != 0)
-            Fail("flush", m_Path);
+            FailOnFile("flush", m_Path);
     }
 
 private:
@@ -120,7 +116,7 @@ private:
 
 void Replace(const std::string& temporaryPath, const std::string& path) {
     if (rename(temporaryPath.c_str(), Files::Checked(path).c_str()) != 0)
-        Fail("replace", path);
+        FailOnFile("replace", path);
 }
 
 } // namespace
@@ -192,10 +188,8 @@ void Files::FlushEarly(const std::string& temporaryPath) {
 
 void Files::Commit(const std::string& temporaryPath, const std::string& path) {
     OpenFile(temporaryPath, O_RDONLY).FlushToDisk();
-    if (const int error = s_EarlyFlushes.Take(temporaryPath)) {
-        errno = error;
-        Fail("flush", temporaryPath);
-    }
+    if (const int error = s_EarlyFlushes.Take(temporaryPath))
+        FailOnFile("flush", temporaryPath, error);
     Replace(temporaryPath, path);
 }
 

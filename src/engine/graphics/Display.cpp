@@ -83,10 +83,20 @@ void PollEvents() {
     }
 }
 
+bool HasDisplay() {
+    const auto isSet = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
 bool CreateContext(const LaunchOptions& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (options.headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!HasDisplay()) // Asked for one, the system's libraries would only print errors of their own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -120,7 +130,8 @@ void Display::Open() {
         return;
     FrameStages::s_Events.Connect(PollEvents);
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
-        Console::Warning("There is no display, so the game draws off screen. --screenshot saves its last frame.");
+        Console::Warning("There is no display, so the game draws off screen: --headless runs it without a window or "
+                         "sound, and --screenshot saves its last frame.");
 }
 
 bool Display::IsOpen() {

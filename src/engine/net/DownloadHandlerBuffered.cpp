@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qx {
 
@@ -20,8 +21,11 @@ void DownloadHandlerBuffered::Receive(ByteView chunk) {
         const std::size_t length = std::min(chunk.size(), data->data.size());
         std::copy_n(chunk.data(), length, data->data.data()); // g++ 12's ranges::copy goes byte by byte.
         chunk = chunk.subspan(length);
-        if (!ReceiveData(data, static_cast<int>(length)))
+        if (!ReceiveData(data, static_cast<int>(length))) {
+            if (m_Refusal)
+                std::rethrow_exception(std::exchange(m_Refusal, nullptr));
             throw Error("the download handler could not take the data");
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/net/DownloadHandler.h"
 #include "engine/script/ByteArray.h"
 
+#include <exception>
+
 namespace qx {
 
 /// Hands the body over chunk by chunk, in a buffer that the caller supplies.
@@ -18,6 +20,9 @@ protected:
 
     /// Null once the owner has taken it back, which fails a request that is still running.
     std::shared_ptr<ByteArray> buffer;
+
+    /// Why ReceiveData last gave false, when it says: the request fails with this error.
+    std::exception_ptr m_Refusal;
 };
 
 } // namespace qx

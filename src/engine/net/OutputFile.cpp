@@ -49,7 +49,7 @@ void OutputFile::Close() {
 }
 
 void OutputFile::Fail(std::string_view action) const {
-    throw Error("cannot {} '{}': {}", action, m_Path, std::generic_category().message(errno));
+    FailOnFile(action, m_Path);
 }
 
 QX_CLASS(OutputFile, "Engine.OutputFile") {

@@ -64,6 +64,9 @@ public:
     /// A status of 400 or above; with a download handler, any that brings it no content.
     bool IsHttpError() const { return m_IsHttpError; }
 
+    /// A network error: the download handler found the disk full, which trying again does not mend.
+    bool IsDiskFull() const { return m_IsDiskFull; }
+
     /// Null on success. For an HTTP error it is the status line, such as "HTTP/1.1 404 Not Found".
     const std::optional<std::string>& ErrorText() const { return m_Error; }
 
@@ -91,6 +94,7 @@ private:
     std::shared_ptr<DownloadHandler> m_Handler; ///< The one it was sent with.
     int m_ResponseCode = 0;
     bool m_IsHttpError = false;
+    bool m_IsDiskFull = false;
     std::optional<std::string> m_Error;
     std::int64_t m_DownloadedBytes = 0;
     Bytes m_Data;

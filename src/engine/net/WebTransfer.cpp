@@ -2,10 +2,16 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Strings.h"
 #include "engine/net/OutputFile.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace qx {
@@ -21,6 +27,39 @@ int Seek(void* stream, curl_off_t offset, int origin) {
     return fseeko(static_cast<std::FILE*>(stream), offset, origin) == 0 ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
 }
 
+/// The sockets that libcurl has open, kept alive between requests or in use. Main thread.
+Immortal<std::set<curl_socket_t>> s_Sockets;
+
+int KeepSocket(void*, curl_socket_t socket, curlsocktype) {
+    s_Sockets->insert(socket);
+    return CURL_SOCKOPT_OK;
+}
+
+int CloseSocket(void*, curl_socket_t socket) {
+    s_Sockets->erase(socket);
+    return close(socket);
+}
+
+/// Whether the plain TCP connection from `localPort` to `port` holds bytes that no request has asked for yet.
+bool HoldsUnaskedBytes(int localPort, int port) {
+    for (const curl_socket_t socket : *s_Sockets) {
+        sockaddr_storage local{}, remote{};
+        socklen_t localLength = sizeof local, remoteLength = sizeof remote;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
+            getpeername(socket, reinterpret_cast<sockaddr*>(&remote), &remoteLength) != 0)
+            continue;
+        // The port lies at the same place in IPv4 and IPv6 addresses.
+        const auto portOf = [](const sockaddr_storage& address) {
+            return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+        };
+        if (portOf(local) == localPort && portOf(remote) == port) {
+            char byte = 0;
+            return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, WebRequest::Completion onDone)
@@ -28,9 +67,14 @@ WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, WebRequest::Comple
     try {
         Configure();
     } catch (const Error& error) {
-        m_Failure = error.what();
+        Keep(error);
         result = CURLE_FAILED_INIT;
     }
+}
+
+void WebTransfer::Keep(const std::exception& failure) {
+    m_Failure = failure.what();
+    m_Request->m_IsDiskFull = dynamic_cast<const DiskFullError*>(&failure) != nullptr;
 }
 
 template <class T>
@@ -62,6 +106,10 @@ void WebTransfer::Configure() {
     Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, Callback<&WebTransfer::ReceiveBody>);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_SOCKOPTFUNCTION, KeepSocket);
+    Set(CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+    Set(CURLOPT_PREREQFUNCTION, CheckConnection);
+    Set(CURLOPT_PREREQDATA, this);
     if (const char* roots = std::getenv("SSL_CERT_FILE"); roots && *roots)
         Set(CURLOPT_CAINFO, roots);
 
@@ -128,9 +176,33 @@ std::size_t WebTransfer::Callback(char* data, std::size_t, std::size_t length, v
             return length;
         }
     } catch (const std::exception& error) {
-        self.m_Failure = error.what();
+        self.Keep(error);
     }
     return CURL_WRITEFUNC_ERROR;
+}
+
+int WebTransfer::CheckConnection(void* transfer, char*, char*, int port, int localPort) {
+    auto& self = *static_cast<WebTransfer*>(transfer);
+    const char* scheme = nullptr;
+    curl_easy_getinfo(self.Handle(), CURLINFO_SCHEME, &scheme);
+    // A reply that was longer than it said has left its tail behind, which libcurl would read as the next reply. Such
+    // a request goes out again on a new connection, once, before anything has been sent on the old one. (Under TLS the
+    // bytes waiting may be the session's own, so only plain connections are looked at.)
+    if (self.m_IsRestart || !self.m_StatusLine.empty() || !scheme || ToLower(scheme) != "http" ||
+        !HoldsUnaskedBytes(localPort, port))
+        return CURL_PREREQFUNC_OK;
+    self.m_MustRestart = true;
+    return CURL_PREREQFUNC_ABORT;
+}
+
+bool WebTransfer::Restart() {
+    if (!std::exchange(m_MustRestart, false))
+        return false;
+    m_IsRestart = true;
+    if (m_Upload)
+        std::rewind(m_Upload.get());
+    curl_easy_setopt(Handle(), CURLOPT_FRESH_CONNECT, 1L);
+    return true;
 }
 
 void WebTransfer::ReceiveHeader(std::string_view line) {
@@ -141,7 +213,12 @@ void WebTransfer::ReceiveHeader(std::string_view line) {
         m_Request->m_ResponseCode = static_cast<int>(code);
         m_Request->m_ResponseHeaders.clear();
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-        m_Request->m_ResponseHeaders[ToLower(line.substr(0, colon))] = Trim(line.substr(colon + 1));
+        const std::string name = ToLower(line.substr(0, colon));
+        const std::string_view value = Trim(line.substr(colon + 1));
+        // libcurl would read a length that overflows as none, and take whatever comes until the close as the body.
+        if (name == "content-length" && ParseInteger<std::int64_t>(value).value_or(-1) < 0)
+            throw Error("the reply's Content-Length {} is no length of bytes", value);
+        m_Request->m_ResponseHeaders[name] = std::string(value);
     }
 }
 
@@ -171,7 +248,7 @@ void WebTransfer::HandOverRest() {
         if (!m_Gathered.empty() && !m_Failure && !m_Request->IsDone())
             HandOver();
     } catch (const std::exception& error) {
-        m_Failure = error.what();
+        Keep(error);
         result = CURLE_WRITE_ERROR;
     }
 }
@@ -194,7 +271,8 @@ void WebTransfer::Finish() {
         try {
             BegunHandler().CompleteContent();
         } catch (const std::exception& error) {
-            request.m_Error = error.what();
+            Keep(error);
+            request.m_Error = m_Failure;
         }
     }
     if (request.m_Error && request.m_Handler)

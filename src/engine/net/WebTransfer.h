@@ -24,6 +24,10 @@ public:
     /// Gives the request its outcome and calls its completion.
     void Finish();
 
+    /// Whether the transfer, which libcurl has just ended, is to run again from the start on a new connection: the one
+    /// it was given held the tail of an earlier reply. It is then ready to be added again.
+    bool Restart();
+
 private:
     struct Free {
         void operator()(curl_slist* headers) const { curl_slist_free_all(headers); }
@@ -43,6 +47,8 @@ private:
     /// Makes a libcurl callback of a method: an exception fails the transfer.
     template <void (WebTransfer::*RECEIVE)(std::string_view)>
     static std::size_t Callback(char* data, std::size_t, std::size_t length, void* transfer);
+    static int CheckConnection(void* transfer, char*, char*, int port, int localPort);
+    void Keep(const std::exception& failure);
     void ReceiveHeader(std::string_view line);
     void ReceiveBody(std::string_view chunk);
     void HandOver();
@@ -57,6 +63,7 @@ private:
     std::optional<std::string> m_Failure; ///< One of our own, which says more than libcurl's.
     char m_CurlError[CURL_ERROR_SIZE] = {};
     bool m_HasBegun = false;
+    bool m_MustRestart = false, m_IsRestart = false;
 
     std::unique_ptr<curl_slist, Free> m_Headers;
     std::unique_ptr<curl_mime, Free> m_Form;

@@ -42,7 +42,11 @@ void Advance() {
     while (const CURLMsg* message = curl_multi_info_read(s_Multi, &count)) {
         WebTransfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        transfer->result = message->data.result;
+        if (!transfer->Restart())
+            transfer->result = message->data.result;
+        else if (curl_multi_remove_handle(s_Multi, transfer->Handle()) != CURLM_OK ||
+                 curl_multi_add_handle(s_Multi, transfer->Handle()) != CURLM_OK)
+            transfer->result = CURLE_FAILED_INIT;
     }
     for (WebTransfer& transfer : *s_Running)
         transfer.HandOverRest();

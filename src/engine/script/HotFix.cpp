@@ -144,9 +144,12 @@ void HookSite::ThrowBadResult(std::string_view why) const {
 
 void HotFix::Set(const std::string& className, const std::string& method, int flag,
                  const std::optional<LuaFunction>& function) {
-    if (flag < 0)
-        throw ArgumentError("the flag {} is negative", flag);
-    if (flag != 0 && !function)
+    constexpr Flag FLAGS[] = {OFF, AFTER, BEFORE, INSTEAD, AFTER_BASE, BEFORE_BASE};
+    if (std::ranges::find(FLAGS, flag) == std::end(FLAGS))
+        throw ArgumentError("the flag {} is none of 0 (off), 1 (after), 2 (before), 4 (instead), 8 and 16 (instead of "
+                            "an overriding method, after or before its base)",
+                            flag);
+    if (flag != OFF && !function)
         throw ArgumentError("the flag {} needs a function", flag);
 
     const std::vector<std::string> pieces = Split(method, '#');
@@ -170,7 +173,8 @@ void HotFix::Set(const std::string& className, const std::string& method, int fl
         sites = {sites[number - 1]};
     }
 
-    const auto patch = flag != 0 ? std::make_shared<HookSite::Patch>(HookSite::Patch{flag, *function}) : nullptr;
+    const auto patch =
+        flag != OFF ? std::make_shared<HookSite::Patch>(HookSite::Patch{static_cast<Flag>(flag), *function}) : nullptr;
     for (HookSite* site : sites) {
         if (!site->m_Patch)
             site->m_Patch = new std::shared_ptr<HookSite::Patch>();

@@ -10,6 +10,16 @@ namespace qx {
 /// The hot-fix station: scripts patch native methods through it. See docs/scripting.md for the flags.
 class HotFix {
 public:
+    /// When a patch's script function runs. Scripts pass these numbers.
+    enum Flag : int {
+        OFF = 0,         ///< Never: the patch is taken off.
+        AFTER = 1,       ///< After the method's body, whose result is returned.
+        BEFORE = 2,      ///< Before the body.
+        INSTEAD = 4,     ///< In place of the body, giving the result; the only flag a routine honours.
+        AFTER_BASE = 8,  ///< In place of an overriding method's body, after the base's.
+        BEFORE_BASE = 16 ///< In place of an overriding method's body, before the base's.
+    };
+
     /// `method` is a bare name for all its overloads, or "Name#2" for the second in the order of their parameter
     /// lists: fewer parameters first, then by the text of their types. Flag 0 takes the patch off.
     static void Set(const std::string& className, const std::string& method, int flag,
@@ -39,7 +49,7 @@ public:
     std::string Parameters() const;
 
     struct Patch {
-        int flag;
+        HotFix::Flag flag;
         LuaFunction function;
         LuaRef result; ///< Keeps alive whatever a returned reference points into.
         bool isRunning = false;
@@ -68,14 +78,14 @@ public:
     [[gnu::cold, gnu::noinline]] Result Run(Body<Result> body, Body<Result> base, const Args&... args) {
         const std::shared_ptr<Patch> patch = *m_Patch;
         const auto script = [&] { CallScript(*patch, args...); };
-        if (patch->flag == 1)
+        if (patch->flag == HotFix::AFTER)
             return Then<Result>([&]() -> Result { return CallBody(body); }, script);
-        if (patch->flag == 8 && base.call)
+        if (patch->flag == HotFix::AFTER_BASE && base.call)
             base.call(base.closure);
         script();
-        if (patch->flag == 2)
+        if (patch->flag == HotFix::BEFORE)
             return CallBody(body);
-        if (patch->flag == 16 && base.call)
+        if (patch->flag == HotFix::BEFORE_BASE && base.call)
             base.call(base.closure);
         return ResultOf<Result>(*patch);
     }
@@ -84,9 +94,9 @@ public:
     template <class... Args>
     [[gnu::cold, gnu::noinline]] bool RunInstead(const Args&... args) {
         const std::shared_ptr<Patch> patch = *m_Patch;
-        if (patch->flag == 4)
+        if (patch->flag == HotFix::INSTEAD)
             CallScript(*patch, args...);
-        return patch->flag == 4;
+        return patch->flag == HotFix::INSTEAD;
     }
 
 private:

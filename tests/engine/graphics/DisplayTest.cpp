@@ -28,7 +28,7 @@ protected:
 
 TEST_F(DisplayTest, SaysThatItDrawsOffScreenAndForwardsTheWindowsEvents) {
     Step();
-    EXPECT_THAT(Log(), HasSubstr("[Warning] There is no display, so the game draws off screen."));
+    EXPECT_THAT(Log(), HasSubstr("[Warning] There is no display, so the game draws off screen: --headless"));
     Lua(R"(seen = {}
            for _, name in ipairs {"Pause", "Focus", "KeyDown_Escape"} do
                _G["OnApplication" .. name] = function(value) table.insert(seen, name .. " " .. tostring(value)) end

@@ -75,6 +75,26 @@ TEST_F(WebRequestTest, WhatCannotBeAskedIsANetworkError) {
     EXPECT_THROW(WebRequest::Get(server.Url())->SetRequestHeader("A", "b\r\nInjected: c"), ArgumentError);
 }
 
+TEST_F(WebRequestTest, AReplyLongerThanItSaysHurtsNoLaterRequest) {
+    NodePeer server("faulty-http.js");
+    for (const auto& next :
+         {WebRequest::Get(server.Url() + "/next"), WebRequest::Post(server.Url() + "/next", ToBytes("{}"))}) {
+        EXPECT_EQ(Finish(WebRequest::Get(server.Url() + "/longer-than-said"))->Text(), "12345");
+        server.WaitForLine("tail sent");
+        EXPECT_EQ(Finish(next)->ErrorText(), std::nullopt);
+        EXPECT_EQ(next->Text(), "ok");
+    }
+    server.WaitForLine("POST /next");
+    EXPECT_THAT(server.Output(), testing::HasSubstr("GET /next\nGET /longer-than-said\ntail sent\nPOST /next {}\n"));
+}
+
+TEST_F(WebRequestTest, ALengthThatOverflowsIsAFailure) {
+    const NodePeer server("http.js");
+    const auto request = Finish(WebRequest::Get(server.Url() + "/overflowing-length"));
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_EQ(request->ErrorText(), "the reply's Content-Length 99999999999999999999 is no length of bytes");
+}
+
 TEST_F(WebRequestTest, AbortingRemovesThePartialFileAndReportsNothing) {
     const NodePeer server("http.js");
     Start();

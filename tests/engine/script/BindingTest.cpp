@@ -191,6 +191,9 @@ TEST_F(HotFixTest, TheFlagSaysWhenTheScriptRuns) {
             HotFix.Set("tests.Dog", "Feed", flag, function(self, amount) return self.fed end)
             equal({dog:Feed(1), dog.fed}, {seen, 1})
         end
+        for _, flag in ipairs {-1, 3, 5, 32} do
+            fails("HotFix.Set: the flag " .. flag .. " is none of 0", HotFix.Set, "tests.Dog", "Bark", flag, print)
+        end
     )");
 }
 

@@ -24,8 +24,8 @@ protected:
 };
 
 TEST_F(PbWireTest, GeneratedCodeHelpersAgreeWithProtoc) {
-    Theirs(R"(u32: 300 i32: -2 s32: -3 u64: 18446744073709551615 i64: -9007199254740993 s64: -4611686018427387905
-        f32: 4294967295 f64: 18446744073709551615 sf32: -5 sf64: -9223372036854775808 fl: 0.5 db: -1.25 on: true
+    Theirs(R"(u32: 300 i32: -2 s32: -3 u64: 18446744073709551615 i64: -9007199254740993 s64: -2251799813685249
+        f32: 4294967295 f64: 18446744073709549568 sf32: -5 sf64: -9223372036854775808 fl: 0.5 db: -1.25 on: true
         text: "hé" inner { u32: 1 })");
     Lua(R"lua(
         local S = string.byte
@@ -49,14 +49,14 @@ TEST_F(PbWireTest, GeneratedCodeHelpersAgreeWithProtoc) {
             {3, 0, zigzag32, -3, unzigzag32},
             {4, 0, pb.varint_encoder64, 18446744073709551615ULL, pb.varint_decoder64},
             {5, 0, pb.signed_varint_encoder64, -9007199254740993LL, pb.signed_varint_decoder64},
-            {6, 0, zigzag64, -4611686018427387905LL, unzigzag64},
+            {6, 0, zigzag64, -2251799813685249, unzigzag64},
             {7, 5, fixed("I", 4)}, {8, 1, fixed("Q", 8)}, {9, 5, fixed("i", 4)}, {10, 1, fixed("q", 8)},
             {11, 5, fixed("f", 4)}, {12, 1, fixed("d", 8)},
             {13, 0, pb.varint_encoder, 1, pb.varint_decoder},
             {14, 2, bytes, "hé", unbytes},
             {15, 2, bytes, "\8\1", unbytes},
         }
-        local fixedValues = {[7] = 4294967295, [8] = 18446744073709551615ULL, [9] = -5, [10] = -0x7FFFFFFFFFFFFFFFLL - 1,
+        local fixedValues = {[7] = 4294967295, [8] = 2^64 - 2048, [9] = -5, [10] = -2^63,
                              [11] = 0.5, [12] = -1.25}
         for _, row in ipairs(rows) do
             if fixedValues[row[1]] then row[5], row[4] = row[4], fixedValues[row[1]] end
@@ -85,49 +85,143 @@ TEST_F(PbWireTest, GeneratedCodeHelpersAgreeWithProtoc) {
 
 TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
     Lua(R"lua(
+        OURS = true
+        local S = string.byte
+        local function bytes(fn, ...)
+            local out = {}
+            fn(function(text) out[#out + 1] = text end, ...)
+            return table.concat(out)
+        end
+        -- Numbers in and out as C converts them: unsigned ones up to 2^64, a 32-bit one keeping the low bits of the
+        -- signed 64-bit value, and a 64-bit result as a plain number.
         for _, row in ipairs{
-            {pb.varint_size, 0, 1}, {pb.varint_size, 127, 1}, {pb.varint_size, 128, 2}, {pb.varint_size, 2^32, 5},
-            {pb.varint_size, 18446744073709551615ULL, 10}, {pb.signed_varint_size, -1, 10}, {pb.signed_varint_size, 1, 1},
-            {pb.zig_zag_encode32, -1, 1}, {pb.zig_zag_encode32, 2147483647, 4294967294},
-            {pb.zig_zag_decode32, 4294967295, -2147483648}, {pb.zig_zag_decode32, 2, 1},
-            {pb.zig_zag_encode64, -1LL, 1ULL}, {pb.zig_zag_encode64, 0x7FFFFFFFFFFFFFFFLL, 18446744073709551614ULL},
-            {pb.zig_zag_decode64, 18446744073709551615ULL, -0x7FFFFFFFFFFFFFFFLL - 1}, {pb.zig_zag_decode64, 4, 2LL},
+            {pb.zig_zag_encode32, -1, 1}, {pb.zig_zag_encode32, 2147483647, 4294967294}, {pb.zig_zag_encode32, 2^31, 4294967295},
+            {pb.zig_zag_encode32, 4294967295, 1}, {pb.zig_zag_encode32, -2^31 - 1, 4294967294}, {pb.zig_zag_encode32, "-3", 5},
+            {pb.zig_zag_decode32, 4294967295, -2147483648}, {pb.zig_zag_decode32, 2, 1}, {pb.zig_zag_decode32, -1, -2147483648},
+            {pb.zig_zag_decode32, -2.7, 2147483647}, {pb.zig_zag_decode32, 2^40 + 3, -2},
+            {pb.zig_zag_encode64, -1, 1}, {pb.zig_zag_encode64, 2^31, 2^32}, {pb.zig_zag_encode64, 2^62, -2^63},
+            {pb.zig_zag_encode64, -2^53, 2^54 - 1}, {pb.zig_zag_decode64, -1, -2^63}, {pb.zig_zag_decode64, 4, 2},
+            {pb.zig_zag_decode64, 1.5e19, 7.5e18}, {pb.zig_zag_decode64, -2^31, 2^63 - 2^30},
         } do
             local result = row[1](row[2])
-            equal(result, row[3])
-            equal(type(result), type(row[3]))
+            equal({row[2], result, type(result)}, {row[2], row[3], "number"})
         end
-        equal({pb.signed_varint_decoder("\254\255\255\255\255\255\255\255\255\1", 0)}, {-2, 10})
-        equal({pb.varint_decoder("\255\255\255\255\255\1", 0)}, {4294967295, 6})
-        equal({pb.read_tag("..\200\1.", 2)}, {"\200\1", 4})
+        for _, row in ipairs{
+            {pb.varint_encoder, -1, "\255\255\255\255\255\255\255\255\255\1"}, {pb.varint_encoder, 1.5e19, "\128\128\240\246\236\144\173\149\208\1"},
+            {pb.varint_encoder, "12", "\12"}, {pb.varint_encoder, -2.7, "\254\255\255\255\255\255\255\255\255\1"},
+            {pb.signed_varint_encoder, -2^63, "\128\128\128\128\128\128\128\128\128\1"}, {pb.signed_varint_encoder, 300, "\172\2"},
+            {pb.struct_pack, S "i", -1, "\255\255\255\255"}, {pb.struct_pack, S "i", 2^31 - 0.5, "\255\255\255\127"},
+            {pb.struct_pack, S "I", -2^31 - 1, "\255\255\255\127"}, {pb.struct_pack, S "I", 2^32 + 2, "\2\0\0\0"},
+            {pb.struct_pack, S "q", -2^63, "\0\0\0\0\0\0\0\128"}, {pb.struct_pack, S "Q", 1.5e19, "\0\0\220\206\134\180\42\208"},
+            {pb.struct_pack, S "Q", -1, "\255\255\255\255\255\255\255\255"}, {pb.struct_pack, S "f", "0.5", "\0\0\0\63"},
+            {pb.struct_pack, S "d", -1, "\0\0\0\0\0\0\240\191"},
+        } do
+            equal({row[#row - 1], bytes(unpack(row, 1, #row - 1))}, {row[#row - 1], row[#row]})
+        end
+        local ones = ("\255"):rep(9) .. "\1"
+        equal({pb.varint_decoder(ones, 0)}, {2^64, 10})
+        equal({pb.signed_varint_decoder(ones, 0)}, {-1, 10})
+        -- protoc's int64 1735689600000 and sint64 -1735689600001 keep every bit
+        equal({pb.signed_varint_decoder("\128\248\165\249\193\50", 0)}, {1735689600000, 6})
+        equal(pb.zig_zag_decode64(pb.varint_decoder("\129\240\203\242\131\101", 0)), -1735689600001)
+        equal({pb.varint_decoder("\128\128\128\128\128\128\128\128\128\2", 0)}, {0, 10})
+        equal({pb.varint_decoder("\255\255\255\255\15", "0")}, {4294967295, 5})
+        equal({pb.read_tag("..\200\1.", 2.5), pb.read_tag(("\128"):rep(11) .. "\1", 0)}, {"\200\1", ("\128"):rep(11) .. "\1", 12})
+        equal({pb.struct_unpack(S "q", "\0\0\0\0\0\0\240\191", 0), pb.struct_unpack(S "Q", ("\255"):rep(8), 0),
+               pb.struct_unpack(S "i", "x\255\255\255\255", 1), pb.struct_unpack(S "I", "\255\255\255\255", 0)},
+              {-4616189618054758400, 2^64, -1, 4294967295})
 
         local io = pb.new_iostring()
-        io:write("hello") io:write(" you")
-        equal({#io, tostring(io), io:sub(1, 5), io:sub(7, 9), io:sub(3, 2)}, {9, "hello you", "hello", "you", ""})
+        io:write("hello") io:write(12) io:write(1.5) io:write("a", "b")
+        equal({#io, tostring(io), io:sub(1, 5), io:sub("6", 7), io:sub(1.5, 2.5), io:sub(11, 11)}, {11, "hello121.5a", "hello", "12", "he", "a"})
         io:clear()
         equal({#io, tostring(io)}, {0, ""})
+        equal(getmetatable(io).__index, getmetatable(io))
 
         local function write() end
         for _, case in ipairs{
-            {"pb.varint_decoder: the varint at 0 runs past the end of the 2 bytes", pb.varint_decoder, "\128\128", 0},
-            {"runs past the end of the 11 bytes", pb.signed_varint_decoder64, ("\255"):rep(11), 0},
-            {"the position 1 lies outside the 1 bytes", pb.read_tag, "\8", 1},
-            {"lies outside the 0 bytes", pb.varint_decoder, "", 0},
-            {"the position -1 lies outside", pb.varint_decoder64, "\8", -1},
-            {"the 8 bytes at 2 run past the end of the 9 bytes", pb.struct_unpack, string.byte "d", "123456789", 2},
             {"the format 120 is none of", pb.struct_pack, write, string.byte "x", 1},
-            {"pb.struct_pack: argument 3: 4294967296 does not fit an unsigned 32-bit", pb.struct_pack, write,
-             string.byte "I", 2^32},
             {"argument 1: expected a function that writes, got boolean", pb.varint_encoder, false, 1},
-            {"pb.zig_zag_encode32: argument 1: 2147483648 does not fit a signed 32-bit", pb.zig_zag_encode32, 2^31},
+            {"argument 2: expected a number, got string", pb.varint_encoder, write, "#5"},
+            {"argument 1: expected a number, got boolean", pb.zig_zag_encode32, true},
             {"argument 1: expected a string, pb.slice or pb.buffer, got table", pb.varint_decoder, {}, 0},
-            {"expected an integer", pb.signed_varint_encoder, write, "12"},
-            {"the bytes 0 to 1 lie outside the 0", io.sub, pb.new_iostring(), 0, 1},
+            {"the bytes 3 to 2 lie outside the 0", io.sub, pb.new_iostring(), 3, 2},
             {"expected pb.IOString, got table", io.write, {}, "a"},
             {"broken", pb.varint_encoder, function() error("broken") end, 1},
         } do
             fails(unpack(case))
         end
+        if OURS then -- where C leaves the result undefined, or the reading would leave the bytes
+            for _, case in ipairs{
+                {"argument 2: 1.8446744073709552e+19 lies beyond the unsigned 64-bit integers", pb.varint_encoder, write, 2^64},
+                {"argument 2: 9.223372036854776e+18 lies beyond the signed 64-bit", pb.signed_varint_encoder, write, 2^63},
+                {"argument 1: inf lies beyond", pb.zig_zag_encode32, 1 / 0},
+                {"argument 3: 2147483648 lies beyond the signed 32-bit integers", pb.struct_pack, write, S "i", 2^31},
+                {"runs past the end of the 11 bytes, or past 10 bytes", pb.signed_varint_decoder, ("\128"):rep(10) .. "\1", 0},
+                {"the bytes 0 to 1 lie outside the 0", io.sub, io, 0, 1},
+                {"pb.varint_decoder: the varint at 0 runs past the end of the 2 bytes", pb.varint_decoder, "\128\128", 0},
+                {"pb.read_tag: the key at 1 runs past the end of the 3 bytes", pb.read_tag, "\1\128\128", 1},
+                {"the position 1 lies outside the 1 bytes", pb.read_tag, "\8", 1},
+                {"lies outside the 0 bytes", pb.varint_decoder, "", 0},
+                {"the position -1 lies outside", pb.varint_decoder64, "\8", -1},
+                {"the 8 bytes at 2 run past the end of the 9 bytes", pb.struct_unpack, string.byte "d", "123456789", 2},
+            } do
+                fails(unpack(case))
+            end
+        end
+        if OURS then -- the forms that other runtimes call: sizes, and 64-bit values that keep every digit
+            for _, row in ipairs{
+                {pb.varint_size, 0, 1}, {pb.varint_size, 127, 1}, {pb.varint_size, 128, 2}, {pb.varint_size, 2^32, 5},
+                {pb.varint_size, 18446744073709551615ULL, 10}, {pb.signed_varint_size, -1, 10}, {pb.signed_varint_size, 1, 1},
+            } do
+                equal(row[1](row[2]), row[3])
+            end
+            equal({pb.varint_decoder64("\1", 0), pb.varint_decoder64(ones, 0), pb.signed_varint_decoder64("\1", 0),
+                   pb.signed_varint_decoder64(ones, 0)}, {1ULL, 18446744073709551615ULL, 1LL, -1LL, 10})
+            equal({type(pb.varint_decoder64("\1", 0)), type(pb.signed_varint_decoder64("\1", 0))}, {"cdata", "cdata"})
+            equal({bytes(pb.varint_encoder64, 18446744073709551615ULL), bytes(pb.signed_varint_encoder64, -2LL)},
+                  {ones, "\254" .. ("\255"):rep(8) .. "\1"})
+        end
+    )lua");
+}
+
+TEST_F(PbWireTest, FieldsTakeNumbersAsCConvertsThem) {
+    folder.Write("m.proto", R"(syntax = "proto2"; enum E { A = 0; B = 1; }
+        message M {
+            optional bool b = 1; optional int32 i32 = 2; optional uint32 u32 = 3; optional int64 i64 = 4;
+            optional uint64 u64 = 5; optional double d = 6; optional float f = 7; optional sint32 s32 = 8;
+            optional fixed32 x32 = 9; optional E e = 10; optional fixed64 x64 = 11;
+        })");
+    const auto result = Process::Run({"sh", "-c", "cd \"$0\" && protoc m.proto -o m.pb", folder.Path("")});
+    ASSERT_EQ(result.status, 0) << result.output;
+    Lua(R"lua(
+        assert(pb.loadfile(TEMP .. "/m.pb"))
+        -- field, value, bytes: an integer is taken as 64 bits and a narrower field keeps the low ones, an enum
+        -- keeps all 64, a real takes what reads as a number, and a bool any value by its truth
+        for _, row in ipairs{
+            {"u32", -1, "18 FF FF FF FF 0F"}, {"i32", 0xFFFFFFFF, "10 FF FF FF FF FF FF FF FF FF 01"}, {"i32", 2^40 + 5, "10 05"},
+            {"i32", "#4294967295", "10 FF FF FF FF FF FF FF FF FF 01"}, {"u32", "12", "18 0C"}, {"u32", " 0x10 ", "18 10"},
+            {"s32", "1.5", "40 02"}, {"x32", -1, "4D FF FF FF FF"}, {"i64", "", "20 00"}, {"i64", "--7", "20 07"},
+            {"u64", -1, "28 FF FF FF FF FF FF FF FF FF 01"}, {"u64", "#-0x8000000000000000", "28 80 80 80 80 80 80 80 80 80 01"},
+            {"e", "#4294967295", "50 FF FF FF FF 0F"}, {"e", 2^40, "50 80 80 80 80 80 20"}, {"e", 1.5e19, "50 80 80 F0 F6 EC 90 AD 95 D0 01"},
+            {"e", -1, "50 FF FF FF FF FF FF FF FF FF 01"}, {"e", "B", "50 01"}, {"d", "12", "31 00 00 00 00 00 00 28 40"},
+            {"f", " 7 ", "3D 00 00 E0 40"}, {"b", 0, "08 01"}, {"b", "false", "08 01"}, {"b", {}, "08 01"}, {"b", false, "08 00"},
+        } do
+            equal({row[1], row[2], pb.tohex(pb.encode("M", {[row[1]] = row[2]}))}, row)
+        end
+        for _, case in ipairs{
+            {"M.i32: expected an integer for int32", {i32 = "abc"}}, {"M.i64: expected an integer for int64", {i64 = true}},
+            {"M.u64: expected an integer for uint64", {u64 = 1e19}}, {"M.d: expected a number", {d = "#1"}},
+            {"M.e: E has no value '#x'", {e = "#x"}},
+        } do
+            fails(case[1], pb.encode, "M", case[2])
+        end
+        -- 64-bit fields decode as the signed value of their bits, or with int64_as_string as texts
+        local bytes = pb.encode("M", {u64 = "#18446744073709551615", x64 = "#0x8000000000000000", i64 = 2^53})
+        equal(pb.decode("M", bytes), {u64 = -1, x64 = -2^63, i64 = 2^53})
+        pb.option "int64_as_string"
+        equal(pb.decode("M", bytes), {u64 = "#18446744073709551615", x64 = "#9223372036854775808", i64 = "#9007199254740992"})
+        pb.option "int64_as_number"
     )lua");
 }
 
@@ -143,6 +237,14 @@ TEST_F(PbWireTest, BuffersWriteAndSlicesReadEveryFormat) {
             {"u", 4294967295, "FF FF FF FF 0F"}, {"x", 4294967295, "FF FF FF FF"}, {"y", -5, "FB FF FF FF"},
             {"I", -2^53, "80 80 80 80 80 80 80 F0 FF 01"}, {"J", "#-2", "03", -2}, {"U", 5ULL, "05", 5},
             {"X", "#0x10", "10 00 00 00 00 00 00 00", 16}, {"Y", -3LL, "FD FF FF FF FF FF FF FF", -3},
+            -- Integers are taken as 64 bits, and 32-bit letters keep the low ones; a 64-bit one comes back signed.
+            {"u", -1, "FF FF FF FF 0F", 4294967295}, {"i", 4294967295, "FF FF FF FF FF FF FF FF FF 01", -1},
+            {"j", 4294967295, "01", -1}, {"x", 2^40 + 1, "01 00 00 00", 1}, {"y", "#0xFFFFFFFF", "FF FF FF FF", -1},
+            {"d", "12", "0C 00 00 00", 12}, {"v", "#-0x8000000000000000", "80 80 80 80 80 80 80 80 80 01", -2^63},
+            {"U", "#18446744073709551615", "FF FF FF FF FF FF FF FF FF 01", -1}, {"q", 2^53 + 2, "02 00 00 00 00 00 20 00"},
+            {"F", "1.5", "00 00 00 00 00 00 F8 3F", 1.5}, {"f", " 2 ", "00 00 00 40", 2},
+            -- A bool takes any value by its truth.
+            {"b", 0, "01", true}, {"b", "false", "01", true}, {"b", {}, "01", true},
         } do
             local letter, value, hex, back = unpack(row)
             if back == nil then back = value end
@@ -187,18 +289,79 @@ TEST_F(PbWireTest, SlicesWalkWhatProtocWrote) {
         equal({#s, s:leave(), #s}, {0, s, 7})
         equal(s:unpack("v"), 130)
         equal({s:enter():unpack("jjjj")}, {1, -2, 300, nil})
-        equal({s:leave(5)}, {s, 1})
-        equal(#s, 0)
-
-        s = slice.new("abcdef", 2, -2)
-        equal({#s, s:result(), s:result(2, -2), s:result(-1), s:result(3, 2)}, {4, "bcde", "cd", "e", ""})
-        equal({s:unpack("@c@", 2)}, {1, "bc", 3})
-        equal({s:unpack("*@c", -1, 1)}, {4, "e"})
-        equal({s:unpack("+@+@+@*@", -10, 99, 0x7FFFFFFFFFFFFFFFLL, 2)}, {1, 5, 5, 2})
-        equal(s:enter(2, 3):result(), "de")
-        equal({{s:level(1)}, {s:level(2)}, {s:level(-1)}, {s:level(3)}}, {{2, 1, 4}, {3, 3, 4}, {3, 3, 4}, {}})
         equal({s:leave()}, {s, 1})
-        equal(s:result(), "cde")
+        equal(#s, 0)
+    )lua");
+}
+
+// Ranges count from the start of the view, level 0 is all the bytes, and no view reaches outside them.
+TEST_F(PbWireTest, SlicesKeepAStackOfViews) {
+    Lua(R"lua(
+        OURS = true
+        local slice = require "pb.slice"
+        -- level 0 to the current one: position, start and end of each view
+        local function views(s)
+            local all = {}
+            for n = 0, s:level() do all[#all + 1] = {s:level(n)} end
+            return all
+        end
+        for _, row in ipairs{
+            {function() local s = slice.new("abcdef", 2, -2) return {views(s), #s, s:result(), s:unpack("@c@", 2)} end,
+             {{{1, 1, 6}, {2, 1, 5}}, 4, "bcde", 2, "bc", 4}},
+            {function() local s = slice("abcd", 5) return {views(s), #s, s:unpack("@v")} end, {{{1, 1, 4}, {5, 1, 4}}, 0, 5, nil}},
+            {function() local s = slice() return {views(s), #s, s:unpack("@v")} end, {{{1, 1, 0}}, 0, 1, nil}},
+            -- "*" counts from the start of the view, or back from its end; "+" may step back before the view.
+            {function() local s = slice("abcdef", 3, 4)
+                 return {{s:unpack("*@", 0)}, {s:unpack("*@", 9)}, {s:unpack("*c", -1, 1)}, {s:unpack("+@c", -3, 1)}, {s:unpack("+@", 9)}}
+             end, {{1}, {5}, {"d"}, {2, "b"}, {5}}},
+            {function() local s = slice("ab\2xyz") s:unpack("cc", 1, 1) s:enter() return {s:unpack("+@c@", -2, 1)} end, {-1, "b", 0}},
+            -- enter(i, j) counts from the start of the view what its position has left
+            {function() local s = slice("\2\1\2\3") s:unpack("v") s:enter(1) return {views(s), #s, s:result(), s:unpack("@vvvv")} end,
+             {{{1, 1, 4}, {2, 1, 4}, {1, 2, 3}}, 3, "\2\1\2", 0, 2, 1, 2, nil}},
+            {function() local s = slice("abcd") s:enter(99) return {views(s), #s, s:unpack("@c", 1)} end,
+             {{{1, 1, 4}, {1, 1, 4}, {99, 1, 98}}, 0, 99, nil}},
+            {function() local s = slice("abcd") s:unpack("c", 1) s:enter(-2) return {views(s), s:result()} end,
+             {{{1, 1, 4}, {2, 1, 4}, {2, 2, 3}}, "bc"}},
+            {function() local s = slice("ab\2xyz", 3) s:enter() return {views(s), s:unpack("@cc@", 1, 1)} end,
+             {{{1, 1, 6}, {6, 1, 6}, {4, 4, 5}}, 1, "x", "y", 3}},
+            -- leave(n) goes back n views, negative ones counted from the top; leaving them all leaves all the bytes
+            {function() local s = slice("\3\1\2\3\0", 2) s:enter(1, 2) return {select(2, s:leave(2)), views(s)} end,
+             {1, {{1, 1, 5}, {1, 1, 5}}}},
+            {function() local s = slice("\3\1\2\3\0") s:enter() s:enter(1, 2) return {select(2, s:leave(-2)), views(s)} end,
+             {1, {{1, 1, 5}, {5, 1, 5}}}},
+            {function() local s = slice("\3\1\2\3\0") s:enter() s:enter(1, 2) return {select(2, s:leave()), views(s)} end,
+             {2, {{1, 1, 5}, {5, 1, 5}, {2, 2, 4}}}},
+            {function() local s = slice("ab") return {{s:level(2)}, {s:level(-1)}, {s:level(-9)}, {s:level(0)}} end,
+             {{}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}}},
+            {function() local s = slice("x41 4g2") s:unpack("c", 1)
+                 return {s:tohex(), s:tohex(2, 3), s:fromhex(), slice.tohex("\1\2", -1), slice.fromhex("0 1 2"), slice.result("abc", 2)}
+             end, {"34 31 20 34 67 32", "31 20", "AB", "02", "\1", "bc"}},
+            {function() local s = slice("ab") return {s:delete() == s, views(s), s:unpack("v")} end, {true, {{1, 1, 0}}}},
+            {function() local s = slice("ab") s:enter(1, 1) return {s:reset("xyz", -2) == s, views(s)} end,
+             {true, {{1, 1, 3}, {2, 1, 3}}}},
+            {function() return {getmetatable(slice("a")) == slice, slice.__index == slice, tostring(slice()):match("^pb%.Slice: 0x")} end,
+             {true, true, "pb.Slice: 0x"}},
+        } do
+            equal(row[1](), row[2])
+        end
+        for _, case in ipairs{
+            {"cannot leave 3 of the 2 views", function() local s = slice("\1\2") s:enter(1, 1) s:leave(3) end},
+            {"cannot leave 1 of the 0 views", function() slice():leave() end},
+            {"argument 3: expected a number, got string", slice.unpack, "ab", "*@", "#1"},
+            {"argument 2: expected a number, got string", slice.level, slice("ab"), "#1"},
+            {"'c' reads one byte or more, not 0", slice.unpack, "ab", "c", 0},
+        } do
+            fails(unpack(case))
+        end
+        if OURS then -- where the module makes views of memory that is not the slice's, ours refuses
+            for _, case in ipairs{
+                {"cannot leave 0 of the 1 views", function() slice("\1\2"):leave(0) end},
+                {"cannot leave -1 of the 2 views", function() local s = slice("\1\2") s:enter(1, 1) s:leave(-4) end},
+                {"the step -2 from position 1 goes before the start of the bytes", slice.unpack, "ab", "+@", -2},
+            } do
+                fails(unpack(case))
+            end
+        end
     )lua");
 }
 
@@ -226,7 +389,12 @@ TEST_F(PbWireTest, BuffersAndSlicesShareBytesAndHex) {
         all = table.concat(all)
         equal(pb.fromhex(pb.tohex(all)), all)
         equal({pb.tohex(all):sub(1, 11), pb.tohex(all, -1), buffer.tohex("\1\255")}, {"00 01 02 03", "FF", "01 FF"})
-        equal(pb.fromhex("01ff 0A\n"), "\1\255\10")
+        -- Hex digits pair up whatever lies between them, and one left over is dropped.
+        equal({pb.fromhex("01ff 0A\n"), pb.fromhex("0x1g0 2"), pb.fromhex("012"), pb.fromhex(buffer("41")), buffer.fromhex(slice("x42"))},
+              {"\1\255\10", "\1\2", "\1", "A", "B"})
+        equal({pb.result("abc", 2), pb.result(b, -1), buffer.result(slice("xyz"), 2, 2), buffer.tohex(slice("\1\2", 2))},
+              {"bc", "\1", "y", "02"})
+        equal({getmetatable(b) == buffer, buffer.__index == buffer, b:delete()}, {true, true})
     )lua");
 }
 
@@ -240,14 +408,15 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
             {"leaves a '(' open", buffer.pack, "(v", 1},
             {"nests more than 100 deep", buffer.pack, ("("):rep(101) .. (")"):rep(101)},
             {"the format 'vv' lacks an argument 4 for 'v'", b.pack, b, "vv", 1},
-            {"argument 2: 2147483648 does not fit a signed 32-bit integer", buffer.pack, "i", 2^31},
-            {"-1 does not fit an unsigned 32-bit", buffer.pack, "u", -1},
-            {"18446744073709551615 does not fit a signed 64-bit", buffer.pack, "I", 18446744073709551615ULL},
-            {"expected an integer", buffer.pack, "v", "12"},
-            {"expected an integer", buffer.pack, "v", "#12x"},
-            {"expected an integer", buffer.pack, "v", 0/0},
+            {"argument 2: 1e+20 has no 64-bit integer", buffer.pack, "i", 1e20},
+            {"argument 2: '#12x' is no integer", buffer.pack, "v", "#12x"},
+            {"argument 3: expected an integer (a number, 5LL or a text like \"#123\"), got boolean", buffer.pack, "vv", 1, true},
+            {"argument 2: expected a number, got string", buffer.pack, "F", "#1"},
             {"expected a string, pb.slice or pb.buffer, got number", buffer.pack, "s", 5},
-            {"expected boolean", buffer.pack, "b", 1},
+            {"'c' writes one byte or more", buffer.pack, "c", ""},
+            {"the step -3 from position 2 goes before the start of the bytes", slice.unpack, "\1\2", "v+v", -3},
+            {"argument 3: expected a number, got string", slice.unpack, "\1\2", "*v", "#1"},
+            {"'c' reads one byte or more, not 0", slice.unpack, "ab", "c", 0},
             {"argument 2: expected a format string, got no value", b.pack, b},
             {"the offset 9 for '#' lies beyond the 2 bytes written", b.pack, b, "#", 9},
             {"pb.slice.unpack: the varint for 'v' at position 2 runs past the end of the 2 bytes", s.unpack, s, "vv"},
@@ -258,9 +427,6 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
             {"unknown letter '?'", slice.unpack, "ab", "?"},
             {"there is no length-delimited value at position 1", s.enter, slice("\5ab")},
             {"pb.slice.leave: argument 1: expected pb.Slice, got userdata", s.leave, b},
-            {"expected pb.Buffer", b.result, s},
-            {"has 'g' at 2, which is no hex digit", pb.fromhex, "0g"},
-            {"an odd number of digits (3)", pb.fromhex, "012"},
             {"expected a string, pb.slice or pb.buffer, got table", buffer.new, "a", {}},
             {"expected a string, pb.slice or pb.buffer", slice.new, 5},
         } do
@@ -278,48 +444,72 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
 TEST_F(PbWireTest, ConvMakesTheWireFormatsNumbers) {
     Lua(R"lua(
         local conv = require "pb.conv"
-        local rows = {
-            {"encode_int32", -1, -1}, {"decode_int32", 4294967295, -1}, {"decode_int32", "#0x1FFFFFFFF", -1},
-            {"encode_uint32", 4294967295, 4294967295}, {"decode_uint32", -1, 4294967295},
-            {"encode_sint32", -1, 1}, {"encode_sint32", 2147483647, 4294967294}, {"decode_sint32", 1, -1},
-            {"decode_sint32", 4294967295, -2147483648}, {"encode_sint64", -1, 1}, {"encode_sint64", 5LL, 10},
-            {"decode_sint64", 3, -2}, {"decode_sint64", 3ULL, -2}, {"encode_float", 1, 0x3F800000},
-            {"decode_float", 0x3F800000, 1}, {"decode_float", 0xC0000000, -2}, {"encode_double", 1, 0x3FF0000000000000},
-            {"decode_double", 0x3FF0000000000000, 1},
-        }
-        for _, row in ipairs(rows) do equal({row[1], conv[row[1]](row[2])}, {row[1], row[3]}) end
-
-        pb.option("int64_as_string")
-        equal({conv.encode_double(0.1), conv.decode_double(conv.encode_double(0.1)), conv.encode_int32(-1)},
-              {"#4591870180066957722", 0.1, -1})
-        equal({conv.encode_sint64("#-9223372036854775808"), conv.decode_sint64("#18446744073709551615")},
-              {"#18446744073709551615", "#-9223372036854775808"})
-        pb.option("int64_as_hexstring")
-        equal({conv.encode_double(-2), conv.decode_double("#0xc000000000000000")}, {"#0xC000000000000000", -2})
+        -- function, argument, in each integer form: number, string, hexstring (one value for all three when alone)
+        for _, row in ipairs{
+            {"encode_int32", -1, {-1, "#18446744073709551615", "#0xFFFFFFFFFFFFFFFF"}},
+            {"encode_int32", 0xFFFFFFFF, {-1, "#18446744073709551615", "#0xFFFFFFFFFFFFFFFF"}},
+            {"encode_int32", 0x12300000123, 0x123}, {"encode_int32", 2^40, 0}, {"encode_int32", -2.9, {-2, "#18446744073709551614", "#0xFFFFFFFFFFFFFFFE"}},
+            {"decode_int32", 0x123FFFFFFFE, {-2, "#18446744073709551614", "#0xFFFFFFFFFFFFFFFE"}},
+            {"decode_int32", "#4294967295", {-1, "#18446744073709551615", "#0xFFFFFFFFFFFFFFFF"}},
+            {"encode_uint32", -1, 4294967295}, {"decode_uint32", -2^31, 2^31}, {"encode_uint32", "12", 12},
+            {"encode_sint32", -1, 1}, {"encode_sint32", 2147483647, 4294967294}, {"encode_sint32", "---1", 1},
+            {"encode_sint32", " 0x10 ", 32}, {"encode_sint32", "", 0}, {"encode_sint32", "#", 0}, {"encode_sint32", "1e3", 2000},
+            {"decode_sint32", 1, -1}, {"decode_sint32", 0xFFFFFFFF, -2^31}, {"decode_sint32", 0x1FFFFFFFE, 2^31 - 1},
+            {"encode_sint64", -1, 1}, {"encode_sint64", 5LL, 10}, {"encode_sint64", "#-0x8000000000000000", {-1, "#18446744073709551615", "#0xFFFFFFFFFFFFFFFF"}},
+            {"encode_sint64", 2^31, {2^32, "#4294967296", "#0x100000000"}},
+            {"encode_sint64", "#18446744073709551616", 0}, {"encode_sint64", "#-+5", 9},
+            {"decode_sint64", 3, -2}, {"decode_sint64", 3ULL, -2}, {"decode_sint64", -1, {-2^63, "#-9223372036854775808", "#-0x8000000000000000"}},
+            {"encode_float", 1, 0x3F800000}, {"encode_float", "-2", 0xC0000000}, {"decode_float", 0x3F800000, 1},
+            {"decode_float", 0x1C0000000, -2}, {"decode_double", 0x3FF0000000000000, 1},
+            {"encode_double", 1, {0x3FF0000000000000, "#4607182418800017408", "#0x3FF0000000000000"}},
+            {"encode_double", -1, {-4616189618054758400, "#13830554455654793216", "#0xBFF0000000000000"}},
+            {"decode_double", "#0xc000000000000000", -2},
+        } do
+            local name, argument, results = unpack(row)
+            for form, option in ipairs{"int64_as_number", "int64_as_string", "int64_as_hexstring"} do
+                pb.option(option)
+                local expected = type(results) == "table" and results[form] or results
+                equal({name, argument, option, conv[name](argument)}, {name, argument, option, expected})
+            end
+        end
         pb.option("int64_as_number")
-
-        fails("pb.conv.encode_int32: argument 1: 2147483648 does not fit a signed 32-bit integer", conv.encode_int32, 2^31)
-        fails("-1 does not fit an unsigned 32-bit", conv.encode_uint32, -1)
-        fails("argument 1: expected number, got string", conv.encode_float, "1")
-        fails("expected an integer", conv.decode_double, {})
+        for _, case in ipairs{
+            {"pb.conv.encode_int32: argument 1: 1.8446744073709552e+19 has no 64-bit integer", conv.encode_int32, 2^64},
+            {"nan has no 64-bit integer", conv.decode_uint32, 0/0},
+            {"argument 1: '@xyz' is no integer", conv.encode_sint64, "@xyz"},
+            {"argument 1: '#1e3' is no integer", conv.encode_sint64, "#1e3"},
+            {"argument 1: expected an integer (a number, 5LL or a text like \"#123\"), got boolean", conv.encode_sint64, true},
+            {"argument 1: expected a number, got string", conv.encode_float, "#1"},
+            {"argument 1: expected a number, got table", conv.encode_double, {}},
+        } do
+            fails(unpack(case))
+        end
     )lua");
 }
 
 TEST_F(PbWireTest, IoReadsAndDumpsWholeFiles) {
     Lua(R"lua(
         local io, buffer, slice = require "pb.io", require "pb.buffer", require "pb.slice"
-        local path = TEMP .. "/out/wire.bin"
-        equal(io.dump(path, "a\0", buffer("b"), slice("xcx", 2, 2)), true)
+        local path = TEMP .. "/wire.bin"
+        local last = slice("xcx", 2, 2)
+        -- dump gives its last argument, and fails as Lua's io functions do: nil, the path and the reason, the number
+        equal(io.dump(path, "a\0", buffer("b"), last), last)
         equal(io.read(path), "a\0bc")
-        equal(io.dump(path, ""), true)
-        equal(io.read(path), "")
-        local none, message = io.read(TEMP .. "/missing.bin")
-        equal({none, message:find("missing.bin", 1, true) ~= nil}, {nil, true})
-        none, message = io.dump(path .. "/below", "x")
-        equal({none, type(message)}, {nil, "string"})
-        equal(io.read(path), "")
+        equal({io.dump(path), io.read(path)}, {path, ""})
+        for _, case in ipairs{
+            {io.read, {TEMP .. "/missing.bin"}, TEMP .. "/missing.bin: No such file or directory", 2},
+            {io.dump, {TEMP .. "/none/wire.bin", "x"}, TEMP .. "/none/wire.bin: No such file or directory", 2},
+            {io.dump, {path .. "/below", "x"}, path .. "/below: Not a directory", 20},
+            {io.dump, {TEMP, "x"}, TEMP .. ": Is a directory", 21},
+            {io.read, {TEMP}, TEMP .. ": Is a directory", 21},
+        } do
+            equal({case[1](unpack(case[2]))}, {nil, case[3], case[4]})
+        end
+        -- Nothing was made on the way.
+        equal({io.read(path), io.read(TEMP .. "/none")}, {"", nil, TEMP .. "/none: No such file or directory", 2})
         fails("pb.io.dump: argument 2: expected a string, pb.slice or pb.buffer, got table", io.dump, path, {})
-        fails("argument 1: expected a path, got number", io.read, 5)
+        fails("argument 1: expected a path, got table", io.read, {})
+        fails("pb.io.write: there is nothing to write", io.write)
     )lua");
 }
 

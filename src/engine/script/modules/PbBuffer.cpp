@@ -49,13 +49,6 @@ int Pack(lua_State* L) {
     return 1;
 }
 
-/// (buffer[, i[, j]])
-int Result(lua_State* L) {
-    const std::string_view bytes = pbformat::Range(L, PbBufferData::Get(L, 1).bytes, 2);
-    lua_pushlstring(L, bytes.data(), bytes.size());
-    return 1;
-}
-
 } // namespace
 
 int OpenPbBuffer(lua_State* L) {
@@ -64,8 +57,9 @@ int OpenPbBuffer(lua_State* L) {
                      {"reset", Guarded<Reset>},
                      {"delete", Guarded<Delete>},
                      {"pack", Guarded<Pack>},
-                     {"result", Guarded<Result>},
-                     {"tohex", Guarded<PbToHex>}});
+                     {"result", Guarded<PbResult>},
+                     {"tohex", Guarded<PbToHex>},
+                     {"fromhex", Guarded<PbFromHex>}});
     PushPbFunctions(L, "pb.buffer", {{"__call", Guarded<Call>}});
     lua_setmetatable(L, -2);
     PbBufferData::Publish(L, -1);

@@ -8,22 +8,24 @@
 namespace qx {
 namespace {
 
-using Sign = PbIntegers::Sign;
+/// Every integer is taken as 64 bits; a 32-bit conversion keeps the low ones, as C does.
+std::uint64_t Bits(lua_State* L) {
+    return PbIntegers::Get(L, 1);
+}
 
-/// The low 32 bits of any 64-bit integer, as a parser of the wire format takes them.
 std::uint32_t Low32(lua_State* L) {
-    return static_cast<std::uint32_t>(PbIntegers::Get(L, 1, 64, Sign::Either));
+    return static_cast<std::uint32_t>(Bits(L));
 }
 
 std::int32_t Int32(lua_State* L) {
-    return static_cast<std::int32_t>(PbIntegers::Get(L, 1, 32, Sign::Signed));
+    return static_cast<std::int32_t>(Low32(L));
 }
 
-/// A float or a double is given as a plain number: a text is for 64-bit integers alone, and must begin with '#'.
+/// A float or a double is a number, or a text that reads as one: a '#' text is for 64-bit integers alone.
 double Real(lua_State* L) {
-    if (lua_type(L, 1) != LUA_TNUMBER)
-        ThrowMismatch(L, 1, "number");
-    return lua_tonumber(L, 1);
+    if (const auto number = PbIntegers::ReadReal(L, 1))
+        return *number;
+    ThrowMismatch(L, 1, "a number");
 }
 
 int Push(lua_State* L, double number) {
@@ -31,20 +33,21 @@ int Push(lua_State* L, double number) {
     return 1;
 }
 
-int Push64(lua_State* L, std::uint64_t bits, bool isSigned) {
-    PbIntegers::Push(L, bits, isSigned);
+/// The wire's bits of a value, which are unsigned.
+int PushBits(lua_State* L, std::uint64_t bits) {
+    PbIntegers::Push(L, bits, false);
     return 1;
 }
 
 /// An int32 goes on the wire as its 64-bit sign extension.
 int EncodeInt32(lua_State* L) {
-    return Push64(L, static_cast<std::uint64_t>(std::int64_t{Int32(L)}), true);
+    return PushBits(L, static_cast<std::uint64_t>(std::int64_t{Int32(L)}));
 }
 int DecodeInt32(lua_State* L) {
-    return Push(L, static_cast<std::int32_t>(Low32(L)));
+    return EncodeInt32(L);
 }
 int EncodeUint32(lua_State* L) {
-    return Push(L, static_cast<double>(PbIntegers::Get(L, 1, 32, Sign::Unsigned)));
+    return Push(L, Low32(L));
 }
 int DecodeUint32(lua_State* L) {
     return Push(L, Low32(L));
@@ -56,24 +59,23 @@ int DecodeSint32(lua_State* L) {
     return Push(L, pbwire::UnZigZag32(Low32(L)));
 }
 int EncodeSint64(lua_State* L) {
-    const auto n = static_cast<std::int64_t>(PbIntegers::Get(L, 1, 64, Sign::Signed));
-    return Push64(L, pbwire::ZigZag64(n), false);
+    return PushBits(L, pbwire::ZigZag64(static_cast<std::int64_t>(Bits(L))));
 }
 int DecodeSint64(lua_State* L) {
-    const auto n = static_cast<std::uint64_t>(PbIntegers::Get(L, 1, 64, Sign::Either));
-    return Push64(L, static_cast<std::uint64_t>(pbwire::UnZigZag64(n)), true);
+    PbIntegers::Push(L, static_cast<std::uint64_t>(pbwire::UnZigZag64(Bits(L))), true);
+    return 1;
 }
 int EncodeFloat(lua_State* L) {
     return Push(L, std::bit_cast<std::uint32_t>(static_cast<float>(Real(L))));
 }
 int DecodeFloat(lua_State* L) {
-    return Push(L, std::bit_cast<float>(static_cast<std::uint32_t>(PbIntegers::Get(L, 1, 32, Sign::Either))));
+    return Push(L, std::bit_cast<float>(Low32(L)));
 }
 int EncodeDouble(lua_State* L) {
-    return Push64(L, std::bit_cast<std::uint64_t>(Real(L)), false);
+    return PushBits(L, std::bit_cast<std::uint64_t>(Real(L)));
 }
 int DecodeDouble(lua_State* L) {
-    return Push(L, std::bit_cast<double>(PbIntegers::Get(L, 1, 64, Sign::Either)));
+    return Push(L, std::bit_cast<double>(Bits(L)));
 }
 
 } // namespace

@@ -325,9 +325,8 @@ void PbDecoder::PushEnum(const PbField& field, std::int32_t number) {
 }
 
 void PbDecoder::PushInteger(std::uint64_t bits, bool isSigned) {
-    if (PbIntegers::form == PbIntegers::Form::Number) [[likely]]
-        return lua_pushnumber(L, isSigned ? static_cast<double>(static_cast<std::int64_t>(bits))
-                                          : static_cast<double>(bits));
+    if (PbIntegers::form == PbIntegers::Form::Number) [[likely]] // Signed whatever the field, as PbIntegers says.
+        return lua_pushnumber(L, static_cast<double>(static_cast<std::int64_t>(bits)));
     PbIntegers::Push(L, bits, isSigned);
 }
 

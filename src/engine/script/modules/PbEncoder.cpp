@@ -173,14 +173,10 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int 
         return pbwire::AppendFixed(m_Out, static_cast<float>(NumberAt(owner, field, index)));
     case PbField::DOUBLE:
         return pbwire::AppendFixed(m_Out, NumberAt(owner, field, index));
-    case PbField::BOOL: {
-        const int kind = lua_type(L, index);
-        if (kind != LUA_TBOOLEAN && kind != LUA_TNUMBER)
-            Fail(owner, field, index, "a boolean");
-        return m_Out.push_back(kind == LUA_TBOOLEAN ? lua_toboolean(L, index) != 0 : lua_tonumber(L, index) != 0);
-    }
+    case PbField::BOOL: // Any value, by its truth.
+        return m_Out.push_back(lua_toboolean(L, index) ? 1 : 0);
     case PbField::ENUM:
-        return AppendVarint(static_cast<std::uint64_t>(std::int64_t{EnumAt(owner, field, index)}));
+        return AppendVarint(EnumAt(owner, field, index));
     case PbField::STRING:
     case PbField::BYTES: {
         const std::optional<std::string_view> bytes = PbReadableBytes(L, index);
@@ -208,50 +204,36 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int 
 
 template <class Integer>
 Integer PbEncoder::IntegerAt(const PbType& owner, const PbField& field, int index) const {
-    switch (lua_type(L, index)) {
-    case LUA_TNUMBER: {
-        constexpr auto LOWEST = static_cast<double>(std::numeric_limits<Integer>::min());
-        constexpr double BEYOND = static_cast<double>((std::numeric_limits<Integer>::max() >> 1) + 1) * 2;
-        const double number = lua_tonumber(L, index);
-        if (number >= LOWEST && number < BEYOND) [[likely]]
-            return static_cast<Integer>(number);
-        break;
-    }
-    case LUA_TSTRING:
-        if (const auto number = PbIntegers::FromText(codec::GetText(L, index)); number && number->Fits<Integer>())
-            return static_cast<Integer>(number->Bits());
-        break;
-    case LUA_TCDATA:
-        if (const auto wide = codec::ToInteger64(L, index))
-            if (const auto number = PbIntegers::Whole::Of(wide->bits, wide->isSigned); number.Fits<Integer>())
-                return static_cast<Integer>(number.Bits());
-        break;
-    }
+    // Any integer is taken as 64 bits, and a narrower field keeps the low ones.
+    const auto bits =
+        lua_type(L, index) == LUA_TNUMBER ? PbIntegers::FromNumber(lua_tonumber(L, index)) : PbIntegers::Read(L, index);
+    if (bits) [[likely]]
+        return static_cast<Integer>(*bits);
     Fail(owner, field, index, fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
 }
 
 double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index) const {
     if (lua_type(L, index) == LUA_TNUMBER) [[likely]]
         return lua_tonumber(L, index);
-    if (lua_type(L, index) == LUA_TSTRING)
-        if (const auto number = PbIntegers::FromText(codec::GetText(L, index)))
-            return number->ToDouble();
-    if (const auto wide = codec::ToInteger64(L, index))
-        return PbIntegers::Whole::Of(wide->bits, wide->isSigned).ToDouble();
+    if (const auto number = PbIntegers::ReadReal(L, index))
+        return *number;
     Fail(owner, field, index, "a number");
 }
 
-std::int32_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int index) const {
+std::uint64_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int index) const {
+    if (lua_type(L, index) == LUA_TNUMBER)
+        if (const auto bits = PbIntegers::FromEnumNumber(lua_tonumber(L, index)))
+            return *bits;
     if (lua_type(L, index) == LUA_TSTRING) {
         const std::string_view name = codec::GetText(L, index);
         if (const PbField* value = field.type->ValueNamed(name))
             return value->number;
-        if (!name.starts_with('#'))
+        if (!PbIntegers::FromString(L, index))
             throw ArgumentError("{}.{}: {} has no value '{}'", owner.fullName.substr(1), field.name,
                                 field.type->fullName.substr(1), name);
     }
     // A number that the enumeration does not name is written as it is.
-    return IntegerAt<std::int32_t>(owner, field, index);
+    return IntegerAt<std::uint64_t>(owner, field, index);
 }
 
 std::size_t PbEncoder::BeginLength() {

@@ -29,7 +29,7 @@ private:
     template <class Integer>
     Integer IntegerAt(const PbType& owner, const PbField& field, int index) const;
     double NumberAt(const PbType& owner, const PbField& field, int index) const;
-    std::int32_t EnumAt(const PbType& owner, const PbField& field, int index) const;
+    std::uint64_t EnumAt(const PbType& owner, const PbField& field, int index) const;
 
     /// Reserves a byte for the length of what follows; EndLength writes it, moving the bytes when it needs more.
     std::size_t BeginLength();

@@ -8,26 +8,26 @@
 namespace qx::pbformat {
 namespace {
 
-using Sign = PbIntegers::Sign;
-
 constexpr int MAX_DEPTH = 100;
 constexpr std::int64_t MAX_STEP = std::int64_t{1} << 62;
 
-/// The 32 or 64 bits of an integer argument, which must fit the letter's type.
-std::uint64_t Bits(lua_State* L, int index, int bits, Sign sign) {
-    return PbIntegers::Get(L, index, bits, sign);
+/// The 64 bits of an integer argument; a letter of 32 bits keeps the low ones.
+std::uint64_t Bits(lua_State* L, int index) {
+    return PbIntegers::Get(L, index);
 }
 
 std::int32_t Int32(lua_State* L, int index) {
-    return static_cast<std::int32_t>(Bits(L, index, 32, Sign::Signed));
+    return static_cast<std::int32_t>(Bits(L, index));
 }
 
 std::int64_t Int64(lua_State* L, int index) {
-    return static_cast<std::int64_t>(Bits(L, index, 64, Sign::Signed));
+    return static_cast<std::int64_t>(Bits(L, index));
 }
 
 double Number(lua_State* L, int index) {
-    return LuaCodec<double>::Get(L, index);
+    if (const auto number = PbIntegers::ReadReal(L, index))
+        return *number;
+    ThrowMismatch(L, index, "a number");
 }
 
 class Packer {
@@ -59,7 +59,7 @@ public:
                 return;
             } else if (letter == '#') {
                 const int index = Argument(letter);
-                const std::uint64_t offset = Bits(L, index, 64, Sign::Unsigned);
+                const std::uint64_t offset = Bits(L, index);
                 if (offset > m_Out.size())
                     throw ArgumentError("argument {}: the offset {} for '#' lies beyond the {} bytes written", index,
                                         offset, m_Out.size());
@@ -98,25 +98,30 @@ private:
 
     void Value(char letter) {
         using namespace pbwire;
-        const int index = Argument(letter);
+        // A bool takes any value by its truth, none at all as false.
+        const int index = letter == 'b' ? m_Argument++ : Argument(letter);
         switch (letter) {
         case 'v':
-            return AppendVarint(m_Out, Bits(L, index, 64, Sign::Either));
+            return AppendVarint(m_Out, Bits(L, index));
         case 'd':
-            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index, 32, Sign::Either)));
+            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index)));
         case 'q':
-            return AppendFixed(m_Out, Bits(L, index, 64, Sign::Either));
+            return AppendFixed(m_Out, Bits(L, index));
         case 's': {
             const std::string_view bytes = Bytes(index);
             AppendVarint(m_Out, bytes.size());
             m_Out += bytes;
             return;
         }
-        case 'c':
-            m_Out += Bytes(index);
+        case 'c': {
+            const std::string_view bytes = Bytes(index);
+            if (bytes.empty())
+                throw ArgumentError("argument {}: 'c' writes one byte or more, and got none", index);
+            m_Out += bytes;
             return;
+        }
         case 'b':
-            return AppendVarint(m_Out, LuaCodec<bool>::Get(L, index));
+            return AppendVarint(m_Out, lua_toboolean(L, index) ? 1 : 0);
         case 'f':
             return AppendFixed(m_Out, std::bit_cast<std::uint32_t>(static_cast<float>(Number(L, index))));
         case 'F':
@@ -126,21 +131,21 @@ private:
         case 'j':
             return AppendVarint(m_Out, ZigZag32(Int32(L, index)));
         case 'u':
-            return AppendVarint(m_Out, Bits(L, index, 32, Sign::Unsigned));
+            return AppendVarint(m_Out, static_cast<std::uint32_t>(Bits(L, index)));
         case 'x':
-            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index, 32, Sign::Unsigned)));
+            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index)));
         case 'y':
-            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index, 32, Sign::Signed)));
+            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index)));
         case 'I':
-            return AppendVarint(m_Out, Bits(L, index, 64, Sign::Signed));
+            return AppendVarint(m_Out, Bits(L, index));
         case 'J':
             return AppendVarint(m_Out, ZigZag64(Int64(L, index)));
         case 'U':
-            return AppendVarint(m_Out, Bits(L, index, 64, Sign::Unsigned));
+            return AppendVarint(m_Out, Bits(L, index));
         case 'X':
-            return AppendFixed(m_Out, Bits(L, index, 64, Sign::Unsigned));
+            return AppendFixed(m_Out, Bits(L, index));
         case 'Y':
-            return AppendFixed(m_Out, Bits(L, index, 64, Sign::Signed));
+            return AppendFixed(m_Out, Bits(L, index));
         default:
             throw ArgumentError("the format '{}' has the unknown letter '{}'", m_Format, letter);
         }
@@ -162,6 +167,8 @@ public:
         : L(L), m_Bytes(bytes), m_View(view), m_Format(format), m_Argument(argument) {}
 
     int Run() {
+        if (m_View.at < m_View.end && m_View.end > m_Bytes.size())
+            throw FormatError("the view ends at {}, beyond the {} bytes", m_View.end + 1, m_Bytes.size());
         int count = 0;
         for (const char letter : m_Format) {
             if (!lua_checkstack(L, LUA_MINSTACK))
@@ -182,14 +189,29 @@ public:
 
 private:
     /// 1 at the start of the view.
-    std::int64_t Position() const { return static_cast<std::int64_t>(m_View.at - m_View.begin) + 1; }
+    std::int64_t Position() const {
+        return static_cast<std::int64_t>(m_View.at) - static_cast<std::int64_t>(m_View.begin) + 1;
+    }
+
+    /// The length of the view.
+    std::size_t Size() const { return m_View.end > m_View.begin ? m_View.end - m_View.begin : 0; }
 
     /// Moves to a position of the view, as string.sub counts them, kept between the start and just past the end.
     void MoveTo(std::int64_t position) {
-        const auto length = static_cast<std::int64_t>(m_View.end - m_View.begin);
-        if (position < 0)
-            position += length + 1;
-        m_View.at = m_View.begin + static_cast<std::size_t>(std::clamp<std::int64_t>(position, 1, length + 1) - 1);
+        const auto begin = static_cast<std::int64_t>(m_View.begin), end = static_cast<std::int64_t>(m_View.end);
+        const std::int64_t at = position > 0 ? begin + position - 1 : position < 0 ? end + position : begin;
+        m_View.at = static_cast<std::size_t>(std::max(std::min(at, end), begin));
+    }
+
+    /// A step beyond the end of the view ends there, and one to position 0 at 1. A step back may leave the view, but
+    /// not the bytes.
+    void Step(std::int64_t step) {
+        const std::int64_t position = std::max<std::int64_t>(Position(), -MAX_STEP) + step;
+        const std::int64_t at = static_cast<std::int64_t>(m_View.begin) + (position == 0 ? 1 : position) - 1;
+        if (at < 0)
+            throw ArgumentError("the step {} from position {} goes before the start of the bytes", step, Position());
+        m_View.at = static_cast<std::size_t>(
+            std::min(at, std::max(static_cast<std::int64_t>(m_View.end), static_cast<std::int64_t>(m_View.at))));
     }
 
     int Argument(char letter) {
@@ -202,9 +224,9 @@ private:
         if (letter == '@')
             lua_pushnumber(L, static_cast<double>(Position()));
         else if (letter == '*')
-            MoveTo(Int64(L, Argument(letter)));
-        else if (letter == '+') // Any step beyond the view ends at its edge, and the sum cannot overflow.
-            MoveTo(Position() + std::clamp<std::int64_t>(Int64(L, Argument(letter)), -MAX_STEP, MAX_STEP));
+            MoveTo(PositionAt(L, Argument(letter)));
+        else if (letter == '+')
+            Step(PositionAt(L, Argument(letter)));
         else
             return false;
         return true;
@@ -216,15 +238,24 @@ private:
         const char* const after = pbwire::ReadVarint(start, m_Bytes.data() + m_View.end, value);
         if (!after)
             throw FormatError("the varint for '{}' at position {} runs past the end of the {} bytes", letter,
-                              Position(), m_View.end - m_View.begin);
+                              Position(), Size());
         m_View.at += after - start;
         return value;
+    }
+
+    /// The count of 'c', one or more.
+    std::uint64_t Count(char letter) {
+        const int index = Argument(letter);
+        const std::int64_t count = PositionAt(L, index);
+        if (count < 1)
+            throw ArgumentError("argument {}: '{}' reads one byte or more, not {}", index, letter, count);
+        return static_cast<std::uint64_t>(count);
     }
 
     std::string_view Take(std::uint64_t size, char letter) {
         if (size > m_View.end - m_View.at)
             throw FormatError("the {} bytes for '{}' at position {} run past the end of the {} bytes", size, letter,
-                              Position(), m_View.end - m_View.begin);
+                              Position(), Size());
         return m_Bytes.substr(std::exchange(m_View.at, m_View.at + size), size);
     }
 
@@ -241,15 +272,15 @@ private:
         using namespace pbwire;
         switch (letter) {
         case 'v':
-            return Push64(Varint(letter), true);
+            return Push64(Varint(letter), false);
         case 'd':
             return Push(Fixed<std::uint32_t>(letter));
         case 'q':
-            return Push64(Fixed<std::uint64_t>(letter), true);
+            return Push64(Fixed<std::uint64_t>(letter), false);
         case 's':
             return Push(Take(Varint(letter), letter));
         case 'c':
-            return Push(Take(Bits(L, Argument(letter), 64, Sign::Unsigned), letter));
+            return Push(Take(Count(letter), letter));
         case 'b':
             return lua_pushboolean(L, Varint(letter) != 0);
         case 'f':
@@ -300,15 +331,27 @@ void Pack(lua_State* L, std::string& out, std::string_view format, int argument)
     }
 }
 
-std::string_view Range(lua_State* L, std::string_view bytes, int index) {
-    const auto size = static_cast<std::int64_t>(bytes.size());
+Span SpanAt(lua_State* L, std::size_t size, int index) {
+    const auto length = static_cast<std::int64_t>(size);
     const auto position = [&](int at, std::int64_t fallback) {
-        const std::int64_t given = IsNil(L, at) ? fallback : Int64(L, at);
-        return given < 0 ? std::max<std::int64_t>(size + given + 1, 0) : given;
+        const std::int64_t given = IsNil(L, at) ? fallback : PositionAt(L, at);
+        return given < 0 ? length + given + 1 : given;
     };
     const std::int64_t first = std::max<std::int64_t>(position(index, 1), 1);
-    const std::int64_t last = std::min(position(index + 1, -1), size);
-    return first > last ? std::string_view() : bytes.substr(first - 1, last - first + 1);
+    const std::int64_t last = std::min(position(index + 1, -1), length);
+    return {first, first > last ? first - 1 : last};
+}
+
+std::string_view Range(lua_State* L, std::string_view bytes, int index) {
+    const Span span = SpanAt(L, bytes.size(), index);
+    return span.first > span.last ? std::string_view() : bytes.substr(span.first - 1, span.last - span.first + 1);
+}
+
+std::int64_t PositionAt(lua_State* L, int index) {
+    if (!lua_isnumber(L, index))
+        ThrowMismatch(L, index, "a number");
+    const double number = lua_tonumber(L, index);
+    return number != number ? 0 : static_cast<std::int64_t>(std::clamp<double>(number, -MAX_STEP, MAX_STEP));
 }
 
 std::string_view FormatAt(lua_State* L, int index) {

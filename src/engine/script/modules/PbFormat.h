@@ -7,7 +7,7 @@
 namespace qx {
 
 /// A reader's place in bytes: the current view runs from `begin` to `end`, and the next value is read at `at`. All
-/// are byte offsets.
+/// are byte offsets; positions that scripts see count from `begin`, 1 there.
 struct PbView {
     std::size_t begin = 0, at = 0, end = 0;
 };
@@ -30,9 +30,20 @@ void Pack(lua_State* L, std::string& out, std::string_view format, int argument)
 /// it pushes nil and stops. `bytes` must outlive the call, since pushing a value may run a finaliser.
 int Unpack(lua_State* L, std::string_view bytes, PbView& view, std::string_view format, int argument);
 
-/// The part of `bytes` from position i to j, the arguments at `index` and `index + 1` (by default 1 and -1), counted
-/// as string.sub counts: from 1, negative ones from the end, and cut to what is there.
+/// Positions i and j of `size` bytes, the arguments at `index` and `index + 1` (by default 1 and -1), counted as
+/// string.sub counts: from 1, negative ones from the end, i at least 1 and j at most `size`. When i lies beyond j,
+/// j is i - 1.
+struct Span {
+    std::int64_t first, last;
+};
+Span SpanAt(lua_State* L, std::size_t size, int index);
+
+/// The part of `bytes` that SpanAt gives.
 std::string_view Range(lua_State* L, std::string_view bytes, int index);
+
+/// A position, count or step at `index`: a number, or a text that reads as one, cut towards zero and kept within
+/// 2^62 either way.
+std::int64_t PositionAt(lua_State* L, int index);
 
 /// The format argument at `index`.
 std::string_view FormatAt(lua_State* L, int index);

@@ -1,5 +1,6 @@
 // The wire helpers that Lua code generated from .proto files calls, as plain functions of `pb`. Positions are 0-based
-// byte offsets; the 64-bit forms take and give LuaJIT's 5LL and 5ULL.
+// byte offsets. Numbers come back as plain numbers, the unsigned ones up to 2^64; the decoders' 64-bit forms give
+// LuaJIT's 5LL and 5ULL instead, which keep every digit.
 
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/PbIntegers.h"
@@ -7,10 +8,11 @@
 #include "engine/script/modules/PbUserdata.h"
 #include "engine/script/modules/PbWire.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qx {
 namespace {
-
-using Sign = PbIntegers::Sign;
 
 /// The byte buffer of new_iostring.
 struct PbIoString {
@@ -34,16 +36,45 @@ int Write(lua_State* L, std::string_view bytes) {
     return 0;
 }
 
-/// The bits of any integer that fits 64 bits, signed or not.
-std::uint64_t AnyInteger(lua_State* L, int index) {
-    return PbIntegers::Get(L, index, 64, Sign::Either);
+/// The numbers these helpers take: a number, or a text that reads as one, is cut towards zero and converted as C
+/// converts it, as a signed 64-bit integer or as an unsigned one. What C leaves undefined is refused: NaN, and all
+/// beyond -2^63 to 2^63 (signed) or 2^64 (unsigned). LuaJIT's 5LL and 5ULL are taken as their bits.
+enum class Kind { Signed, Unsigned };
+
+std::uint64_t Integer(lua_State* L, int index, Kind kind) {
+    if (const auto wide = codec::ToInteger64(L, index))
+        return wide->bits;
+    if (!lua_isnumber(L, index))
+        ThrowMismatch(L, index, "a number");
+    const double number = lua_tonumber(L, index);
+    if (const auto bits = kind == Kind::Signed ? PbIntegers::FromNumber(number) : PbIntegers::FromEnumNumber(number))
+        return *bits;
+    throw ArgumentError("argument {}: {} lies beyond the {} 64-bit integers", index, number,
+                        kind == Kind::Signed ? "signed" : "unsigned");
 }
 
-/// (write, n): one implementation serves the unsigned and the signed, the 32-bit and the 64-bit forms, since a negative
-/// number goes on the wire as its 64-bit two's complement.
+/// A real number: a number, or a text that reads as one.
+double Real(lua_State* L, int index) {
+    if (!lua_isnumber(L, index))
+        ThrowMismatch(L, index, "a number");
+    return lua_tonumber(L, index);
+}
+
+/// A whole number at `index`, cut towards zero: a position or a count.
+std::int64_t Whole(lua_State* L, int index) {
+    return static_cast<std::int64_t>(std::clamp(std::trunc(Real(L, index)), -0x1p62, 0x1p62));
+}
+
+void PushSigned(lua_State* L, std::uint64_t bits) {
+    lua_pushnumber(L, static_cast<double>(static_cast<std::int64_t>(bits)));
+}
+
+/// (write, n): the 32-bit and the 64-bit forms are one, since a negative number goes on the wire as its 64-bit two's
+/// complement.
+template <Kind KIND>
 int VarintEncoder(lua_State* L) {
     std::string bytes;
-    pbwire::AppendVarint(bytes, AnyInteger(L, 2));
+    pbwire::AppendVarint(bytes, Integer(L, 2, KIND));
     return Write(L, bytes);
 }
 
@@ -55,86 +86,91 @@ struct Position {
 /// (s, pos) at `index`: pos must point into s.
 Position PositionAt(lua_State* L, int index) {
     const std::string_view bytes = PbBytesAt(L, index);
-    const auto at = LuaCodec<std::int64_t>::Get(L, index + 1);
+    const std::int64_t at = Whole(L, index + 1);
     if (at < 0 || at >= std::ssize(bytes))
         throw ArgumentError("the position {} lies outside the {} bytes (0 to {})", at, bytes.size(),
                             std::ssize(bytes) - 1);
     return {bytes, static_cast<std::size_t>(at)};
 }
 
-struct Varint {
-    Position position;
-    std::uint64_t value;
-    std::size_t after; ///< The position after it.
-};
-
-/// Reads the varint at (s, pos).
-Varint ReadVarint(lua_State* L) {
+/// (s, pos): the varint there, and the position after it.
+template <class Result, bool IS_WIDE>
+int VarintDecoder(lua_State* L) {
     const Position position = PositionAt(L, 1);
     const char* start = position.bytes.data() + position.at;
     std::uint64_t value = 0;
     const char* after = pbwire::ReadVarint(start, position.bytes.data() + position.bytes.size(), value);
     if (!after)
-        throw FormatError("the varint at {} runs past the end of the {} bytes", position.at, position.bytes.size());
-    return {position, value, position.at + (after - start)};
-}
-
-template <class Result>
-int VarintDecoder(lua_State* L) {
-    const Varint varint = ReadVarint(L);
-    if constexpr (sizeof(Result) == 8)
-        LuaCodec<Result>::Push(L, static_cast<Result>(varint.value));
-    else // The low 32 bits, as a parser of the wire format takes them.
-        lua_pushnumber(L, static_cast<Result>(varint.value));
-    lua_pushnumber(L, static_cast<double>(varint.after));
+        throw FormatError("the varint at {} runs past the end of the {} bytes, or past 10 bytes", position.at,
+                          position.bytes.size());
+    if constexpr (IS_WIDE)
+        LuaCodec<Result>::Push(L, static_cast<Result>(value));
+    else
+        lua_pushnumber(L, static_cast<double>(static_cast<Result>(value)));
+    lua_pushnumber(L, static_cast<double>(position.at + (after - start)));
     return 2;
 }
 
-/// (s, pos): the key's bytes, and the position after them.
+/// (s, pos): the bytes of the key there, up to the first without the high bit, and the position after them.
 int ReadTag(lua_State* L) {
-    const Varint varint = ReadVarint(L);
-    const std::string_view key = varint.position.bytes.substr(varint.position.at, varint.after - varint.position.at);
-    lua_pushlstring(L, key.data(), key.size());
-    lua_pushnumber(L, static_cast<double>(varint.after));
+    const Position position = PositionAt(L, 1);
+    const std::string_view rest = position.bytes.substr(position.at);
+    std::size_t size = 0;
+    while (size < rest.size() && static_cast<std::uint8_t>(rest[size]) >= 0x80)
+        ++size;
+    if (size == rest.size())
+        throw FormatError("the key at {} runs past the end of the {} bytes", position.at, position.bytes.size());
+    lua_pushlstring(L, rest.data(), size + 1);
+    lua_pushnumber(L, static_cast<double>(position.at + size + 1));
     return 2;
 }
 
 /// The character code of struct_pack and struct_unpack.
 char StructFormat(lua_State* L, int index) {
-    const auto code = LuaCodec<int>::Get(L, index);
-    if (std::string_view("iIqQfd").find(static_cast<char>(code)) == std::string_view::npos || code > 127)
+    const std::int64_t code = Whole(L, index);
+    if (code < 0 || code > 127 || std::string_view("iIqQfd").find(static_cast<char>(code)) == std::string_view::npos)
         throw ArgumentError("the format {} is none of the codes of i, I, q, Q, f and d", code);
     return static_cast<char>(code);
 }
 
-/// (write, format, value): 4 or 8 bytes, little-endian.
+/// An int32 from a number that fits one; a 5LL keeps its low bits.
+std::int32_t Int32(lua_State* L, int index) {
+    if (const auto wide = codec::ToInteger64(L, index))
+        return static_cast<std::int32_t>(wide->bits);
+    const double number = std::trunc(Real(L, index));
+    if (!(number >= -0x1p31 && number < 0x1p31))
+        throw ArgumentError("argument {}: {} lies beyond the signed 32-bit integers", index, number);
+    return static_cast<std::int32_t>(number);
+}
+
+/// (write, format, value): 4 or 8 bytes, little-endian. An unsigned int keeps the low bits of the value.
 int StructPack(lua_State* L) {
     using pbwire::AppendFixed;
     std::string bytes;
     switch (StructFormat(L, 2)) {
     case 'i':
-        AppendFixed(bytes, static_cast<std::uint32_t>(PbIntegers::Get(L, 3, 32, Sign::Signed)));
+        AppendFixed(bytes, Int32(L, 3));
         break;
     case 'I':
-        AppendFixed(bytes, static_cast<std::uint32_t>(PbIntegers::Get(L, 3, 32, Sign::Unsigned)));
+        AppendFixed(bytes, static_cast<std::uint32_t>(Integer(L, 3, Kind::Signed)));
         break;
     case 'q':
-        AppendFixed(bytes, PbIntegers::Get(L, 3, 64, Sign::Signed));
+        AppendFixed(bytes, Integer(L, 3, Kind::Signed));
         break;
     case 'Q':
-        AppendFixed(bytes, PbIntegers::Get(L, 3, 64, Sign::Unsigned));
+        AppendFixed(bytes, Integer(L, 3, Kind::Unsigned));
         break;
     case 'f':
-        AppendFixed(bytes, static_cast<float>(LuaCodec<double>::Get(L, 3)));
+        AppendFixed(bytes, static_cast<float>(Real(L, 3)));
         break;
     default:
-        AppendFixed(bytes, LuaCodec<double>::Get(L, 3));
+        AppendFixed(bytes, Real(L, 3));
         break;
     }
     return Write(L, bytes);
 }
 
-/// (format, s, pos): the value.
+/// (format, s, pos): the value, as a plain number.
 int StructUnpack(lua_State* L) {
     using pbwire::LoadFixed;
     const char format = StructFormat(L, 1);
@@ -152,10 +188,10 @@ int StructUnpack(lua_State* L) {
         lua_pushnumber(L, LoadFixed<std::uint32_t>(bytes));
         break;
     case 'q':
-        LuaCodec<std::int64_t>::Push(L, LoadFixed<std::int64_t>(bytes));
+        lua_pushnumber(L, static_cast<double>(LoadFixed<std::int64_t>(bytes)));
         break;
     case 'Q':
-        LuaCodec<std::uint64_t>::Push(L, LoadFixed<std::uint64_t>(bytes));
+        lua_pushnumber(L, static_cast<double>(LoadFixed<std::uint64_t>(bytes)));
         break;
     case 'f':
         lua_pushnumber(L, LoadFixed<float>(bytes));
@@ -167,27 +203,29 @@ int StructUnpack(lua_State* L) {
     return 1;
 }
 
+/// The 32-bit forms keep the low bits of a signed 64-bit integer.
 int ZigZagEncode32(lua_State* L) {
-    lua_pushnumber(L, pbwire::ZigZag32(static_cast<std::int32_t>(PbIntegers::Get(L, 1, 32, Sign::Signed))));
+    lua_pushnumber(L, pbwire::ZigZag32(static_cast<std::int32_t>(Integer(L, 1, Kind::Signed))));
     return 1;
 }
 int ZigZagDecode32(lua_State* L) {
-    lua_pushnumber(L, pbwire::UnZigZag32(static_cast<std::uint32_t>(PbIntegers::Get(L, 1, 32, Sign::Unsigned))));
+    lua_pushnumber(L, pbwire::UnZigZag32(static_cast<std::uint32_t>(Integer(L, 1, Kind::Signed))));
     return 1;
 }
+/// The 64-bit forms give the signed value of the bits, as a plain number.
 int ZigZagEncode64(lua_State* L) {
-    LuaCodec<std::uint64_t>::Push(L,
-                                  pbwire::ZigZag64(static_cast<std::int64_t>(PbIntegers::Get(L, 1, 64, Sign::Signed))));
+    PushSigned(L, pbwire::ZigZag64(static_cast<std::int64_t>(Integer(L, 1, Kind::Signed))));
     return 1;
 }
 int ZigZagDecode64(lua_State* L) {
-    LuaCodec<std::int64_t>::Push(L, pbwire::UnZigZag64(PbIntegers::Get(L, 1, 64, Sign::Unsigned)));
+    PushSigned(L, static_cast<std::uint64_t>(pbwire::UnZigZag64(Integer(L, 1, Kind::Unsigned))));
     return 1;
 }
 
 /// (n): 1 to 10. A negative n takes ten bytes, signed or not.
+template <Kind KIND>
 int VarintSize(lua_State* L) {
-    lua_pushnumber(L, pbwire::VarintSize(AnyInteger(L, 1)));
+    lua_pushnumber(L, pbwire::VarintSize(Integer(L, 1, KIND)));
     return 1;
 }
 
@@ -196,18 +234,24 @@ int NewIoString(lua_State* L) {
     return 1;
 }
 
-/// (io, bytes)
+/// (io, bytes): a number is written as Lua writes it.
 int IoWrite(lua_State* L) {
     PbIoString& io = PbIoStringData::Get(L, 1);
-    io.bytes += PbBytesAt(L, 2);
+    if (lua_type(L, 2) == LUA_TNUMBER) {
+        std::size_t size = 0;
+        const char* text = lua_tolstring(L, 2, &size);
+        io.bytes.append(text, size);
+    } else {
+        io.bytes += PbBytesAt(L, 2);
+    }
     return 0;
 }
 
 /// (io, i, j): bytes i to j, counted from 1, both included.
 int IoSub(lua_State* L) {
     const std::string& bytes = PbIoStringData::Get(L, 1).bytes;
-    const auto first = LuaCodec<std::int64_t>::Get(L, 2), last = LuaCodec<std::int64_t>::Get(L, 3);
-    if (first < 1 || last > std::ssize(bytes) || first > last + 1)
+    const std::int64_t first = Whole(L, 2), last = Whole(L, 3);
+    if (first < 1 || last > std::ssize(bytes) || first > last)
         throw ArgumentError("the bytes {} to {} lie outside the {} there are", first, last, bytes.size());
     lua_pushlstring(L, bytes.data() + first - 1, last - first + 1);
     return 1;
@@ -239,14 +283,14 @@ void PublishIoString(lua_State* L) {
 
 void AddPbWireHelpers(lua_State* L, int table) {
     SetPbFunctions(L, table, "pb",
-                   {{"varint_encoder", Guarded<VarintEncoder>},
-                    {"varint_encoder64", Guarded<VarintEncoder>},
-                    {"signed_varint_encoder", Guarded<VarintEncoder>},
-                    {"signed_varint_encoder64", Guarded<VarintEncoder>},
-                    {"varint_decoder", Guarded<VarintDecoder<std::uint32_t>>},
-                    {"varint_decoder64", Guarded<VarintDecoder<std::uint64_t>>},
-                    {"signed_varint_decoder", Guarded<VarintDecoder<std::int32_t>>},
-                    {"signed_varint_decoder64", Guarded<VarintDecoder<std::int64_t>>},
+                   {{"varint_encoder", Guarded<VarintEncoder<Kind::Unsigned>>},
+                    {"varint_encoder64", Guarded<VarintEncoder<Kind::Unsigned>>},
+                    {"signed_varint_encoder", Guarded<VarintEncoder<Kind::Signed>>},
+                    {"signed_varint_encoder64", Guarded<VarintEncoder<Kind::Signed>>},
+                    {"varint_decoder", Guarded<VarintDecoder<std::uint64_t, false>>},
+                    {"varint_decoder64", Guarded<VarintDecoder<std::uint64_t, true>>},
+                    {"signed_varint_decoder", Guarded<VarintDecoder<std::int64_t, false>>},
+                    {"signed_varint_decoder64", Guarded<VarintDecoder<std::int64_t, true>>},
                     {"read_tag", Guarded<ReadTag>},
                     {"struct_pack", Guarded<StructPack>},
                     {"struct_unpack", Guarded<StructUnpack>},
@@ -254,8 +298,8 @@ void AddPbWireHelpers(lua_State* L, int table) {
                     {"zig_zag_decode32", Guarded<ZigZagDecode32>},
                     {"zig_zag_encode64", Guarded<ZigZagEncode64>},
                     {"zig_zag_decode64", Guarded<ZigZagDecode64>},
-                    {"varint_size", Guarded<VarintSize>},
-                    {"signed_varint_size", Guarded<VarintSize>},
+                    {"varint_size", Guarded<VarintSize<Kind::Unsigned>>},
+                    {"signed_varint_size", Guarded<VarintSize<Kind::Signed>>},
                     {"new_iostring", Guarded<NewIoString>}});
     PublishIoString(L);
 }

@@ -1,7 +1,6 @@
 #include "engine/script/modules/PbHex.h"
 
 #include "engine/core/Bytes.h"
-#include "engine/core/Error.h"
 
 #include <fmt/format.h>
 
@@ -15,21 +14,18 @@ std::string Encode(std::string_view bytes) {
 
 std::string Decode(std::string_view text) {
     std::string bytes;
-    int digits = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char letter = text[i];
-        if (std::isspace(static_cast<unsigned char>(letter)))
-            continue;
+    int high = -1;
+    for (const char letter : text) {
         if (!std::isxdigit(static_cast<unsigned char>(letter)))
-            throw FormatError("the hex text has '{}' at {}, which is no hex digit", letter, i + 1);
+            continue;
         const int value = letter <= '9' ? letter - '0' : (letter | 0x20) - 'a' + 10;
-        if (digits++ % 2 == 0)
-            bytes += static_cast<char>(value << 4);
-        else
-            bytes.back() = static_cast<char>(bytes.back() | value);
+        if (high < 0) {
+            high = value;
+        } else {
+            bytes += static_cast<char>(high << 4 | value);
+            high = -1;
+        }
     }
-    if (digits % 2 != 0)
-        throw FormatError("the hex text has an odd number of digits ({})", digits);
     return bytes;
 }
 

@@ -7,7 +7,7 @@ namespace qx::pbhex {
 
 std::string Encode(std::string_view bytes);
 
-/// Takes upper and lower case, and spaces anywhere; throws a FormatError naming what else it finds.
+/// Pairs the hex digits of `text`, of either case, passing over all else; a digit left over at the end is dropped.
 std::string Decode(std::string_view text);
 
 } // namespace qx::pbhex

@@ -5,37 +5,39 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 
 namespace qx {
 namespace {
 
-using Whole = PbIntegers::Whole;
+int DigitValue(char letter) {
+    if (letter >= '0' && letter <= '9')
+        return letter - '0';
+    letter = static_cast<char>(letter | 0x20);
+    return letter >= 'a' && letter <= 'f' ? letter - 'a' + 10 : 99;
+}
 
-std::optional<Whole> Read(lua_State* L, int index) {
-    switch (lua_type(L, index)) {
-    case LUA_TNUMBER: {
-        const double number = std::trunc(lua_tonumber(L, index));
-        if (!(std::fabs(number) < 0x1p64))
+/// Signs and digits, wrapping beyond 64 bits.
+std::optional<std::uint64_t> FromSignsAndDigits(std::string_view text) {
+    bool isNegative = false;
+    std::size_t at = 0;
+    for (; at < text.size() && (text[at] == '#' || text[at] == '+' || text[at] == '-'); ++at)
+        isNegative ^= text[at] == '-';
+    unsigned base = 10;
+    if (text.substr(at, 2) == "0x" || text.substr(at, 2) == "0X")
+        at += 2, base = 16;
+    std::uint64_t value = 0;
+    for (; at < text.size(); ++at) {
+        const auto digit = static_cast<unsigned>(DigitValue(text[at]));
+        if (digit >= base)
             return std::nullopt;
-        return Whole{static_cast<std::uint64_t>(std::fabs(number)), number < 0};
+        value = value * base + digit;
     }
-    case LUA_TSTRING:
-        return PbIntegers::FromText(codec::GetText(L, index));
-    default:
-        if (const auto wide = codec::ToInteger64(L, index))
-            return Whole::Of(wide->bits, wide->isSigned);
-        return std::nullopt;
-    }
+    return isNegative ? ~value + 1 : value;
 }
 
 } // namespace
 
-std::optional<Whole> PbIntegers::FromText(std::string_view text) {
-    return text.starts_with('#') ? FromDigits(text.substr(1)) : std::nullopt;
-}
-
-std::optional<Whole> PbIntegers::FromDigits(std::string_view text) {
+std::optional<PbIntegers::Whole> PbIntegers::FromDigits(std::string_view text) {
     const bool isNegative = text.starts_with('-');
     if (isNegative || text.starts_with('+'))
         text.remove_prefix(1);
@@ -50,30 +52,56 @@ std::optional<Whole> PbIntegers::FromDigits(std::string_view text) {
     return whole;
 }
 
-std::uint64_t PbIntegers::Get(lua_State* L, int index, int bits, Sign sign) {
-    const auto whole = Read(L, index);
-    if (!whole)
-        ThrowMismatch(L, index, "an integer (a number, 5LL or a text like \"#123\")");
-    const std::uint64_t largest = bits == 64 ? UINT64_MAX : (std::uint64_t{1} << bits) - 1;
-    const std::uint64_t half = std::uint64_t{1} << (bits - 1);
-    const bool fits = whole->isNegative ? sign != Sign::Unsigned && whole->magnitude <= half
-                                        : whole->magnitude <= (sign == Sign::Signed ? half - 1 : largest);
-    if (!fits)
-        throw ArgumentError("argument {}: {}{} does not fit {} {}-bit integer", index, whole->isNegative ? "-" : "",
-                            whole->magnitude,
-                            sign == Sign::Signed     ? "a signed"
-                            : sign == Sign::Unsigned ? "an unsigned"
-                                                     : "a",
-                            bits);
-    return (whole->isNegative ? ~whole->magnitude + 1 : whole->magnitude) & largest;
+std::optional<std::uint64_t> PbIntegers::FromString(lua_State* L, int index) {
+    if (lua_isnumber(L, index))
+        return FromNumber(lua_tonumber(L, index));
+    return FromSignsAndDigits(codec::GetText(L, index));
+}
+
+std::optional<std::uint64_t> PbIntegers::Read(lua_State* L, int index) {
+    switch (lua_type(L, index)) {
+    case LUA_TNUMBER:
+        return FromNumber(lua_tonumber(L, index));
+    case LUA_TSTRING:
+        return FromString(L, index);
+    default:
+        if (const auto wide = codec::ToInteger64(L, index))
+            return wide->bits;
+        return std::nullopt;
+    }
+}
+
+std::uint64_t PbIntegers::Get(lua_State* L, int index) {
+    if (const auto bits = Read(L, index)) [[likely]]
+        return *bits;
+    if (lua_type(L, index) == LUA_TNUMBER)
+        throw ArgumentError("argument {}: {} has no 64-bit integer", index, lua_tonumber(L, index));
+    if (lua_type(L, index) == LUA_TSTRING)
+        throw ArgumentError("argument {}: '{}' is no integer (a number, or signs and digits like \"#-0x7B\")", index,
+                            codec::GetText(L, index));
+    ThrowMismatch(L, index, "an integer (a number, 5LL or a text like \"#123\")");
+}
+
+std::optional<double> PbIntegers::ReadReal(lua_State* L, int index) {
+    const int kind = lua_type(L, index);
+    if (kind == LUA_TNUMBER || (kind == LUA_TSTRING && lua_isnumber(L, index)))
+        return lua_tonumber(L, index);
+    if (const auto wide = codec::ToInteger64(L, index))
+        return wide->isSigned ? static_cast<double>(static_cast<std::int64_t>(wide->bits))
+                              : static_cast<double>(wide->bits);
+    return std::nullopt;
 }
 
 void PbIntegers::Push(lua_State* L, std::uint64_t bits, bool isSigned) {
+    if (form == Form::Number) {
+        lua_pushnumber(L, static_cast<double>(static_cast<std::int64_t>(bits)));
+        return;
+    }
     const bool isNegative = isSigned && static_cast<std::int64_t>(bits) < 0;
     const std::uint64_t magnitude = isNegative ? ~bits + 1 : bits;
     // What 32 bits hold, signed or not, stays a number in every form.
     const bool isNarrow = isNegative ? magnitude <= std::uint64_t{1} << 31 : magnitude <= UINT32_MAX;
-    if (form == Form::Number || isNarrow) {
+    if (isNarrow) {
         lua_pushnumber(L, isNegative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude));
         return;
     }

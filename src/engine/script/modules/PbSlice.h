@@ -8,20 +8,27 @@
 
 namespace qx {
 
-/// What a pb.slice holds: a copy of the bytes it reads, and a stack of views into them, the whole first.
+/// What a pb.slice holds: a copy of all the bytes it was given, and a stack of views into them. A view that
+/// s:enter(i, j) made counts i and j from the start of the view it came from, and its start is where that view stood;
+/// so a view may begin after its position, or end before it.
 struct PbSlice {
     static constexpr const char* NAME = "pb.Slice";
     static constexpr std::uint64_t TAG = 0x70622E536C696365;
 
     /// Shared, so that a reader keeps them while a finaliser resets the slice.
     std::shared_ptr<const std::string> bytes;
-    std::vector<PbView> views{1};
+    /// None for a slice of nothing.
+    std::vector<PbView> views;
 
     std::string_view Bytes() const { return bytes ? std::string_view(*bytes) : std::string_view(); }
-    PbView& Top() { return views.back(); }
-    /// What the current view has left.
-    std::string_view Rest() { return Bytes().substr(Top().at, Length()); }
-    std::size_t Length() { return Top().end - Top().at; }
+    PbView Top() const { return views.empty() ? PbView() : views.back(); }
+    /// What the current view has left; nothing past the end of the bytes.
+    std::string_view Rest() const {
+        const PbView top = Top();
+        return top.at < top.end && top.end <= Bytes().size() ? Bytes().substr(top.at, top.end - top.at)
+                                                             : std::string_view();
+    }
+    std::size_t Length() const { return Top().at < Top().end ? Top().end - Top().at : 0; }
 };
 
 using PbSliceData = PbUserdata<PbSlice>;

@@ -8,15 +8,6 @@
 namespace qx {
 namespace {
 
-/// (text)
-int FromHex(lua_State* L) {
-    if (lua_type(L, 1) != LUA_TSTRING)
-        ThrowMismatch(L, 1, "string");
-    const std::string bytes = pbhex::Decode(codec::GetText(L, 1));
-    lua_pushlstring(L, bytes.data(), bytes.size());
-    return 1;
-}
-
 template <int (*OPEN)(lua_State*)>
 int Load(lua_State* L) {
     lua_settop(L, 0);
@@ -37,6 +28,18 @@ std::string PbJoinedBytes(lua_State* L, int first) {
     for (int index = first; index <= lua_gettop(L); ++index)
         joined += PbBytesAt(L, index);
     return joined;
+}
+
+int PbFromHex(lua_State* L) {
+    const std::string bytes = pbhex::Decode(PbBytesAt(L, 1));
+    lua_pushlstring(L, bytes.data(), bytes.size());
+    return 1;
+}
+
+int PbResult(lua_State* L) {
+    const std::string_view bytes = pbformat::Range(L, PbBytesAt(L, 1), 2);
+    lua_pushlstring(L, bytes.data(), bytes.size());
+    return 1;
 }
 
 int PbToHex(lua_State* L) {
@@ -60,7 +63,8 @@ void PushPbFunctions(lua_State* L, const char* module, std::initializer_list<lua
 
 void AddPbParts(lua_State* L) {
     const int pb = lua_gettop(L);
-    SetPbFunctions(L, pb, "pb", {{"tohex", Guarded<PbToHex>}, {"fromhex", Guarded<FromHex>}});
+    SetPbFunctions(L, pb, "pb",
+                   {{"tohex", Guarded<PbToHex>}, {"fromhex", Guarded<PbFromHex>}, {"result", Guarded<PbResult>}});
     AddPbWireHelpers(L, pb);
 
     RawGetField(L, LUA_GLOBALSINDEX, "package");

@@ -24,8 +24,16 @@ std::string_view PbBytesAt(lua_State* L, int index);
 /// The bytes of the arguments from `first` on, one after another.
 std::string PbJoinedBytes(lua_State* L, int first);
 
-/// (bytes[, i[, j]]): pb.tohex and buffer.tohex.
+/// (bytes[, i[, j]]): pb.tohex, and the tohex of buffers and slices.
 int PbToHex(lua_State* L);
+/// (bytes): pb.fromhex, and the fromhex of buffers and slices.
+int PbFromHex(lua_State* L);
+/// (bytes[, i[, j]]): pb.result, and the result of buffers and slices.
+int PbResult(lua_State* L);
+
+/// The whole file whose path is at `index`, or all of standard input for none: pushes its bytes and gives 1, or on a
+/// failure pushes nil, "path: reason" and the error number and gives 3.
+int PbReadFile(lua_State* L, int index);
 
 int OpenPbBuffer(lua_State* L);
 int OpenPbSlice(lua_State* L);

@@ -36,20 +36,20 @@ public:
         return box->m_Value;
     }
 
-    /// Makes the metatable: `methods` (a table at that index) for __index, and a name for tostring, a length for #
+    /// Makes `methods`, a table at that index, the metatable: its own __index, and a name for tostring, a length for #
     /// and the destructor for the collector.
     static void Publish(lua_State* L, int methods) {
         methods = AbsoluteIndex(L, methods);
-        luaL_newmetatable(L, T::NAME);
         lua_pushvalue(L, methods);
-        RawSetField(L, -2, "__index");
+        RawSetField(L, methods, "__index");
         PushNamedFunction(L, T::NAME, Guarded<Length>);
-        RawSetField(L, -2, "__len");
+        RawSetField(L, methods, "__len");
         lua_pushcfunction(L, Name);
-        RawSetField(L, -2, "__tostring");
+        RawSetField(L, methods, "__tostring");
         lua_pushcfunction(L, Finalise);
-        RawSetField(L, -2, "__gc");
-        lua_pop(L, 1);
+        RawSetField(L, methods, "__gc");
+        lua_pushvalue(L, methods);
+        lua_setfield(L, LUA_REGISTRYINDEX, T::NAME);
     }
 
 private:

@@ -1,0 +1,44 @@
+#include "support/GameTest.h"
+
+namespace qx::test {
+
+using BaseScriptTest = GameTest;
+
+TEST_F(BaseScriptTest, ABareYieldInARoutineWaitsAFrame) {
+    Lua(R"(
+        frames = {}
+        Routine.Start(function()
+            for _ = 1, 3 do
+                table.insert(frames, Engine.Time.frameCount)
+                coroutine.yield("any", "values")
+            end
+            Routine.WaitFrames(2)
+            table.insert(frames, Engine.Time.frameCount)
+        end)
+        first = Engine.Time.frameCount
+    )");
+    StepUntil("#frames == 4");
+    Lua("equal(frames, {first, first + 1, first + 2, first + 5})");
+}
+
+TEST_F(BaseScriptTest, AMistakeOfTheCallerIsReportedAtTheCallersLine) {
+    Lua(R"lua(
+        for _, case in ipairs {
+            {"UpdateBeat.Add(print)", "Beat:Add: call it with a colon, as in UpdateBeat:Add(fn)"},
+            {"LateUpdateBeat.Remove(print)", "Beat:Remove: call it with a colon"},
+            {"UpdateBeat:Add(1)", "UpdateBeat:Add: expected function, got number"},
+            {"return Engine.Vector3.New() + 'x'", "Engine.Vector3: cannot add a Vector3 and a string"},
+            {"return 1 - Engine.Vector2.New()", "Engine.Vector2: cannot subtract a number and a Vector2"},
+            {"return Engine.Color.New() * {}", "Engine.Color: cannot multiply a Color and a table"},
+            {"return Engine.Vector3.New() / Engine.Vector3.New()", "Engine.Vector3: cannot divide a Vector3 and a Vector3"},
+            {"local v = Engine.Vector4.New('x')", "Engine.Vector4.New: expected number, got string"},
+            {"Routine.WaitFrames(1)", "Routine.WaitFrames: call it inside Routine.Start"},
+        } do
+            local ok, message = pcall(assert(loadstring("\n" .. case[1], "=caller")))
+            local expected = "caller:2: " .. case[2]
+            equal({ok, message:sub(1, #expected)}, {false, expected})
+        end
+    )lua");
+}
+
+} // namespace qx::test
