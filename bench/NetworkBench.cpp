@@ -37,35 +37,33 @@ protected:
     struct Race {
         double speed;     ///< How many times as fast as node's client the scripts are.
         double serverCpu; ///< The server's processor time for one of their requests, over that for one of node's.
+        double seconds;   ///< The scripts' best round.
     };
 
-    /// Races the scripts' `work()`, which counts `done` up to COUNT, against node's client, on `server`. With a frame
-    /// rate the frames wait for their time, as a game's do; otherwise they run back to back.
-    Race RaceNode(const std::string& nodeWork, const std::string& url, int count, const Process& server,
-                  int frameRate = 0) {
-        Global("COUNT", static_cast<double>(count));
-        StepUntil("connected");
+    /// One round of the scripts' `work()`, which counts `done` up to COUNT, to the frame that handles the last reply.
+    /// With a frame rate the frames wait for their time, as a game's do; otherwise they run back to back.
+    double SecondsOfRound(int frameRate = 0) {
         const LuaFunction isDone = LuaState::LoadText("return done == COUNT", "=condition");
-        const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(1)) /
-                            std::max(frameRate, 1);
-        // Up to the frame that handles the last reply.
-        const auto run = [&] {
+        return SecondsFor([&] {
             Lua("done = 0 work()");
-            for (auto due = std::chrono::steady_clock::now();;) {
-                Step();
-                if (isDone.Call<bool>())
-                    return;
+            for (auto due = std::chrono::steady_clock::now(); Step(), !isDone.Call<bool>();)
                 if (frameRate > 0) {
-                    due = std::max(due + length, std::chrono::steady_clock::now());
+                    due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / frameRate),
+                                   std::chrono::steady_clock::now());
                     FrameStages::Idle(due);
                 }
-            }
-        };
+        });
+    }
+
+    /// Races the scripts against node's client doing `nodeWork`, on `server`.
+    Race RaceNode(const std::string& nodeWork, const std::string& url, int count, const Process& server) {
+        Global("COUNT", static_cast<double>(count));
+        StepUntil("connected");
         double ours = 1e9, theirs = 1e9, ourCpu = 1e9, theirCpu = 1e9;
         for (int turn = 0; turn < 3; ++turn) {
             double cpu = CpuSeconds(server.Id());
             for (int round = 0; round < ROUNDS; ++round)
-                ours = std::min(ours, SecondsFor(run));
+                ours = std::min(ours, SecondsOfRound());
             ourCpu = std::min(ourCpu, CpuSeconds(server.Id()) - cpu);
 
             cpu = CpuSeconds(server.Id());
@@ -75,7 +73,7 @@ protected:
             node.Wait();
             theirCpu = std::min(theirCpu, CpuSeconds(server.Id()) - cpu);
         }
-        return {theirs / ours, ourCpu / theirCpu};
+        return {theirs / ours, ourCpu / theirCpu, ours};
     }
 
     double SpeedOverNode(const std::string& nodeWork, const std::string& url, int count, const Process& server) {
@@ -117,8 +115,10 @@ TEST_F(NetworkBench, Channel) {
     const Race atOnce = RaceNode("at-once", server.Url(), 10000, server);
     Report("10,000 channel requests at once: rate over socket.io-client's", atOnce.speed, AtLeast(1));
     Report("  the server's processor time a request, over that with socket.io-client", atOnce.serverCpu, AtMost(1));
-    Report("  the rate at 30 frames a second over that back to back",
-           RaceNode("at-once", server.Url(), 10000, server, 30).speed / atOnce.speed, AtLeast(0.85));
+    double paced = 1e9;
+    for (int round = 0; round < 3 * ROUNDS; ++round)
+        paced = std::min(paced, SecondsOfRound(30));
+    Report("  the rate at 30 frames a second over that back to back", atOnce.seconds / paced, AtLeast(0.85));
 }
 
 TEST_F(NetworkBench, WebSocket) {
