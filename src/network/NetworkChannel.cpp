@@ -1,5 +1,6 @@
 #include "network/NetworkChannel.h"
 
+#include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -57,6 +58,12 @@ void NetworkChannel::EmitMessage(const std::string& mq, const std::string& json,
     QX_HOOK(NetworkChannel, EmitMessage, mq, json, callBack);
     if (!m_Socket || m_Socket->IsClosed())
         throw FrameworkException("Socket channel :{0} has no connection.", m_Name);
+    // Both travel as JSON strings, in which bytes that are no UTF-8 would arrive replaced.
+    for (const auto& [name, text] : {std::pair{"mq", &mq}, std::pair{"json", &json}})
+        if (const auto offset = Unicode::FindInvalidUtf8(*text))
+            throw ArgumentError(
+                "cannot send '{}' on channel {}: {} is no UTF-8 text, from the byte 0x{:02X} at offset {}", mq, m_Name,
+                name, static_cast<unsigned char>((*text)[*offset]), *offset);
     args[0] = mq;
     args[1] = json;
     m_Socket->Emit("message", args, [callBack](const SocketIoPacket& reply) {
