@@ -1,6 +1,7 @@
 #include "network/NetworkChannel.h"
 
 #include "engine/core/FixedText.h"
+#include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 #include "framework/FrameworkException.h"
@@ -60,6 +61,13 @@ void NetworkChannel::EmitMessage(const std::string& mq, const std::string& json,
     if (!m_Socket || m_Socket->IsClosed())
         throw FrameworkException("cannot emit on the socket channel '{0}': it has no connection; open it first",
                                  m_Name);
+    // Both travel as JSON strings, in which bytes that are no UTF-8 would arrive replaced.
+    for (const auto& [name, text] : {std::pair{"mq", &mq}, std::pair{"json", &json}})
+        if (const auto offset = Unicode::FindInvalidUtf8(*text))
+            throw ArgumentError(
+                "cannot send {} on channel {}: {} is no UTF-8 text, from the byte 0x{:02X} at offset {}",
+                text == &mq ? "a request" : "'" + mq + "'", m_Name, name, static_cast<unsigned char>((*text)[*offset]),
+                *offset);
     args[0] = mq;
     args[1] = json;
     m_Socket->Emit("message", args, [callBack](const SocketIoPacket& reply) {
@@ -109,11 +117,12 @@ void NetworkChannel::OnDisconnect(const Event& event) {
 
 void NetworkChannel::OnError(const Event& event) {
     QX_HOOK(NetworkChannel, OnError, event);
-    if (event.failure)
-        Console::Warning("error code: {}, msg: {}", event.failure->code, event.failure->message);
-    else
+    if (!event.failure) {
         Console::Error(FixedText("error is null"));
-    CallAndLog(onError);
+        return CallAndLog(onError);
+    }
+    Console::Warning("error code: {}, msg: {}", event.failure->code, event.failure->message);
+    CallAndLog(onError, *event.failure);
 }
 
 void NetworkChannel::OnReconnect(const Event& event) {
@@ -142,6 +151,11 @@ void NetworkChannel::OnReconnectAttempt(const Event& event) {
 void NetworkChannel::OnReconnectFailed(const Event& event) {
     QX_HOOK(NetworkChannel, OnReconnectFailed, event);
     CallAndLog(onReconnect_failed);
+}
+
+QX_CLASS(SocketIoClient::Failure, "qx.NetworkChannelError") {
+    c.Stored<&SocketIoClient::Failure::code>("code");
+    c.Stored<&SocketIoClient::Failure::message>("message");
 }
 
 QX_CLASS(INetworkChannel, "qx.INetworkChannel") {

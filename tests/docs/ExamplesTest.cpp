@@ -28,4 +28,18 @@ TEST_F(ExamplesTest, EveryLuaBlockOfTheDocsRuns) {
     EXPECT_GT(count, 5);
 }
 
+TEST_F(ExamplesTest, TheHotFixRecipeMendsAShippedBuild) {
+    Source("lua/Main.lua", "print(qx.FileUtils.MD5('a')) Engine.Quit(0)");
+    Pack();
+    folder.Write("patch/lua/Main.lua", "");
+    folder.Write("patch/lua/Runtime/HotFix.lua",
+                 R"(HotFix.Set("qx.FileUtils", "MD5", 4, function(text) return "mended " .. text end))");
+    ASSERT_EQ(Process::Run({ProgramPath("qx-pack"), folder.Path("patch"), folder.Path("out/patch")}).status, 0);
+    const std::string patched = folder.Path("data/qx_patch_android/qx_bundles/lua/Runtime/");
+    std::filesystem::create_directories(patched);
+    for (const char* chunk : {"HotFix.lua", "HotFix64.lua"})
+        std::filesystem::copy_file(folder.Path("out/patch/qx_bundles/lua/Runtime/") + chunk, patched + chunk);
+    EXPECT_THAT(Launch()->Wait().output, HasSubstr("mended a\n"));
+}
+
 } // namespace qx::test

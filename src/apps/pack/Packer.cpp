@@ -1,6 +1,7 @@
 #include "apps/pack/Packer.h"
 
 #include "engine/assets/Archive.h"
+#include "engine/assets/StagedExpansion.h"
 #include "engine/assets/ZipWriter.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/ByteText.h"
@@ -40,9 +41,21 @@ bool LiesIn(const fs::path& path, const fs::path& folder) {
     return asFolder(path).starts_with(asFolder(folder));
 }
 
-/// A link may lead anywhere within the tree, but not out of it, nor to a folder that holds it.
+bool IsLinkLoop(const fs::path& path) {
+    std::error_code failure;
+    return fs::status(path, failure).type() == fs::file_type::none &&
+           failure == std::errc::too_many_symbolic_link_levels;
+}
+
+/// A link may lead anywhere within the tree, but not out of it, nor to a folder that holds it, nor to nothing.
 void CheckLink(const fs::path& link, const fs::path& root) {
+    const fs::path written = (link.parent_path() / fs::read_symlink(link)).lexically_normal();
+    if (IsLinkLoop(link))
+        throw Error("{} is a link to {}, which leads round a loop of links: mend or remove the link", link.string(),
+                    written.string());
     const fs::path target = fs::weakly_canonical(link);
+    if (!fs::exists(target))
+        throw Error("{} is a link to {}, which is not there: mend or remove the link", link.string(), written.string());
     if (!LiesIn(target, root))
         throw Error("{} is a link to {}, which lies outside the source tree: copy what it names into the tree",
                     link.string(), target.string());
@@ -294,6 +307,9 @@ const std::string OWN_NAMES[] = {BUNDLES, OPTIONAL_BUNDLES, "qx_assets", "qx_res
 /// Every argument, before anything is written.
 void CheckArguments(const PackOptions& options) {
     for (const std::string& output : {options.output, options.expansion})
+        if (IsLinkLoop(output))
+            throw Error("cannot pack into '{}': it is a link that leads round a loop of links", output);
+    for (const std::string& output : {options.output, options.expansion})
         if (!output.empty() && LiesIn(output, options.source))
             throw Error("cannot pack into '{}', which lies in the source tree '{}'", output, options.source);
     for (const std::string& name : OWN_NAMES)
@@ -310,12 +326,20 @@ bool IsOwnName(const fs::path& name) {
     return std::ranges::any_of(OWN_NAMES, [&](const std::string& own) { return fs::path(own) / "" == name / ""; });
 }
 
-/// Writes the new pack beside `root`, and puts it in its place only when it is whole. What an earlier pack wrote
-/// goes; anything else in `root` stays, since it may be a tree that was never packed into.
-void WriteTree(const Tree& files, const fs::path& output) {
+/// The folder that `output` names, past any links to it: the pack goes into a link's target, and the link stays.
+fs::path WithoutLinks(const fs::path& output) {
     fs::path root = fs::absolute(output).lexically_normal();
     if (root.filename().empty()) // It ended with a slash.
         root = root.parent_path();
+    while (fs::is_symlink(root)) // The arguments' check has refused a loop.
+        root = (root.parent_path() / fs::read_symlink(root)).lexically_normal();
+    return root;
+}
+
+/// Writes the new pack beside `root`, and puts it in its place only when it is whole. What an earlier pack wrote
+/// goes; anything else in `root` stays, since it may be a tree that was never packed into.
+void WriteTree(const Tree& files, const fs::path& output) {
+    const fs::path root = WithoutLinks(output);
     const fs::path staging = root.parent_path() / ("." + root.filename().string() + ".packing");
     fs::remove_all(staging);
     try {
@@ -359,13 +383,18 @@ void Pack(const PackOptions& options) {
 
     const bool useObb = !options.expansion.empty();
     const Bytes expansion = useObb ? TakeExpansion(files, options.platform) : Bytes();
+    const std::string sha256 = useObb ? EncodeHex(Digest::Of(Digest::Kind::Sha256, expansion)) : "";
     settings.Set("useObb", useObb);
-    settings.Set("obbSha256", useObb ? EncodeHex(Digest::Of(Digest::Kind::Sha256, expansion)) : "");
+    settings.Set("obbSha256", sha256);
     files[SETTINGS] = ToBytes(Json::Write(settings));
-    // Both are written whole before either takes the place of what an earlier pack wrote.
-    const std::string stagedExpansion = options.expansion + ".packing";
-    if (useObb)
-        Files::Write(stagedExpansion, expansion, Files::Flush::No);
+    // Both are written whole before either takes the place of what an earlier pack wrote. The settings that name the
+    // new expansion file come first: should this process end before the file follows them, the start finds it, named
+    // after its hash, and puts it in place.
+    const std::string stagedExpansion = useObb ? StagedExpansion::PathOf(options.expansion, sha256) : "";
+    if (useObb) {
+        StagedExpansion::RemoveAll(options.expansion);
+        Files::Write(stagedExpansion, expansion);
+    }
     try {
         WriteTree(files, options.output);
     } catch (...) {

@@ -40,6 +40,11 @@ bool Unicode::IsValidUtf8(std::string_view text) {
     return utf8::is_valid(text.begin(), text.end());
 }
 
+std::optional<std::size_t> Unicode::FindInvalidUtf8(std::string_view text) {
+    const auto invalid = utf8::find_invalid(text.begin(), text.end());
+    return invalid == text.end() ? std::nullopt : std::optional<std::size_t>(invalid - text.begin());
+}
+
 std::string Unicode::DecodeUtf8(ByteView bytes) {
     if (IsValidUtf8(AsText(bytes)))
         return std::string(AsText(bytes));

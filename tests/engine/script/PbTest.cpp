@@ -84,10 +84,12 @@ TEST_F(PbTest, AgreesWithProtocInBothDirections) {
          R"(packed: [1, 2, 300] names: "a" names: "" counts { key: "x" value: -1 } counts { key: "y" value: 2 }
             kids { key: 3 value { n: 4 } } word: "w" maybe: 0 color: 7 colors: [1, 7] x: -0.0)",
          R"({n = 0, packed = {1, 2, 300}, names = {"a", ""}, counts = {x = -1, y = 2},
-            kids = {[3] = {n = 4, color = "ZERO", x = 0, raw = ""}}, pick = "word", word = "w", maybe = 0, color = 7,
-            colors = {"ONE", 7}, x = NEGATIVE_ZERO, raw = ""})"},
+            kids = {[3] = {n = 4, color = "ZERO", x = 0, raw = "", packed = {}, names = {}, counts = {}, kids = {},
+            colors = {}}}, pick = "word", word = "w", _maybe = "maybe", maybe = 0, color = 7, colors = {"ONE", 7},
+            x = NEGATIVE_ZERO, raw = ""})"},
         {"t.Three", R"(leaf { on: false } n: -1 raw: "\001")",
-         R"({n = -1, pick = "leaf", leaf = {on = false}, color = "ZERO", x = 0, raw = "\1"})"},
+         R"({n = -1, pick = "leaf", leaf = {on = false}, color = "ZERO", x = 0, raw = "\1", packed = {}, names = {},
+            counts = {}, kids = {}, colors = {}})"},
     };
     std::string cases = "return {";
     for (std::size_t i = 0; i < std::size(CASES); ++i) {
@@ -117,7 +119,8 @@ TEST_F(PbTest, FollowsItsOptions) {
         for _, row in ipairs{
             {{}, {i64 = -9007199254740992, u64 = 2^53, color = "BLUE"}},
             {{"int64_as_string"}, {i64 = "#-9007199254740993", u64 = "#9007199254740992", color = "BLUE"}},
-            {{"int64_as_hexstring", "enum_as_value"}, {i64 = "#-0x20000000000001", u64 = "#0x20000000000000", color = -1}},
+            {{"int64_as_hexstring", "enum_as_value"},
+             {i64 = "#-0x20000000000001", u64 = "#0x20000000000000", color = "#0xFFFFFFFFFFFFFFFF"}},
             {{"int64_as_number", "enum_as_name"}, {i64 = -9007199254740992, u64 = 2^53, color = "BLUE"}},
         } do
             for _, option in ipairs(row[1]) do pb.option(option) end
@@ -129,7 +132,7 @@ TEST_F(PbTest, FollowsItsOptions) {
               {i64 = -2^31, u64 = 2^32 - 1, fx64 = "#4294967296", sf64 = "#-2147483649"})
         pb.option "int64_as_number"
 
-        local proto3 = {n = 0, color = "ZERO", x = 0, raw = ""}
+        local proto3 = {n = 0, color = "ZERO", x = 0, raw = "", packed = {}, names = {}, counts = {}, kids = {}, colors = {}}
         local proto2 = {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = -1, alias = "GREEN"}
         for _, row in ipairs{
             {{"auto_default_values"}, {}, proto3},
@@ -143,10 +146,10 @@ TEST_F(PbTest, FollowsItsOptions) {
             for _, option in ipairs(row[1]) do pb.option(option) end
             equal({pb.decode("t.Defaults", ""), pb.decode("t.Three")}, {row[2], row[3]})
         end
-        -- A message's table of defaults holds no table of its own type.
+        -- A message's table of defaults holds no table of its own type, and in proto2 only the declared defaults.
         pb.option "use_default_values"
         local m = pb.decode("t.Defaults", "").m
-        equal({m.i32, m.color, m.inner, m.bag}, {0, "RED", nil, {x = 0}})
+        equal({m.i32, m.color, m.inner, m.bag}, {nil, nil, nil, {}})
         pb.option "no_decode_default_message"
 
         pb.option "use_default_metatable"
@@ -164,9 +167,10 @@ TEST_F(PbTest, FollowsItsOptions) {
         equal(pb.defaults("*array", nil), array)
         equal(getmetatable(pb.decode("t.Three", "\18\1\1").packed), nil)
 
-        equal(pb.encode("t.Three", {n = 0, x = 0, packed = {}}), "")
+        -- An empty packed field is written in proto2 only, or with encode_default_values.
+        equal({pb.encode("t.Three", {n = 0, x = 0, packed = {}}), pb.encode("t.Scalars", {tight = {}})}, {"", "\186\1\0"})
         pb.option "encode_default_values"
-        equal(pb.encode("t.Three", {n = 0, x = 0, packed = {}}), "\8\0\89" .. ("\0"):rep(8))
+        equal(pb.encode("t.Three", {n = 0, x = 0, packed = {}}), "\8\0\18\0\89" .. ("\0"):rep(8))
         pb.option "no_encode_default_values"
 
         -- Fields go by number, map entries by key only with encode_order.
@@ -198,30 +202,44 @@ TEST_F(PbTest, DescribesItsTypes) {
             {"t.Defaults", 3, {"b", 3, "bytes", "\\001\\377", "optional"}},
             {"t.Defaults", "c", {"c", 4, ".t.Color", "BLUE", "optional"}},
             {"t.Three", 6, {"word", 6, "string", nil, "optional", "pick", 0}},
-            {"t.Three", "maybe", {"maybe", 8, "int32", nil, "optional"}},
+            {"t.Three", "maybe", {"maybe", 8, "int32", nil, "optional", "_maybe", 1}},
             {"t.Three", "packed", {"packed", 2, "int32", nil, "packed"}},
             {"t.Three", "kids", {"kids", 5, ".t.Three.KidsEntry", nil, "repeated"}},
             {"t.Scalars", "tints", {"tints", 101, ".t.Color", nil, "repeated"}},
             {"t.Scalars", "nope", {}},
             {"t.Nope", 1, {}},
+            {"t.Three", "6", {"word", 6, "string", nil, "optional", "pick", 0}},
+            {"t.Three", 2^32 + 6, {"word", 6, "string", nil, "optional", "pick", 0}},
+            {"t.Color", "BLUE", {"BLUE", -1, ".t.Color", nil, "optional"}},
         } do
             equal({pb.field(row[1], row[2])}, row[3])
         end
         local values = {}
         for name, number in pb.fields("t.Color") do values[#values + 1] = name .. "=" .. number end
-        equal(values, {"RED=0", "GREEN=1", "VERDE=1", "BLUE=-1"})
+        equal(values, {"RED=0", "VERDE=1", "BLUE=-1"}) -- Of aliases the one that decoding gives.
         local fields = 0
         for _ in pb.fields("t.Scalars") do fields = fields + 1 end
         equal(fields, 23)
 
         equal({pb.enum("t.Color", "GREEN"), pb.enum("t.Color", "VERDE"), pb.enum("t.Color", 1), pb.enum("t.Color", -1)},
               {1, 1, "VERDE", "BLUE"})
-        equal({pb.enum("t.Color", 5), pb.enum("t.Color", 2^40), pb.enum("t.Color", 0/0), pb.enum("t.Color", "PINK"),
-               pb.enum("t.Nope", 1)}, {})
-        equal({pb.typefmt("int32"), pb.typefmt("i"), pb.typefmt("sint64"), pb.typefmt("J"), pb.typefmt("string"),
-               pb.typefmt("s"), pb.typefmt("enum"), pb.typefmt("nothing")}, {"i", "int32", "J", "sint64", "s", "bytes", "v"})
-        equal(pb.defaults("t.Defaults"),
-              {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = -1, alias = "GREEN"})
+        equal({pb.enum("t.Color", 5), pb.enum("t.Color", "PINK"), pb.enum("t.Nope", 1)}, {})
+        -- Numbers are cut to 32 bits, texts that read as numbers count as them, and messages give their fields.
+        equal({pb.enum("t.Color", 2^32 + 1), pb.enum("t.Color", 2^40), pb.enum("t.Color", 0/0), pb.enum("t.Color", "7"),
+               pb.enum("t.Three", "maybe"), pb.enum("t.Three", 1)}, {"VERDE", "RED", "RED", 7, 8, "n"})
+        -- Field types give their letter and wire type, letters their field type and its number, wire types their letter.
+        for _, row in ipairs{
+            {"int32", "i", 0}, {"i", "int32", 5}, {"sint64", "J", 0}, {"J", "sint64", 18}, {"string", "t", 2},
+            {"s", "bytes", 12}, {"enum", "v", 0}, {"group", "g", 6}, {"message", "!", 11}, {"q", "!", -1},
+            {"64bit", "q", 1}, {"bytes", "s", 2}, {"gend", "!", 4}, {"t.Three", "message", 2}, {"nothing", "!", 11},
+        } do
+            equal({pb.typefmt(row[1])}, {row[2], row[3]})
+        end
+        -- Only declared defaults, in a table that is its own __index.
+        local defaults = pb.defaults("t.Defaults")
+        equal(defaults.__index, defaults)
+        defaults.__index = nil
+        equal(defaults, {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = -1, alias = "GREEN"})
     )");
 }
 
@@ -234,7 +252,8 @@ TEST_F(PbTest, PacksAndUnpacksFieldValues) {
         equal({pb.unpack("t.Defaults", bytes)}, {5, nil, "\1", "VERDE"})
         equal(select("#", pb.unpack("t.Defaults", bytes)), 10)
         pb.option "use_default_values"
-        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\1\255", "BLUE", -math.huge, true, -1, nil, nil, "GREEN"})
+        -- An absent message comes as a table of its defaults.
+        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\1\255", "BLUE", -math.huge, true, -1, {}, nil, "GREEN"})
         fails("t.Defaults.n: expected", pb.pack, "t.Defaults", "five")
     )");
 }
@@ -265,7 +284,8 @@ TEST_F(PbTest, CallsItsHooks) {
         fails("no threes", pb.decode, "t.Three", "")
         equal(type(pb.hook("t.Three", nil)), "function")
         pb.option "disable_hooks"
-        equal(pb.decode("t.Three", bytes), {leaf = {on = true}, pick = "leaf", n = 0, color = "ZERO", x = 0, raw = ""})
+        equal(pb.decode("t.Three", bytes), {leaf = {on = true}, pick = "leaf", n = 0, color = "ZERO", x = 0, raw = "",
+                                            packed = {}, names = {}, counts = {}, kids = {}, colors = {}})
 
         pb.encode_hook("t.Three.Leaf", function(v) if type(v) == "boolean" then return {on = v} end end)
         fails("t.Three.leaf: expected a table, got boolean", pb.encode, "t.Three", {leaf = true})
@@ -289,11 +309,75 @@ TEST_F(PbTest, CallsItsHooks) {
     )");
 }
 
+// What scripts set on types, and how decoding into their own tables and unpacking use it.
+TEST_F(PbTest, TakesWhatScriptsSetOnTypes) {
+    LoadSchema();
+    Lua(R"(
+        -- "*a..." and "*m..." name the metatables of decoded arrays and maps, made when first asked for; setting
+        -- anything but a table clears one and gives the one before.
+        local array = pb.defaults("*arr")
+        equal({array.__index, pb.defaults("*array")}, {array, array})
+        equal({pb.defaults("*array", 5), pb.defaults("*array", nil)}, {array})
+        fails("there is no table of defaults '*x'", pb.defaults, "*x")
+        local color = pb.defaults("t.Color") -- An enumeration's holds nothing but itself.
+        equal(color.__index, color)
+        color.__index = nil
+        equal(color, {})
+
+        -- A table that a script sets is the metatable of decoded messages, never a source of values, and pb.clear
+        -- forgets it with its type.
+        local mine = {n = 99}
+        equal(pb.defaults("t.Defaults", mine), nil)
+        pb.option "use_default_values"
+        equal(pb.decode("t.Defaults", "").n, -7)
+        pb.option "use_default_metatable"
+        equal(getmetatable(pb.decode("t.Defaults", "")), mine)
+        pb.option "auto_default_values"
+        pb.clear("t.Defaults")
+        assert(pb.loadfile(TEMP .. "/t.pb"))
+        assert(pb.defaults("t.Defaults") ~= mine)
+
+        -- A table that the caller gives gets what the bytes hold and the hook, but no defaults.
+        pb.option "enable_hooks"
+        pb.hook("t.Three", function(t) t.hooked = true end)
+        equal(pb.decode("t.Three", "\8\5", {kept = 1}), {kept = 1, n = 5, hooked = true})
+        -- pb.unpack gives the top message's fields without its hook; an absent one as though it were single: its
+        -- default, or a message (of a map, its entry) of defaults.
+        equal({pb.unpack("t.Three", "\8\5")}, {5, 0, "", {key = "", value = 0}, {key = 0}, "", {on = false}, 0, "ZERO",
+                                              "ZERO", 0, ""})
+        pb.hook("t.Three", nil)
+
+        -- Enumerations have hooks too, both ways; the top message of pb.encode must be a table all the same.
+        pb.hook("t.Color3", function(v) return v .. "!" end)
+        equal(pb.decode("t.Three", "\72\1").color, "ONE!")
+        pb.option "enable_enchooks"
+        pb.encode_hook("t.Color3", function(v) return v == "yes" and 1 or nil end)
+        pb.encode_hook("t.Three", function(v) return {} end)
+        equal(pb.encode("t.Three", {color = "yes"}), "")
+        pb.encode_hook("t.Three", nil)
+        equal(pb.encode("t.Three", {color = "yes"}), "\72\1")
+        fails("expected a table for t.Three, got number 5", pb.encode, "t.Three", 5)
+        pb.option "disable_enchooks"
+        pb.option "disable_hooks"
+
+        -- A map entry leaves out a key or value that holds its zero; a message that comes again replaces the first.
+        equal(pb.encode("t.Three", {counts = {a = 0}}), "\34\3\10\1a")
+        equal(pb.decode("t.Scalars", "\154\1\2\40\1\154\1\3\74\1x").inner, {s = "x"})
+
+        -- The state object's own way to become the current one; pb.types() also steps on from a name.
+        local first = pb.state()
+        pb.state(nil)
+        first:setdefault()
+        equal({pb.state(), pb.type("t.Three")}, {first, ".t.Three", "Three", "message"})
+        equal({pb.types()(nil, "t.Nope")}, {})
+    )");
+}
+
 TEST_F(PbTest, KeepsTypesInStates) {
     LoadSchema();
     Lua(R"(
         local first = pb.state()
-        equal(tostring(first):match("^pb.State"), "pb.State")
+        equal({type(first), type(first.setdefault)}, {"userdata", "function"})
         pb.hook("t.Three", print)
         equal(pb.state(nil), first)
         equal({pb.type("t.Three")}, {})
@@ -327,21 +411,38 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         assert(load{name = "a.proto", package = "loose", message_type = {{name = "A", field = {
             field("r", 1, "TYPE_INT32", {label = "LABEL_REPEATED", default_value = "5"}), field("b", 2, "B"),
             field("e", 3, ".loose.E")}}}})
-        equal(pb.encode("loose.A", {r = {1, 2}, b = {x = 1}, e = "Y"}), "\8\1\8\2")
-        equal(pb.decode("loose.A", "\8\1\18\2\8\1\24\4"), {r = {1}})
+        -- Until they are, an empty message stands in for each.
+        equal(pb.encode("loose.A", {r = {1, 2}, b = {x = 1}, e = {}}), "\8\1\8\2\26\0")
+        equal(pb.decode("loose.A", "\8\1\18\2\8\1\26\0"), {r = {1}, e = {}})
+        equal({pb.type("loose.E")}, {".loose.E", "E", "message"})
         assert(load{name = "b.proto", package = "loose", enum_type = {{name = "E", value = {{name = "Y", number = 4}}}},
                     message_type = {{name = "B", field = {field("x", 1, "TYPE_SINT32")}}}})
-        equal(pb.encode("loose.A", {b = {x = -1}, e = "Y"}), "\18\2\8\1\24\4")
-        equal(pb.decode("loose.A", "\18\2\8\1\24\4"), {b = {x = -1}, e = "Y"})
+        -- The relative name finds its type now; the field that an empty message stood for stays a message field,
+        -- though its type came as an enumeration.
+        equal(pb.encode("loose.A", {b = {x = -1}, e = {}}), "\18\2\8\1\26\0")
+        equal(pb.decode("loose.A", "\18\2\8\1\26\2\8\1"), {b = {x = -1}, e = {}})
+        fails("loose.A.e: expected a table, got string", pb.encode, "loose.A", {e = "Y"})
 
         -- A type of the same full name replaces the one loaded before, whatever its file.
         assert(load{name = "c.proto", package = "loose", message_type = {{name = "B", field = {field("y", 1, "TYPE_STRING")}}}})
         equal(pb.decode("loose.A", "\18\3\10\1z"), {b = {y = "z"}})
+        -- A field whose type is cleared is passed over, but only with its own wire type.
         pb.clear("loose.B")
-        equal(pb.decode("loose.A", "\18\3\10\1z\24\4"), {e = "Y"})
+        equal({pb.decode("loose.A", "\18\3\10\1z"), pb.encode("loose.A", {b = {y = "z"}})}, {{}, ""})
+        pb.clear("loose.E")
+        equal(pb.decode("loose.A", "\26\2\8\1"), {})
+        fails("loose.A.e: wire type 0 does not fit a .loose.E field, at offset 0", pb.decode, "loose.A", "\24\4")
         pb.clear("loose.A", "e")
         equal({pb.field("loose.A", "e")}, {})
-        equal(pb.decode("loose.A", "\24\4"), {})
+        equal(pb.decode("loose.A", "\24\4\26\0"), {})
+
+        -- A default that a compiler in Lua wrote as a float counts as the integer it begins with; one that does not
+        -- read as its field's type counts as none.
+        assert(load{name = "d.proto", package = "loose", message_type = {{name = "D", field = {
+            field("u", 1, "TYPE_UINT64", {default_value = "1.844674407371e+19"}),
+            field("on", 2, "TYPE_BOOL", {default_value = "yes"})}}}})
+        local defaults = pb.defaults("loose.D")
+        equal({defaults.u, defaults.on}, {1, nil})
 
         -- An extension loaded before the message it extends.
         assert(load{name = "x.proto", package = "loose", extension = {field("later", 9, "TYPE_BOOL", {extendee = "Later"})}})
@@ -367,7 +468,7 @@ TEST_F(PbTest, ReadsAndWritesBuffersAndSlices) {
         equal(pb.encode("t.Scalars", {i32 = 1}, b), b)
         equal(pb.pack("t.Defaults", b, 5), b)
         equal(b:result(), "\7\40\1\8\5")
-        fails("argument 3: expected pb.buffer or nil, got table", pb.encode, "t.Scalars", {}, {})
+        equal(pb.encode("t.Scalars", {i32 = 1}, {}), "\40\1")
 
         local s = slice.new("\7" .. pb.encode("t.Scalars", {s = "x"}))
         s:unpack("v")
@@ -380,7 +481,7 @@ TEST_F(PbTest, ReadsAndWritesBuffersAndSlices) {
 
 TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
     LoadSchema();
-    Lua(R"(
+    Lua(R"lua(
         local function varint(n)
             local s = ""
             repeat local b = n % 128 n = (n - b) / 128 s = s .. string.char(n > 0 and b + 128 or b) until n == 0
@@ -397,10 +498,7 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             {"t.Scalars.d: the fixed64 value runs past", "\9\0\0"},
             {"t.Scalars.tight: the packed values run past", "\186\1\5\1"},
             {"t.Scalars.inner: wire type 5 does not fit a .t.Scalars field", "\157\1\0\0\0\0"},
-            {"t.Scalars: a group ends at offset 0 where none began", "\148\3"},
-            {"t.Scalars: the key at offset 0 has wire type 6, which does not exist", "\230\3"},
             {"t.Scalars.Bag: the group has no end", "\163\1\168\1\5"},
-            {"t.Scalars: the group at offset 0 ends at offset 2 with another number", "\147\3\148\4"},
             {"nest messages more than 100 deep", deep},
         } do
             fails(row[1], pb.decode, "t.Scalars", row[2])
@@ -410,7 +508,9 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
 
         -- Unknown fields are skipped, groups among them, and one that the bytes cut short ends the message.
         equal(pb.decode("t.Scalars", "\40\1\250\6\10"), {i32 = 1})
-        equal(pb.decode("t.Scalars", "\40\1\147\3\8\1\148\3\40\2"), {i32 = 2})
+        -- Of an unknown group, and of the wire types 6 and 7, only the key: a group's fields count as the message's.
+        equal(pb.decode("t.Scalars", "\40\1\147\3\40\7\148\3"), {i32 = 7})
+        equal(pb.decode("t.Scalars", "\148\3\230\3\231\3\147\3\148\4\40\2"), {i32 = 2})
         equal(pb.decode("t.Scalars", "\40\1\255"), {i32 = 1})
         equal(pb.decode("t.Scalars", "\178\1\2\1\2\184\1\3"), {loose = {1, 2}, tight = {-2}})
 
@@ -418,8 +518,7 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         loop.inner = loop
         for _, row in ipairs{
             {"t.Scalars.i32: expected an integer for int32 (a number or a '#' text), got string", {i32 = "x"}},
-            {"t.Scalars.i32: expected an integer for int32", {i32 = 2^64}},
-            {"t.Scalars.u64: expected an integer for uint64", {u64 = {}}},
+            {"t.Scalars.i64: expected an integer for int64, not 1.8446744073709552e+19", {i64 = 2^64}},
             {"t.Scalars.i64: expected an integer for int64", {i64 = "#12x"}},
             {"t.Scalars.s: expected a string, pb.slice or pb.buffer, got number 5", {s = 5}},
             {"t.Scalars.inner: expected a table, got number 5", {inner = 5}},
@@ -431,8 +530,16 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         } do
             fails(row[1], pb.encode, "t.Scalars", row[2])
         end
-        equal(pb.decode("t.Scalars", pb.encode("t.Scalars", {i64 = "#0x7B", u64 = "#123", color = 7, si32 = "#-5"})),
-              {i64 = 123, u64 = 123, color = 7, si32 = -5})
+        -- Integers wrap to their field's width as C casts do, texts that read as numbers count, a bool takes any truth.
+        for _, row in ipairs{
+            {{i64 = "#0x7B", u64 = "#123", color = 7, si32 = "#-5"}, {i64 = 123, u64 = 123, color = 7, si32 = -5}},
+            {{i32 = 2^31, u32 = -1, fx32 = 2^32 + 5, sf32 = "#0xFFFFFFFF"}, {i32 = -2^31, u32 = 2^32 - 1, fx32 = 5, sf32 = -1}},
+            {{i32 = " 12 ", u64 = "0x10", d = "1e3", si64 = "", si32 = "#99999999999999999999"},
+             {i32 = 12, u64 = 16, d = 1000, si64 = 0, si32 = 1661992959}},
+            {{b = "no", color = "#4294967303"}, {b = true, color = 4294967303}},
+        } do
+            equal(pb.decode("t.Scalars", pb.encode("t.Scalars", row[1])), row[2])
+        end
 
         fails("pb.encode: type 't.Nope' does not exist", pb.encode, "t.Nope", {})
         fails("type 't.Color' does not exist", pb.decode, "t.Color", "")
@@ -440,19 +547,32 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         fails("expected a table for t.Scalars, got nil", pb.encode, "t.Scalars")
         fails("argument 2: expected a string, pb.slice or pb.buffer, got table", pb.decode, "t.Scalars", {})
         equal(pb.decode("t.Scalars", ByteArray.New("\40\1")), {i32 = 1})
-        fails("argument 3: expected table or nil, got number", pb.decode, "t.Scalars", "", 5)
+        equal(pb.decode("t.Scalars", "\40\1", 5), {i32 = 1})
         fails("there is no option 'fast'", pb.option, "fast")
         fails("argument 1: expected a string, pb.slice or pb.buffer, got number", pb.load, 5)
         fails("argument 2: expected function or nil, got number", pb.hook, "t.Three", 5)
-        fails("none.pb", pb.loadfile, TEMP .. "/none.pb")
+        equal({pb.loadfile(TEMP .. "/none.pb")}, {nil, TEMP .. "/none.pb: No such file or directory", 2})
 
-        -- A descriptor set that is not one: the position of the part that is not.
-        for _, row in ipairs{{"\255", 1}, {"\10\5ab", 1}, {"\10\0\10\2\10", 3}, {"\10\2\10\5", 1}, {"\11", 1}} do
-            equal({pb.load(row[1])}, {false, row[2]})
+        -- A descriptor set that is not one: the position of the value that does not read, at whatever depth.
+        local buffer = require "pb.buffer"
+        for _, row in ipairs{
+            {"\10\5ab", false, 2}, {"\10\0\10\2\10", false, 4}, {"\10\2\10\5", false, 4}, {"\11", false, 2},
+            {"\16\255\255\1\10\2\18\3", false, 8}, {"\10\3\34\1\255", false, 6},
+            {buffer.pack("v(v(v(vx)))", 10, 34, 50, 24, 0xFFFFFFFF), false, 8},
+            -- A field needs a name, and a message field its type's name.
+            {buffer.pack("v(v(vsv(vvvv)))", 10, 34, 10, "m", 18, 24, 1, 32, 1), false, 14},
+            {buffer.pack("v(v(vsv(vsvvvv)))", 10, 34, 10, "m", 18, 10, "f", 24, 1, 40, 11), false, 17},
+            {"", true, 1}, {"\255", true, 1}, {"\13\1\2\3\4", true, 6},
+        } do
+            equal({pb.load(row[1])}, {row[2], row[3]})
         end
-        equal({pb.load("")}, {true, 1})
+        -- One that declares neither a type nor a type name loads, but none of its values can be read or written.
+        assert(pb.load(buffer.pack("v(v(vsv(vsvvvv)))", 10, 34, 10, "Untyped", 18, 10, "f", 24, 1, 32, 1)))
+        fails("Untyped.f: expected nothing: the field has no type, got number 1", pb.encode, "Untyped", {f = 1})
+        fails("Untyped.f: the field has no type, at offset 0", pb.decode, "Untyped", "\8\1")
+        equal(pb.encode("Untyped", {}), "")
         equal(pb.type("t.Scalars"), ".t.Scalars")
-    )");
+    )lua");
 }
 
 } // namespace qx::test

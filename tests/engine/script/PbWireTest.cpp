@@ -211,7 +211,7 @@ TEST_F(PbWireTest, FieldsTakeNumbersAsCConvertsThem) {
         end
         for _, case in ipairs{
             {"M.i32: expected an integer for int32", {i32 = "abc"}}, {"M.i64: expected an integer for int64", {i64 = true}},
-            {"M.u64: expected an integer for uint64", {u64 = 1e19}}, {"M.d: expected a number", {d = "#1"}},
+            {"M.u64: expected an integer for uint64", {u64 = 2^64}}, {"M.d: expected a number", {d = "#1"}},
             {"M.e: E has no value '#x'", {e = "#x"}},
         } do
             fails(case[1], pb.encode, "M", case[2])
@@ -231,7 +231,7 @@ TEST_F(PbWireTest, BuffersWriteAndSlicesReadEveryFormat) {
         -- letter, value, bytes, the value read back when it differs
         for _, row in ipairs{
             {"v", 300, "AC 02"}, {"v", -1, "FF FF FF FF FF FF FF FF FF 01"}, {"d", 4294967295, "FF FF FF FF"},
-            {"d", -1, "FF FF FF FF", 4294967295}, {"q", 1, "01 00 00 00 00 00 00 00"}, {"s", "ab", "02 61 62"},
+            {"d", -1, "FF FF FF FF", 4294967295}, {"q", 1, "01 00 00 00 00 00 00 00"}, {"s", "ab", "02 61 62"}, {"t", "ab", "02 61 62"},
             {"c", "ab", "61 62"}, {"b", true, "01"}, {"b", false, "00"}, {"f", 0.5, "00 00 00 3F"},
             {"F", -1.25, "00 00 00 00 00 00 F4 BF"}, {"i", -2, "FE FF FF FF FF FF FF FF FF 01"}, {"j", -3, "05"},
             {"u", 4294967295, "FF FF FF FF 0F"}, {"x", 4294967295, "FF FF FF FF"}, {"y", -5, "FB FF FF FF"},

@@ -70,15 +70,18 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
             break; // A key cut short: nothing after it can be read.
         const auto wire = static_cast<std::uint32_t>(tag & 7);
         const std::uint64_t number = tag >> 3;
-        if (wire == pbwire::GROUP_END) {
-            if (number != group)
-                throw FormatError("{}: a group ends at offset {} where none began", Bare(type), key - m_Begin);
+        if (wire == pbwire::GROUP_END && number == group && group != 0) {
             isClosed = true;
             break;
         }
         const PbField* field = number <= INT32_MAX ? type.Find(static_cast<std::int32_t>(number)) : nullptr;
+        if (field && field->IsUntyped())
+            Fail(type, *field, key, "the field has no type");
+        // A message field whose type was cleared passes its value over, but only one of its wire type.
+        if (field && !field->IsUsable() && field->IsComposite() && wire != field->WireType())
+            Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
         if (!field || !field->IsUsable()) {
-            if (!(p = Skip(type, wire, number, p, end, key, depth)))
+            if (!(p = Skip(wire, p, end)))
                 break;
             continue;
         }
@@ -121,15 +124,9 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
         }
         lua_rawgeti(L, m_Names, field->nameIndex);
         if (field->IsComposite()) {
-            // A message that comes again is merged into the first.
-            lua_pushvalue(L, -1);
-            lua_rawget(L, table);
-            const bool isMerged = lua_istable(L, -1);
-            if (!isMerged) {
-                lua_pop(L, 1);
-                lua_createtable(L, 0, std::min<int>(std::ssize(field->type->fields), MAX_HINT));
-            }
-            p = Composite(type, *field, lua_gettop(L), p, end, key, depth, !isMerged);
+            // A message that comes again replaces the one before.
+            lua_createtable(L, 0, std::min<int>(std::ssize(field->type->fields), MAX_HINT));
+            p = Composite(type, *field, lua_gettop(L), p, end, key, depth, true);
         } else {
             p = PushValue(type, *field, p, end, key, depth);
         }
@@ -138,7 +135,7 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
     if (!isClosed)
         throw FormatError("{}: the group has no end before offset {}", Bare(type), end - m_Begin);
     lua_settop(L, table);
-    Complete(type, table, seen, isNew);
+    Complete(type, table, seen, isNew, depth);
     return p;
 }
 
@@ -216,7 +213,8 @@ const char* PbDecoder::PushValue(const PbType& owner, const PbField& field, cons
         lua_pushnumber(L, std::bit_cast<double>(bits));
         break;
     case PbField::ENUM:
-        PushEnum(field, static_cast<std::int32_t>(bits));
+        PushEnum(field, bits);
+        CallHook(*field.type, lua_gettop(L));
         break;
     case PbField::MESSAGE:
     case PbField::GROUP:
@@ -248,7 +246,7 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
             break;
         const PbField* part = tag >> 3 == 1 ? parts[0] : tag >> 3 == 2 ? parts[1] : nullptr;
         if (!part) {
-            if (!(q = Skip(entry, static_cast<std::uint32_t>(tag & 7), tag >> 3, q, entryEnd, partKey, depth + 1)))
+            if (!(q = Skip(static_cast<std::uint32_t>(tag & 7), q, entryEnd)))
                 break;
             continue;
         }
@@ -268,8 +266,7 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
     return p + length;
 }
 
-const char* PbDecoder::Skip(const PbType& owner, std::uint32_t wire, std::uint64_t number, const char* p,
-                            const char* end, const char* key, int depth) {
+const char* PbDecoder::Skip(std::uint32_t wire, const char* p, const char* end) {
     std::uint64_t value = 0;
     switch (wire) {
     case pbwire::VARINT:
@@ -281,35 +278,27 @@ const char* PbDecoder::Skip(const PbType& owner, std::uint32_t wire, std::uint64
     case pbwire::LENGTH:
         p = pbwire::ReadVarint(p, end, value);
         return !p || value > static_cast<std::uint64_t>(end - p) ? nullptr : p + value;
-    case pbwire::GROUP_START:
-        if (depth > MAX_DEPTH)
-            throw FormatError("{}: the bytes nest groups more than {} deep, at offset {}", Bare(owner), MAX_DEPTH,
-                              key - m_Begin);
-        while (p && p < end) {
-            const char* const inner = p;
-            std::uint64_t tag = 0;
-            if (!(p = pbwire::ReadVarint(p, end, tag)))
-                return nullptr;
-            if ((tag & 7) == pbwire::GROUP_END) {
-                if (tag >> 3 != number)
-                    throw FormatError("{}: the group at offset {} ends at offset {} with another number", Bare(owner),
-                                      key - m_Begin, inner - m_Begin);
-                return p;
-            }
-            p = Skip(owner, static_cast<std::uint32_t>(tag & 7), tag >> 3, p, end, inner, depth + 1);
-        }
-        return nullptr;
     default:
-        throw FormatError("{}: the key at offset {} has wire type {}, which does not exist", Bare(owner), key - m_Begin,
-                          wire);
+        // The start or end of a group, and the two wire types that mean nothing, carry no value: only the key is
+        // passed over, and what a group held is read as fields of the message around it.
+        return p;
     }
 }
 
 void PbDecoder::PushArray(const PbField& field, int table) {
     lua_rawgeti(L, m_Names, field.nameIndex);
     lua_rawget(L, table);
-    if (lua_istable(L, -1))
+    if (lua_istable(L, -1)) {
+        // One that the caller gave gets the metatable of arrays or maps too, unless it has its own.
+        const int meta = field.type && field.type->kind == PbType::Kind::Map ? m_MapMeta : m_ArrayMeta;
+        if (meta && !lua_getmetatable(L, -1)) {
+            lua_pushvalue(L, meta);
+            lua_setmetatable(L, -2);
+        } else if (meta) {
+            lua_pop(L, 1);
+        }
         return;
+    }
     lua_pop(L, 1);
     PushEmpty(field);
     lua_rawgeti(L, m_Names, field.nameIndex);
@@ -317,11 +306,14 @@ void PbDecoder::PushArray(const PbField& field, int table) {
     lua_rawset(L, table);
 }
 
-void PbDecoder::PushEnum(const PbField& field, std::int32_t number) {
+void PbDecoder::PushEnum(const PbField& field, std::uint64_t bits) {
+    // Named by its low 32 bits; one without a name stays the 64-bit number that the wire holds.
     if (!m_Options.enumAsValue)
-        if (const PbField* value = field.type->NameOf(number))
+        if (const PbField* value = field.type->NameOf(static_cast<std::int32_t>(bits)))
             return lua_rawgeti(L, m_Names, value->nameIndex);
-    lua_pushnumber(L, number);
+    if (PbIntegers::form == PbIntegers::Form::Number)
+        return lua_pushnumber(L, static_cast<double>(static_cast<std::int64_t>(bits)));
+    PbIntegers::Push(L, bits, false);
 }
 
 void PbDecoder::PushInteger(std::uint64_t bits, bool isSigned) {
@@ -357,7 +349,7 @@ void PbDecoder::PushDefault(const PbField& field) {
     case PbField::ENUM:
         if (field.defaultNameIndex && !m_Options.enumAsValue)
             return lua_rawgeti(L, m_Names, field.defaultNameIndex);
-        return PushEnum(field, static_cast<std::int32_t>(field.defaultBits));
+        return PushEnum(field, field.defaultBits);
     default:
         return lua_pushnil(L);
     }
@@ -373,47 +365,66 @@ void PbDecoder::PushEmpty(const PbField& field) {
         }
     } else if (field.IsComposite()) {
         lua_newtable(L);
-        Complete(*field.type, lua_gettop(L), 0, true);
+        Complete(*field.type, lua_gettop(L), 0, true, 1);
     } else {
         PushDefault(field);
     }
 }
 
-void PbDecoder::Complete(const PbType& type, int table, std::uint64_t seen, bool isNew) {
-    const PbOptions::Defaults mode = m_Options.defaults;
-    // Empty arrays and tables of defaults for absent messages come with their options in every mode.
-    const bool hasScalars = mode == PbOptions::Defaults::Copy || (mode == PbOptions::Defaults::Auto && type.isProto3);
-    if (hasScalars || m_Options.defaultArrays || m_Options.defaultMessages)
-        FillDefaults(type, table, seen, isNew, hasScalars);
-    if (mode == PbOptions::Defaults::Metatable) {
-        PushMetatable(type);
-        lua_setmetatable(L, table);
+void PbDecoder::Complete(const PbType& type, int table, std::uint64_t seen, bool isNew, int depth) {
+    if (depth == 0 && m_IsUnpacking)
+        return; // pb.unpack gives the top message's fields as they are.
+    if (isNew) {
+        // A table that the caller gave keeps what it holds: nothing is added but what the bytes say.
+        const PbOptions::Defaults mode = m_Options.defaults;
+        const bool hasScalars = IsFilled(type);
+        const bool hasMetatable = mode == PbOptions::Defaults::Metatable;
+        if (hasScalars || hasMetatable || m_Options.defaultArrays || m_Options.defaultMessages)
+            FillDefaults(type, table, seen, hasScalars && mode != PbOptions::Defaults::Metatable);
+        if (hasMetatable) {
+            PushDefaults(type);
+            lua_setmetatable(L, table);
+        }
     }
+    CallHook(type, table);
+}
+
+bool PbDecoder::IsFilled(const PbType& type) const {
+    switch (m_Options.defaults) {
+    case PbOptions::Defaults::Auto:
+        return type.isProto3;
+    case PbOptions::Defaults::None:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void PbDecoder::CallHook(const PbType& type, int index) {
     if (!m_Hooks)
         return;
     lua_rawgeti(L, m_Names, type.nameIndex);
     lua_rawget(L, m_Hooks);
     if (!lua_isfunction(L, -1))
         return lua_pop(L, 1);
-    lua_pushvalue(L, table);
+    lua_pushvalue(L, index);
     LuaState::Call(L, 1, 1);
     if (lua_isnil(L, -1))
         lua_pop(L, 1);
     else
-        lua_replace(L, table);
+        lua_replace(L, index);
 }
 
-void PbDecoder::FillDefaults(const PbType& type, int table, std::uint64_t seen, bool isNew, bool hasScalars) {
+void PbDecoder::FillDefaults(const PbType& type, int table, std::uint64_t seen, bool hasScalars) {
     for (std::size_t i = 0; i < type.fields.size(); ++i) {
         const PbField& field = type.fields[i];
-        const bool isScalar = !field.IsRepeated() && !field.IsComposite();
-        const bool isWanted = field.IsRepeated() ? m_Options.defaultArrays
-                              : field.IsComposite()
-                                  ? m_Options.defaultMessages && field.oneof < 0
-                                  : hasScalars && field.oneof < 0 && !(type.isProto3 && field.hasPresence);
+        // Arrays and maps come empty in proto3, and in proto2 with decode_default_array.
+        const bool isWanted = field.IsRepeated()    ? type.isProto3 || m_Options.defaultArrays
+                              : field.IsComposite() ? m_Options.defaultMessages && field.oneof < 0
+                                                    : hasScalars && field.oneof < 0 && field.hasDefault;
         if (!isWanted || !field.IsUsable() || (i < SEEN_BITS && (seen >> i & 1)))
             continue;
-        if (!isNew || i >= SEEN_BITS) {
+        if (i >= SEEN_BITS) {
             lua_rawgeti(L, m_Names, field.nameIndex);
             lua_rawget(L, table);
             const bool isThere = !lua_isnil(L, -1);
@@ -422,7 +433,7 @@ void PbDecoder::FillDefaults(const PbType& type, int table, std::uint64_t seen, 
                 continue;
         }
         // A message that holds itself, directly or not, gets a table of its defaults only once.
-        if (!isScalar && !field.IsRepeated() &&
+        if (!field.IsRepeated() && field.IsComposite() &&
             (field.type == &type || std::find(m_Filling.begin(), m_Filling.end(), field.type) != m_Filling.end()))
             continue;
         lua_rawgeti(L, m_Names, field.nameIndex);
@@ -440,33 +451,48 @@ void PbDecoder::PushDefaults(const PbType& type) {
     if (lua_istable(L, -1))
         return lua_remove(L, -2);
     lua_pop(L, 1);
+    // Made once, with the options of the time, and kept until a script sets another.
     lua_newtable(L);
     for (const PbField& field : type.fields)
-        if (!field.IsRepeated() && !field.IsComposite() && field.oneof < 0 && field.IsUsable()) {
+        if (field.hasDefault && !field.IsRepeated() && field.oneof < 0 && field.IsUsable()) {
             lua_rawgeti(L, m_Names, field.nameIndex);
             PushDefault(field);
             lua_rawset(L, -3);
         }
+    lua_pushvalue(L, -1);
+    lua_setfield(L, -2, "__index");
     lua_rawgeti(L, m_Names, type.nameIndex);
     lua_pushvalue(L, -2);
     lua_rawset(L, -4);
     lua_remove(L, -2);
 }
 
-void PbDecoder::PushMetatable(const PbType& type) {
-    lua_rawgeti(L, m_Tables, METATABLES);
-    lua_rawgeti(L, m_Names, type.nameIndex);
-    lua_rawget(L, -2);
-    if (lua_istable(L, -1))
-        return lua_remove(L, -2);
-    lua_pop(L, 1);
-    lua_createtable(L, 0, 1);
-    PushDefaults(type);
-    lua_setfield(L, -2, "__index");
-    lua_rawgeti(L, m_Names, type.nameIndex);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, -4);
-    lua_remove(L, -2);
+int PbDecoder::Unpack(const PbType& type) {
+    m_IsUnpacking = true;
+    Message(type);
+    m_IsUnpacking = false;
+    const int table = lua_gettop(L);
+    const int count = static_cast<int>(type.fields.size());
+    if (!lua_checkstack(L, count + LUA_MINSTACK))
+        throw Error("the script's stack has no room for the {} values of {}", count, Bare(type));
+    const bool isFilled = IsFilled(type);
+    for (const PbField& field : type.fields) {
+        lua_rawgeti(L, m_Names, field.nameIndex);
+        lua_rawget(L, table);
+        if (!lua_isnil(L, -1) || !isFilled || !field.IsUsable())
+            continue;
+        lua_pop(L, 1);
+        // An absent field as though it were a single one: a message of its defaults, or the scalar's default.
+        if (field.type && field.type->kind != PbType::Kind::Enum) {
+            lua_newtable(L);
+            Complete(*field.type, lua_gettop(L), 0, true, 1);
+        } else if (field.hasDefault) {
+            PushDefault(field);
+        } else {
+            lua_pushnil(L);
+        }
+    }
+    return count;
 }
 
 void PbDecoder::Fail(const PbType& owner, const PbField& field, const char* at, std::string_view what) const {

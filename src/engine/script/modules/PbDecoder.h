@@ -10,8 +10,8 @@ namespace qx {
 /// Reads protocol-buffer messages into script tables, walking the bytes and the compiled type together. It uses only
 /// raw table operations; hooks are called through LuaState::Call. Failures throw, naming the field and the offset.
 ///
-/// Unknown fields, groups among them, are skipped, and a message ends quietly at one that the bytes cut short. A known
-/// field whose value is cut short, or whose wire type does not fit it, is an error.
+/// Unknown fields are skipped (of a group only its keys), and a message ends quietly at one that the bytes cut short. A
+/// known field whose value is cut short, or whose wire type does not fit it, is an error.
 class PbDecoder {
 public:
     /// Pushes the schema's table of names and the current state's tables.
@@ -21,7 +21,11 @@ public:
     /// have replaced it.
     void Message(const PbType& type, int into = 0);
 
-    /// Pushes the table of a message's default values, as pb.defaults makes it.
+    /// Pushes the values of the message's fields in the order of their numbers, as pb.unpack gives them; gives
+    /// their count.
+    int Unpack(const PbType& type);
+
+    /// Pushes the table of a type's default values, as pb.defaults gives it and use_default_metatable sets it.
     void PushDefaults(const PbType& type);
 
 private:
@@ -34,20 +38,22 @@ private:
                           int depth);
     const char* Entry(const PbType& owner, const PbField& field, int map, const char* p, const char* end,
                       const char* key, int depth);
-    /// Null when the bytes cut the value short.
-    const char* Skip(const PbType& owner, std::uint32_t wire, std::uint64_t number, const char* p, const char* end,
-                     const char* key, int depth);
+    /// Passes over the value of an unknown field; null when the bytes cut it short.
+    static const char* Skip(std::uint32_t wire, const char* p, const char* end);
 
     void PushArray(const PbField& field, int table);
-    void PushEnum(const PbField& field, std::int32_t number);
+    void PushEnum(const PbField& field, std::uint64_t bits);
     void PushInteger(std::uint64_t bits, bool isSigned);
     void PushDefault(const PbField& field);
     void PushEmpty(const PbField& field);
-    /// Defaults, the metatable and the hook, as the options say.
-    void Complete(const PbType& type, int table, std::uint64_t seen, bool isNew);
+    /// Defaults and the metatable as the options say, for a table that the decoder made, and the hook.
+    void Complete(const PbType& type, int table, std::uint64_t seen, bool isNew, int depth);
+    /// Whether the options give absent scalars of the type their defaults.
+    bool IsFilled(const PbType& type) const;
+    /// Replaces the value at `index` with what the type's decode hook makes of it, if there is one.
+    void CallHook(const PbType& type, int index);
     /// The absent fields that the options ask for; scalars only with `hasScalars`.
-    void FillDefaults(const PbType& type, int table, std::uint64_t seen, bool isNew, bool hasScalars);
-    void PushMetatable(const PbType& type);
+    void FillDefaults(const PbType& type, int table, std::uint64_t seen, bool hasScalars);
 
     [[noreturn]] void Fail(const PbType& owner, const PbField& field, const char* at, std::string_view what) const;
 
@@ -61,6 +67,7 @@ private:
     int m_ArrayMeta = 0; ///< The metatables that pb.defaults set for arrays and maps.
     int m_MapMeta = 0;
     std::vector<const PbType*> m_Filling; ///< The messages whose tables of defaults are being made, outermost first.
+    bool m_IsUnpacking = false;
 };
 
 } // namespace qx

@@ -38,25 +38,19 @@ void PbEncoder::Message(const PbType& type, int index, int depth) {
     if (!lua_checkstack(L, LUA_MINSTACK))
         throw Error("the script's stack is full");
     const int top = lua_gettop(L);
-    if (m_Hooks) {
-        lua_rawgeti(L, m_Names, type.nameIndex);
-        lua_rawget(L, m_Hooks);
-        if (lua_isfunction(L, -1)) {
-            lua_pushvalue(L, index);
-            LuaState::Call(L, 1, 1);
-            if (!lua_isnil(L, -1))
-                index = lua_gettop(L);
-        }
-    }
+    index = Hooked(type, index);
     if (!lua_istable(L, index))
         throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, index));
     for (const PbField& field : type.fields) {
-        if (!field.IsUsable())
+        if (!field.IsUsable() && !field.IsUntyped())
             continue;
         lua_rawgeti(L, m_Names, field.nameIndex);
         lua_rawget(L, index);
-        if (!lua_isnil(L, -1))
+        if (!lua_isnil(L, -1)) {
+            if (field.IsUntyped())
+                Fail(type, field, lua_gettop(L), "nothing: the field has no type");
             Field(type, field, lua_gettop(L), depth);
+        }
         lua_pop(L, 1);
     }
     lua_settop(L, top);
@@ -79,8 +73,8 @@ void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index, i
         Fail(owner, field, index, "a table of its values");
     const int count = static_cast<int>(lua_objlen(L, index));
     if (field.isPacked) {
-        if (count == 0)
-            return;
+        if (count == 0 && field.isProto3 && !m_Options.encodeDefaults)
+            return; // Written empty only in proto2, or with encode_default_values.
         AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
         const std::size_t start = BeginLength();
         for (int i = 1; i <= count; ++i) {
@@ -115,14 +109,20 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int de
         }
         index = lua_gettop(L);
     }
-    // Each entry is written whole, key and value alike, as libprotobuf writes them.
+    // A key or value that holds its type's zero, an empty message among them, is left out of the entry.
+    const auto part = [&](const PbField& part, int index) {
+        const std::size_t start = m_Out.size();
+        Key(part);
+        const std::size_t bytes = m_Out.size();
+        Value(entry, part, index, depth + 1);
+        if (IsZero(m_Out, bytes))
+            m_Out.resize(start);
+    };
     const auto write = [&] {
         AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
         const std::size_t start = BeginLength();
-        Key(*key);
-        Value(entry, *key, lua_gettop(L) - 1, depth + 1);
-        Key(*value);
-        Value(entry, *value, lua_gettop(L), depth + 1);
+        part(*key, lua_gettop(L) - 1);
+        part(*value, lua_gettop(L));
         EndLength(start);
     };
     if (!m_Options.encodeOrder) {
@@ -148,35 +148,38 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int de
 }
 
 void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int depth) {
+    // Integers are taken as 64 bits and cut to the field's width, as a C cast does.
     switch (field.kind) {
     case PbField::INT32:
-        return AppendVarint(static_cast<std::uint64_t>(std::int64_t{IntegerAt<std::int32_t>(owner, field, index)}));
+        return AppendVarint(
+            static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(BitsAt(owner, field, index))}));
     case PbField::SINT32:
-        return AppendVarint(pbwire::ZigZag32(IntegerAt<std::int32_t>(owner, field, index)));
+        return AppendVarint(pbwire::ZigZag32(static_cast<std::int32_t>(BitsAt(owner, field, index))));
     case PbField::UINT32:
-        return AppendVarint(IntegerAt<std::uint32_t>(owner, field, index));
+        return AppendVarint(static_cast<std::uint32_t>(BitsAt(owner, field, index)));
     case PbField::INT64:
-        return AppendVarint(static_cast<std::uint64_t>(IntegerAt<std::int64_t>(owner, field, index)));
-    case PbField::SINT64:
-        return AppendVarint(pbwire::ZigZag64(IntegerAt<std::int64_t>(owner, field, index)));
     case PbField::UINT64:
-        return AppendVarint(IntegerAt<std::uint64_t>(owner, field, index));
+        return AppendVarint(BitsAt(owner, field, index));
+    case PbField::SINT64:
+        return AppendVarint(pbwire::ZigZag64(static_cast<std::int64_t>(BitsAt(owner, field, index))));
     case PbField::FIXED32:
-        return pbwire::AppendFixed(m_Out, IntegerAt<std::uint32_t>(owner, field, index));
     case PbField::SFIXED32:
-        return pbwire::AppendFixed(m_Out, IntegerAt<std::int32_t>(owner, field, index));
+        return pbwire::AppendFixed(m_Out, static_cast<std::uint32_t>(BitsAt(owner, field, index)));
     case PbField::FIXED64:
-        return pbwire::AppendFixed(m_Out, IntegerAt<std::uint64_t>(owner, field, index));
     case PbField::SFIXED64:
-        return pbwire::AppendFixed(m_Out, IntegerAt<std::int64_t>(owner, field, index));
+        return pbwire::AppendFixed(m_Out, BitsAt(owner, field, index));
     case PbField::FLOAT:
         return pbwire::AppendFixed(m_Out, static_cast<float>(NumberAt(owner, field, index)));
     case PbField::DOUBLE:
         return pbwire::AppendFixed(m_Out, NumberAt(owner, field, index));
     case PbField::BOOL: // Any value, by its truth.
-        return m_Out.push_back(lua_toboolean(L, index) ? 1 : 0);
-    case PbField::ENUM:
-        return AppendVarint(EnumAt(owner, field, index));
+        return m_Out.push_back(static_cast<char>(lua_toboolean(L, index) != 0));
+    case PbField::ENUM: { // Written as 64 bits, whatever the enumeration holds.
+        const int top = lua_gettop(L);
+        const std::uint64_t number = EnumAt(owner, field, Hooked(*field.type, index));
+        lua_settop(L, top);
+        return AppendVarint(number);
+    }
     case PbField::STRING:
     case PbField::BYTES: {
         const std::optional<std::string_view> bytes = PbReadableBytes(L, index);
@@ -202,13 +205,27 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int 
     }
 }
 
-template <class Integer>
-Integer PbEncoder::IntegerAt(const PbType& owner, const PbField& field, int index) const {
-    // Any integer is taken as 64 bits, and a narrower field keeps the low ones.
-    const auto bits =
-        lua_type(L, index) == LUA_TNUMBER ? PbIntegers::FromNumber(lua_tonumber(L, index)) : PbIntegers::Read(L, index);
+int PbEncoder::Hooked(const PbType& type, int index) {
+    if (!m_Hooks)
+        return index;
+    lua_rawgeti(L, m_Names, type.nameIndex);
+    lua_rawget(L, m_Hooks);
+    if (!lua_isfunction(L, -1))
+        return index;
+    lua_pushvalue(L, index);
+    LuaState::Call(L, 1, 1);
+    return lua_isnil(L, -1) ? index : lua_gettop(L);
+}
+
+std::uint64_t PbEncoder::BitsAt(const PbType& owner, const PbField& field, int index) const {
+    // A number from -2^63 up to 2^64 as C converts it; beyond, and NaN, the processor decides, so it is refused.
+    const auto bits = lua_type(L, index) == LUA_TNUMBER ? PbIntegers::FromEnumNumber(lua_tonumber(L, index))
+                                                        : PbIntegers::Read(L, index);
     if (bits) [[likely]]
-        return static_cast<Integer>(*bits);
+        return *bits;
+    if (lua_type(L, index) == LUA_TNUMBER)
+        Fail(owner, field, index,
+             fmt::format("an integer for {}, not {}", PbField::KindName(field.kind), lua_tonumber(L, index)));
     Fail(owner, field, index, fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
 }
 
@@ -221,19 +238,16 @@ double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index)
 }
 
 std::uint64_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int index) const {
-    if (lua_type(L, index) == LUA_TNUMBER)
-        if (const auto bits = PbIntegers::FromEnumNumber(lua_tonumber(L, index)))
-            return *bits;
     if (lua_type(L, index) == LUA_TSTRING) {
         const std::string_view name = codec::GetText(L, index);
         if (const PbField* value = field.type->ValueNamed(name))
-            return value->number;
+            return static_cast<std::uint64_t>(std::int64_t{value->number});
         if (!PbIntegers::FromString(L, index))
             throw ArgumentError("{}.{}: {} has no value '{}'", owner.fullName.substr(1), field.name,
                                 field.type->fullName.substr(1), name);
     }
     // A number that the enumeration does not name is written as it is.
-    return IntegerAt<std::uint64_t>(owner, field, index);
+    return BitsAt(owner, field, index);
 }
 
 std::size_t PbEncoder::BeginLength() {

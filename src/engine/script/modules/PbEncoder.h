@@ -24,10 +24,13 @@ private:
     void Value(const PbType& owner, const PbField& field, int index, int depth);
     void Repeated(const PbType& owner, const PbField& field, int index, int depth);
     void Map(const PbType& owner, const PbField& field, int index, int depth);
+    /// The index of what the type's encode hook makes of the value at `index`, or `index` without one. What it pushes
+    /// stays until the caller restores the top.
+    int Hooked(const PbType& type, int index);
     void Key(const PbField& field) { AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | field.WireType()); }
 
-    template <class Integer>
-    Integer IntegerAt(const PbType& owner, const PbField& field, int index) const;
+    /// An integer as 64 bits, as PbIntegers reads it, but that a number may lie anywhere up to 2^64.
+    std::uint64_t BitsAt(const PbType& owner, const PbField& field, int index) const;
     double NumberAt(const PbType& owner, const PbField& field, int index) const;
     std::uint64_t EnumAt(const PbType& owner, const PbField& field, int index) const;
 

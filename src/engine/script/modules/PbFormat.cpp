@@ -107,7 +107,8 @@ private:
             return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index)));
         case 'q':
             return AppendFixed(m_Out, Bits(L, index));
-        case 's': {
+        case 's':
+        case 't': { // The letter of a string field, which the wire holds as bytes.
             const std::string_view bytes = Bytes(index);
             AppendVarint(m_Out, bytes.size());
             m_Out += bytes;
@@ -278,6 +279,7 @@ private:
         case 'q':
             return Push64(Fixed<std::uint64_t>(letter), false);
         case 's':
+        case 't':
             return Push(Take(Varint(letter), letter));
         case 'c':
             return Push(Take(Count(letter), letter));

@@ -1,6 +1,5 @@
 // The script module `pb`: protocol buffers as tables, by the types of the descriptor sets that scripts load.
 
-#include "engine/core/Files.h"
 #include "engine/core/Immortal.h"
 #include "engine/script/Binding.h"
 #include "engine/script/Modules.h"
@@ -8,15 +7,24 @@
 #include "engine/script/modules/PbDecoder.h"
 #include "engine/script/modules/PbEncoder.h"
 #include "engine/script/modules/PbSubModules.h"
+#include "engine/script/modules/PbWire.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace qx {
 namespace {
 
-/// The format letters of pb.slice and pb.buffer, by field type.
-constexpr std::pair<std::string_view, char> TYPE_FORMATS[] = {
-    {"double", 'F'},   {"float", 'f'},  {"int64", 'I'},  {"uint64", 'U'}, {"int32", 'i'},   {"fixed64", 'X'},
-    {"fixed32", 'x'},  {"bool", 'b'},   {"bytes", 's'},  {"uint32", 'u'}, {"enum", 'v'},    {"sfixed32", 'y'},
-    {"sfixed64", 'Y'}, {"sint32", 'j'}, {"sint64", 'J'}, {"string", 's'}, {"message", 's'}, {"group", 's'}};
+/// Of each field type, by its number: the format letter that reads it.
+constexpr std::pair<std::string_view, char> TYPE_LETTERS[] = {
+    {"double", 'F'},  {"float", 'f'}, {"int64", 'I'},    {"uint64", 'U'},   {"int32", 'i'},   {"fixed64", 'X'},
+    {"fixed32", 'x'}, {"bool", 'b'},  {"string", 't'},   {"group", 'g'},    {"message", 'S'}, {"bytes", 's'},
+    {"uint32", 'u'},  {"enum", 'v'},  {"sfixed32", 'y'}, {"sfixed64", 'Y'}, {"sint32", 'j'},  {"sint64", 'J'}};
+
+/// Of each wire type, by its number: its name and the format letter that reads it ('!' for none).
+constexpr std::pair<std::string_view, char> WIRE_LETTERS[] = {{"varint", 'v'}, {"64bit", 'q'}, {"bytes", 's'},
+                                                              {"gstart", '!'}, {"gend", '!'},  {"32bit", 'd'}};
 
 std::string_view TextAt(lua_State* L, int index, std::string_view what) {
     if (lua_type(L, index) != LUA_TSTRING)
@@ -68,28 +76,71 @@ private:
 /// (data) -> true or false, and the position after the part read
 int Load(lua_State* L) {
     const std::string_view bytes = PbBytesAt(L, 1);
-    const auto failure = PbState::SchemaToChange().Load(bytes);
-    lua_pushboolean(L, !failure);
-    lua_pushnumber(L, static_cast<double>(failure.value_or(bytes.size()) + 1));
+    const auto loaded = PbState::SchemaToChange().Load(bytes);
+    lua_pushboolean(L, loaded.isLoaded);
+    lua_pushnumber(L, static_cast<double>(loaded.offset + 1));
     return 2;
 }
 
-/// (path)
+/// nil, "path: what the system says" and its error number.
+int PushFileFailure(lua_State* L, const std::string& path, int error) {
+    lua_pushnil(L);
+    lua_pushfstring(L, "%s: %s", path.c_str(), std::strerror(error));
+    lua_pushinteger(L, error);
+    return 3;
+}
+
+/// (path) -> as pb.load, or the failure to read the file
 int LoadFile(lua_State* L) {
     const std::string path(TextAt(L, 1, "path"));
-    const Bytes bytes = Files::Read(path);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return PushFileFailure(L, path, errno);
+    std::string bytes;
+    char chunk[16384];
+    for (std::size_t size; (size = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        bytes.append(chunk, size);
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (error)
+        return PushFileFailure(L, path, error);
     lua_settop(L, 0);
-    lua_pushlstring(L, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    lua_pushlstring(L, bytes.data(), bytes.size());
     return Load(L);
+}
+
+/// Forgets the table of defaults made for the type of that full name, or for every type.
+void ForgetDefaults(lua_State* L, const std::string* fullName) {
+    PbState::PushTables(L);
+    lua_rawgeti(L, -1, DEFAULTS);
+    const int defaults = lua_gettop(L);
+    std::vector<std::string> names;
+    if (fullName)
+        names.push_back(*fullName);
+    else
+        for (lua_pushnil(L); lua_next(L, defaults); lua_pop(L, 1))
+            if (lua_type(L, -2) == LUA_TSTRING && !codec::GetText(L, -2).starts_with('*'))
+                names.emplace_back(codec::GetText(L, -2));
+    for (const std::string& name : names) {
+        lua_pushlstring(L, name.data(), name.size());
+        lua_pushnil(L);
+        lua_rawset(L, defaults);
+    }
+    lua_settop(L, defaults - 2);
 }
 
 /// ([type[, field]])
 int Clear(lua_State* L) {
-    if (lua_isnoneornil(L, 1))
+    if (lua_isnoneornil(L, 1)) {
         PbState::SchemaToChange().Clear();
-    else if (lua_isnoneornil(L, 2))
-        PbState::SchemaToChange().Clear(TextAt(L, 1, "type name"));
-    else
+        ForgetDefaults(L, nullptr);
+    } else if (lua_isnoneornil(L, 2)) {
+        if (const PbType* type = PbState::Schema()->Find(TextAt(L, 1, "type name"))) {
+            const std::string fullName = type->fullName;
+            PbState::SchemaToChange().Clear(fullName);
+            ForgetDefaults(L, &fullName);
+        }
+    } else
         PbState::SchemaToChange().Clear(TextAt(L, 1, "type name"), TextAt(L, 2, "field name"));
     return 0;
 }
@@ -108,9 +159,9 @@ int Encode(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
     lua_settop(L, 3);
-    std::string* buffer = PbTestBuffer(L, 3);
-    if (!buffer && !lua_isnil(L, 3))
-        ThrowMismatch(L, 3, "pb.buffer or nil");
+    std::string* buffer = PbTestBuffer(L, 3); // Anything but a buffer: a string is made.
+    if (!lua_istable(L, 2))                   // Even where an encode hook could make one of it.
+        throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, 2));
     Scratch scratch;
     PbEncoder(L, *schema, scratch.Bytes()).Message(type, 2);
     return PushEncoded(L, scratch.Bytes(), buffer, 3);
@@ -123,9 +174,7 @@ int Decode(lua_State* L) {
     lua_settop(L, 3);
     std::string copy;
     const std::string_view bytes = lua_isnil(L, 2) ? std::string_view() : HeldBytesAt(L, 2, copy); // Nil: the defaults.
-    if (!lua_isnil(L, 3) && !lua_istable(L, 3))
-        ThrowMismatch(L, 3, "table or nil");
-    PbDecoder(L, *schema, bytes).Message(type, lua_isnil(L, 3) ? 0 : 3);
+    PbDecoder(L, *schema, bytes).Message(type, lua_istable(L, 3) ? 3 : 0); // Anything but a table: a new one.
     return 1;
 }
 
@@ -149,14 +198,7 @@ int Unpack(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
     std::string copy;
-    PbDecoder(L, *schema, HeldBytesAt(L, 2, copy)).Message(type);
-    const int table = lua_gettop(L);
-    const int count = static_cast<int>(type.fields.size());
-    if (!lua_istable(L, table) || !lua_checkstack(L, count + LUA_MINSTACK))
-        return 1; // A hook made something else of the table.
-    for (const PbField& field : type.fields)
-        RawGetField(L, table, field.name);
-    return count;
+    return PbDecoder(L, *schema, HeldBytesAt(L, 2, copy)).Unpack(type);
 }
 
 /// The full name, the last part of it, and "message", "map" or "enum".
@@ -168,8 +210,8 @@ Value::List DescribeType(const PbType& type) {
 /// The name, the number, the type, the declared default, the label and, for a member of a oneof, its name and index.
 /// A required field counts as "optional": scripts know only the three labels.
 Value::List DescribeField(const PbType& owner, const PbField& field) {
-    if (owner.kind == PbType::Kind::Enum)
-        return {field.name, field.number};
+    if (owner.kind == PbType::Kind::Enum) // A value, as an optional field of the enumeration's type.
+        return {field.name, field.number, owner.fullName, Value(), "optional"};
     Value::List row{field.name, field.number, field.TypeText(),
                     field.declaredDefault ? Value(*field.declaredDefault) : Value(),
                     field.isPacked       ? "packed"
@@ -203,11 +245,23 @@ int TypeInfo(lua_State* L) {
     return type ? PushRow(L, DescribeType(*type)) : 0;
 }
 
+/// ([state, name]) -> the type after the one of that name, or the first without one; nothing after an unknown name
+int NextType(lua_State* L) {
+    const auto schema = PbState::Schema();
+    const auto& types = schema->Types();
+    auto next = types.begin();
+    if (!lua_isnoneornil(L, 2)) {
+        const PbType* previous = schema->Find(TextAt(L, 2, "type name"));
+        if (!previous)
+            return 0;
+        next = std::next(types.find(std::string_view(previous->fullName).substr(1)));
+    }
+    return next == types.end() ? 0 : PushRow(L, DescribeType(next->second));
+}
+
 int Types(lua_State* L) {
-    std::vector<Value::List> rows;
-    for (const auto& [name, type] : PbState::Schema()->Types())
-        rows.push_back(DescribeType(type));
-    return PushIterator(L, std::move(rows));
+    lua_pushcfunction(L, Guarded<NextType>);
+    return 1;
 }
 
 /// (type)
@@ -215,48 +269,85 @@ int Fields(lua_State* L) {
     std::vector<Value::List> rows;
     if (const PbType* type = TypeAt(L, 1))
         for (const PbField& field : type->fields)
-            rows.push_back(DescribeField(*type, field));
+            // Of aliases, only the name that decoding gives.
+            if (type->kind != PbType::Kind::Enum || type->NameOf(field.number) == &field)
+                rows.push_back(DescribeField(*type, field));
     return PushIterator(L, std::move(rows));
+}
+
+/// A number as a field or value number: cut towards zero and to 32 bits, as a C cast does; what 64 bits do not hold,
+/// NaN among it, has no low bits: 0.
+std::int32_t NumberAt(lua_State* L, int index) {
+    const double number = lua_tonumber(L, index);
+    if (!(number > -0x1p63 && number < 0x1p63))
+        return 0;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(number)));
+}
+
+/// The field of a message, or the value of an enumeration, with the number or name at `index`. A text that reads as
+/// a number counts as one.
+const PbField* FieldAt(lua_State* L, const PbType& type, int index) {
+    if (lua_isnumber(L, index)) {
+        const std::int32_t number = NumberAt(L, index);
+        return type.kind == PbType::Kind::Enum ? type.NameOf(number) : type.Find(number);
+    }
+    const std::string_view name = TextAt(L, index, "field name or number");
+    return type.kind == PbType::Kind::Enum ? type.ValueNamed(name) : type.Find(name);
 }
 
 /// (type, name or number)
 int Field(lua_State* L) {
     const PbType* type = TypeAt(L, 1);
-    if (!type)
-        return 0;
-    const bool isNumber = lua_type(L, 2) == LUA_TNUMBER;
-    const std::string_view name = isNumber ? "" : TextAt(L, 2, "field name or number");
-    for (const PbField& field : type->fields)
-        if (isNumber ? field.number == lua_tonumber(L, 2) : field.name == name)
-            return PushRow(L, DescribeField(*type, field));
-    return 0;
+    const PbField* field = type ? FieldAt(L, *type, 2) : nullptr;
+    return field ? PushRow(L, DescribeField(*type, *field)) : 0;
 }
 
-/// (type, name or number) -> number or name
+/// (type, name or number) -> the number or name of that value of an enumeration, or field of a message. A name that is
+/// none but reads as a number gives that number.
 int Enum(lua_State* L) {
     const PbType* type = TypeAt(L, 1);
-    if (!type || type->kind != PbType::Kind::Enum)
+    if (!type)
         return 0;
     if (lua_type(L, 2) == LUA_TNUMBER) {
-        const double number = lua_tonumber(L, 2); // No enumeration names one beyond 32 bits.
-        const PbField* value =
-            number >= INT32_MIN && number <= INT32_MAX ? type->NameOf(static_cast<std::int32_t>(number)) : nullptr;
+        const std::int32_t number = NumberAt(L, 2);
+        const PbField* value = type->kind == PbType::Kind::Enum ? type->NameOf(number) : type->Find(number);
         return value ? PushResults(L, value->name) : 0;
     }
-    const PbField* value = type->ValueNamed(TextAt(L, 2, "name or number"));
-    return value ? PushResults(L, value->number) : 0;
+    const std::string_view name = TextAt(L, 2, "name or number");
+    if (const PbField* value = type->kind == PbType::Kind::Enum ? type->ValueNamed(name) : type->Find(name))
+        return PushResults(L, value->number);
+    if (!lua_isnumber(L, 2))
+        return 0;
+    lua_pushnumber(L, lua_tonumber(L, 2));
+    return 1;
 }
 
-/// (field type name or format letter) -> the other
+/// (field type name, wire type name, type name or format letter) -> the other, and the number of the type or wire type
 int TypeFormat(lua_State* L) {
     const std::string_view key = TextAt(L, 1, "type name or format letter");
-    for (const auto& [name, letter] : TYPE_FORMATS)
-        if (key == name)
-            return PushResults(L, std::string(1, letter));
-    for (const auto& [name, letter] : TYPE_FORMATS)
-        if (key.size() == 1 && key[0] == letter)
-            return PushResults(L, name);
-    return 0;
+    const auto push = [L](std::string_view text, int number) {
+        lua_pushlstring(L, text.data(), text.size());
+        lua_pushinteger(L, number);
+        return 2;
+    };
+    if (key.size() == 1) {
+        for (int i = 0; i < std::ssize(TYPE_LETTERS); ++i)
+            if (key[0] == TYPE_LETTERS[i].second)
+                return push(TYPE_LETTERS[i].first, i + 1);
+        return push("!", -1);
+    }
+    for (int i = 0; i < std::ssize(WIRE_LETTERS); ++i)
+        if (key == WIRE_LETTERS[i].first)
+            return push(std::string_view(&WIRE_LETTERS[i].second, 1), i);
+    // A field type gives its letter and the wire type that carries it; a message reads as bytes.
+    constexpr int WIRE_TYPES[] = {1, 5, 0, 0, 0, 1, 5, 0, 2, 6, 11, 2, 0, 0, 5, 1, 0, 0};
+    for (int i = 0; i < std::ssize(TYPE_LETTERS); ++i)
+        if (key == TYPE_LETTERS[i].first)
+            return i + 1 == PbField::MESSAGE ? push("!", WIRE_TYPES[i])
+                                             : push(std::string_view(&TYPE_LETTERS[i].second, 1), WIRE_TYPES[i]);
+    if (PbState::Schema()->Find(key))
+        return push("message", pbwire::LENGTH);
+    return push("!", PbField::MESSAGE);
 }
 
 /// Gives the value of `key` in one of the state's tables and, to set it, puts argument 2 in its place.
@@ -275,11 +366,13 @@ int Exchange(lua_State* L, int table, int key, bool isSet, int expectedKind, std
     return 1;
 }
 
-/// Pushes the full name of the message at `index`; an error when no such message is loaded.
+/// Pushes the full name of the message or enumeration at `index`; an error when no such type is loaded.
 int PushTypeName(lua_State* L, int index) {
-    const auto schema = PbState::Schema();
-    const std::string& name = MessageAt(L, *schema, index).fullName;
-    lua_pushlstring(L, name.data(), name.size());
+    const std::string_view name = TextAt(L, index, "type name");
+    const PbType* type = PbState::Schema()->Find(name);
+    if (!type)
+        throw ArgumentError("type '{}' does not exist: no such type is loaded", name);
+    lua_pushlstring(L, type->fullName.data(), type->fullName.size());
     return lua_gettop(L);
 }
 
@@ -294,25 +387,50 @@ int EncodeHook(lua_State* L) {
     return Exchange(L, ENCODE_HOOKS, PushTypeName(L, 1), isSet, LUA_TFUNCTION, "function or nil");
 }
 
-/// (type or "*map" or "*array"[, table or nil])
+/// (type or "*map" or "*array"[, table or nil]) -> the table that was there. Setting anything but a table clears it,
+/// so that the next call makes a fresh one.
 int Defaults(lua_State* L) {
     const bool isSet = lua_gettop(L) >= 2;
     const std::string_view name = TextAt(L, 1, "type name");
-    if (name == "*map" || name == "*array")
-        return Exchange(L, DEFAULTS, 1, isSet, LUA_TTABLE, "table or nil");
-    const int key = PushTypeName(L, 1);
+    const bool isMeta = name.size() >= 2 && name[0] == '*' && (name[1] == 'a' || name[1] == 'm');
+    int key = 1;
+    if (isMeta) {
+        lua_pushstring(L, name[1] == 'a' ? "*array" : "*map");
+        key = lua_gettop(L);
+    } else if (name.starts_with('*')) {
+        throw ArgumentError("there is no table of defaults '{}': only \"*map\" and \"*array\"", name);
+    } else {
+        key = PushTypeName(L, 1);
+    }
+    PbState::PushTables(L);
+    lua_rawgeti(L, -1, DEFAULTS);
+    const int defaults = lua_gettop(L);
     if (isSet) {
-        // The metatable made of the old table goes with it.
-        PbState::PushTables(L);
-        lua_rawgeti(L, -1, METATABLES);
         lua_pushvalue(L, key);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-        lua_settop(L, key);
-        return Exchange(L, DEFAULTS, key, true, LUA_TTABLE, "table or nil");
+        lua_rawget(L, defaults);
+        lua_pushvalue(L, key);
+        if (lua_istable(L, 2))
+            lua_pushvalue(L, 2);
+        else
+            lua_pushnil(L);
+        lua_rawset(L, defaults);
+        return 1;
+    }
+    if (isMeta) {
+        lua_pushvalue(L, key);
+        lua_rawget(L, defaults);
+        if (lua_istable(L, -1))
+            return 1;
+        lua_newtable(L); // Made when asked for: decoded arrays and maps get it from then on.
+        lua_pushvalue(L, -1);
+        lua_setfield(L, -2, "__index");
+        lua_pushvalue(L, key);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, defaults);
+        return 1;
     }
     const auto schema = PbState::Schema();
-    PbDecoder(L, *schema, {}).PushDefaults(MessageAt(L, *schema, 1));
+    PbDecoder(L, *schema, {}).PushDefaults(*schema->Find(name));
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include <google/protobuf/stubs/strutil.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -31,11 +32,28 @@ std::string Join(const std::string& scope, const std::string& name) {
     return scope.empty() ? name : scope + "." + name;
 }
 
-/// The default that the declaration gives, or the type's zero. A default that does not parse counts as none.
+/// The sign, "0x" and digits that the text begins with.
+std::string_view LeadingInteger(std::string_view text) {
+    std::size_t end = text.starts_with('-') || text.starts_with('+');
+    const bool isHex = text.substr(end).starts_with("0x") || text.substr(end).starts_with("0X");
+    end += isHex ? 2 : 0;
+    while (end < text.size() && (isHex ? std::isxdigit(static_cast<unsigned char>(text[end])) != 0
+                                       : std::isdigit(static_cast<unsigned char>(text[end])) != 0))
+        ++end;
+    return text.substr(0, end);
+}
+
+/// The default that the declaration gives, or in proto3 the type's zero. A declared default that does not read as the
+/// field's type counts as none.
 void ReadDefault(PbField& field) {
-    if (!field.declaredDefault || field.IsRepeated())
+    if (field.isProto3) {
+        field.hasDefault = !field.IsComposite();
+        return;
+    }
+    if (!field.declaredDefault)
         return;
     const std::string& text = *field.declaredDefault;
+    field.hasDefault = true;
     switch (field.kind) {
     case PbField::FLOAT:
     case PbField::DOUBLE: {
@@ -51,6 +69,7 @@ void ReadDefault(PbField& field) {
     }
     case PbField::BOOL:
         field.defaultBits = text == "true";
+        field.hasDefault = text == "true" || text == "false";
         break;
     case PbField::STRING:
         field.defaultText = text;
@@ -60,11 +79,17 @@ void ReadDefault(PbField& field) {
         break;
     case PbField::ENUM:
     case PbField::NONE: // Resolved when linked.
+        break;
     case PbField::MESSAGE:
     case PbField::GROUP:
+        field.hasDefault = false;
         break;
-    default:
-        field.defaultBits = PbIntegers::FromDigits(text).value_or(PbIntegers::Whole{0, false}).Bits();
+    default: {
+        // The integer that the text begins with: a compiler in Lua may write a large one as "1.844674407371e+19".
+        const auto whole = PbIntegers::FromDigits(LeadingInteger(text));
+        field.hasDefault = whole.has_value();
+        field.defaultBits = whole.value_or(PbIntegers::Whole{0, false}).Bits();
+    }
     }
 }
 
@@ -119,6 +144,7 @@ private:
         // Whether the kind can be packed, or a proto3 scalar has a presence, is known once the field is linked.
         field.isPacked = field.IsRepeated() && (proto.options().has_packed() ? proto.options().packed() : isProto3);
         field.hasPresence = !isProto3 || proto.proto3_optional() || proto.has_oneof_index() || field.IsRepeated();
+        field.isProto3 = isProto3;
         ReadDefault(field);
         return field;
     }
@@ -133,11 +159,11 @@ private:
             ReadExtension(field, fullName);
 
         PbType& type = NewType(fullName, proto.options().map_entry() ? PbType::Kind::Map : PbType::Kind::Message);
-        // Scripts see a oneof only when a real field belongs to it, not only proto3's synthetic one of an optional.
+        // Scripts see each oneof that a field belongs to, proto3's synthetic one of an optional field among them.
         std::vector<int> oneofIndex(proto.oneof_decl_size(), -1);
         for (const pb::FieldDescriptorProto& field : proto.field())
-            if (field.has_oneof_index() && !field.proto3_optional() && field.oneof_index() >= 0 &&
-                field.oneof_index() < proto.oneof_decl_size() && oneofIndex[field.oneof_index()] < 0) {
+            if (field.has_oneof_index() && field.oneof_index() >= 0 && field.oneof_index() < proto.oneof_decl_size() &&
+                oneofIndex[field.oneof_index()] < 0) {
                 oneofIndex[field.oneof_index()] = static_cast<int>(type.oneofs.size());
                 type.oneofs.push_back(proto.oneof_decl(field.oneof_index()).name());
                 type.oneofNameIndex.push_back(m_Names.Intern(type.oneofs.back()));
@@ -155,7 +181,8 @@ private:
     void ReadExtension(const pb::FieldDescriptorProto& proto, const std::string& scope) {
         if (proto.number() < 1 || proto.number() > LARGEST_NUMBER || proto.extendee().empty())
             return;
-        PbField field = ReadField(proto, scope, false);
+        PbField field = ReadField(proto, scope, m_IsProto3);
+        field.hasPresence = true;
         const auto same = std::find_if(m_Extensions.begin(), m_Extensions.end(), [&](const PbField& other) {
             return WithoutDot(other.extendee) == WithoutDot(field.extendee) && other.number == field.number;
         });
@@ -169,6 +196,128 @@ private:
     PbNames& m_Names;
     std::map<std::string, PbType, std::less<>>& m_Types;
     std::vector<PbField>& m_Extensions;
+};
+
+/// The messages of descriptor.proto that pb reads.
+enum class Part : std::uint8_t { None, Set, File, Message, Field, Enum, Value, Oneof, MessageOptions, FieldOptions };
+struct Known {
+    Part part;
+    std::uint64_t number;
+    pbwire::WireType wire;
+    Part inner = Part::None;
+};
+constexpr auto L = pbwire::LENGTH;
+constexpr auto V = pbwire::VARINT;
+/// The fields that pb reads, and the messages that they hold.
+constexpr Known KNOWN[] = {{Part::Set, 1, L, Part::File},
+                           {Part::File, 1, L},
+                           {Part::File, 2, L},
+                           {Part::File, 4, L, Part::Message},
+                           {Part::File, 5, L, Part::Enum},
+                           {Part::File, 7, L, Part::Field},
+                           {Part::File, 12, L},
+                           {Part::Message, 1, L},
+                           {Part::Message, 2, L, Part::Field},
+                           {Part::Message, 3, L, Part::Message},
+                           {Part::Message, 4, L, Part::Enum},
+                           {Part::Message, 6, L, Part::Field},
+                           {Part::Message, 7, L, Part::MessageOptions},
+                           {Part::Message, 8, L, Part::Oneof},
+                           {Part::Field, 1, L},
+                           {Part::Field, 2, L},
+                           {Part::Field, 3, V},
+                           {Part::Field, 4, V},
+                           {Part::Field, 5, V},
+                           {Part::Field, 6, L},
+                           {Part::Field, 7, L},
+                           {Part::Field, 8, L, Part::FieldOptions},
+                           {Part::Field, 9, V},
+                           {Part::Field, 17, V},
+                           {Part::Enum, 1, L},
+                           {Part::Enum, 2, L, Part::Value},
+                           {Part::Value, 1, L},
+                           {Part::Value, 2, V},
+                           {Part::Oneof, 1, L},
+                           {Part::MessageOptions, 7, V},
+                           {Part::FieldOptions, 2, V}};
+
+/// Walks the layers of a descriptor set that pb reads, as the messages of descriptor.proto: the fields it uses must
+/// have their wire types and values that the bytes hold whole, and every field must have a name, and a message field
+/// its type's name. Other fields are passed over.
+class DescriptorCheck {
+public:
+    explicit DescriptorCheck(std::string_view bytes) : m_Begin(bytes.data()), m_End(bytes.data() + bytes.size()) {
+        m_Failure = Walk(Part::Set, m_Begin, m_End, true);
+    }
+
+    /// The offset of the value that does not read.
+    std::optional<std::size_t> Failure() const { return m_Failure; }
+    /// Where reading ended: at the end, or at a key that the bytes cut short.
+    std::size_t End() const { return (m_Stop ? m_Stop : m_End) - m_Begin; }
+    const std::vector<std::string_view>& Files() const { return m_Files; }
+
+private:
+    std::optional<std::size_t> Walk(Part part, const char* p, const char* end, bool isTop) {
+        bool hasName = false, hasTypeName = false;
+        std::uint64_t type = 0;
+        while (p < end) {
+            std::uint64_t tag = 0;
+            const char* value = pbwire::ReadVarint(p, end, tag);
+            if (!value) {
+                if (!isTop)
+                    return end - m_Begin; // The message does not end where its length says.
+                m_Stop = p;
+                break;
+            }
+            const auto wire = static_cast<std::uint32_t>(tag & 7);
+            const auto known = std::find_if(std::begin(KNOWN), std::end(KNOWN),
+                                            [&](const Known& k) { return k.part == part && k.number == tag >> 3; });
+            // A known field of another wire type is passed over like an unknown one.
+            const bool isKnown = known != std::end(KNOWN) && known->wire == wire;
+            std::uint64_t number = 0;
+            switch (wire) {
+            case pbwire::VARINT:
+                if (!(p = pbwire::ReadVarint(value, end, number)))
+                    return value - m_Begin;
+                type = isKnown && part == Part::Field && tag >> 3 == 5 ? number : type;
+                break;
+            case pbwire::FIXED64:
+            case pbwire::FIXED32: {
+                const std::ptrdiff_t size = wire == pbwire::FIXED64 ? 8 : 4;
+                if (end - value < size)
+                    return value - m_Begin;
+                p = value + size;
+                break;
+            }
+            case pbwire::LENGTH: {
+                const char* const bytes = pbwire::ReadVarint(value, end, number);
+                if (!bytes || number > static_cast<std::uint64_t>(end - bytes))
+                    return value - m_Begin;
+                p = bytes + number;
+                if (isKnown && known->inner != Part::None)
+                    if (const auto failure = Walk(known->inner, bytes, p, false))
+                        return failure;
+                if (isKnown && part == Part::Set)
+                    m_Files.emplace_back(bytes, number);
+                hasName = hasName || (isKnown && tag >> 3 == 1);
+                hasTypeName = hasTypeName || (isKnown && part == Part::Field && tag >> 3 == 6);
+                break;
+            }
+            default: // Groups, and the wire types that mean nothing, have no place in a descriptor.
+                return value - m_Begin;
+            }
+        }
+        constexpr std::uint64_t MESSAGE_TYPE = 11;
+        if (part == Part::Field && (!hasName || (type == MESSAGE_TYPE && !hasTypeName)))
+            return end - m_Begin;
+        return std::nullopt;
+    }
+
+    const char* m_Begin;
+    const char* m_End;
+    const char* m_Stop = nullptr;
+    std::optional<std::size_t> m_Failure;
+    std::vector<std::string_view> m_Files;
 };
 
 } // namespace
@@ -203,9 +352,8 @@ std::string PbField::TypeText() const {
 }
 
 const PbField* PbType::Find(std::string_view name) const {
-    const auto found =
-        std::find_if(fields.begin(), fields.end(), [&](const PbField& field) { return field.name == name; });
-    return found == fields.end() ? nullptr : &*found;
+    const auto found = m_NameIndex.find(name);
+    return found == m_NameIndex.end() ? nullptr : &fields[found->second];
 }
 
 const PbField* PbType::FindBeyondSlots(std::int32_t number) const {
@@ -216,8 +364,7 @@ const PbField* PbType::FindBeyondSlots(std::int32_t number) const {
 }
 
 const PbField* PbType::ValueNamed(std::string_view name) const {
-    const auto found = m_ValueNameIndex.find(name);
-    return found == m_ValueNameIndex.end() ? nullptr : &fields[found->second];
+    return Find(name);
 }
 
 const PbField* PbType::NameOf(std::int32_t number) const {
@@ -226,56 +373,55 @@ const PbField* PbType::NameOf(std::int32_t number) const {
 }
 
 PbSchema::PbSchema(const PbSchema& other)
-    : m_Names(other.m_Names), m_Types(other.m_Types), m_Extensions(other.m_Extensions) {
+    : m_Names(other.m_Names), m_Types(other.m_Types), m_Extensions(other.m_Extensions), m_Shadows(other.m_Shadows) {
     Link();
 }
 
-std::optional<std::size_t> PbSchema::Load(std::string_view descriptorSet) {
-    // The set's own layer is read here, so that a failure can say where; each file is parsed by libprotobuf, which
-    // is lenient: what the files mean is checked by nothing but their use.
+PbSchema::Loaded PbSchema::Load(std::string_view descriptorSet) {
+    // The set is checked here, so that a failure can say where; each file is then parsed by libprotobuf, which is
+    // lenient: what the files mean is checked by nothing but their use.
     static const bool isQuiet = (pb::SetLogHandler(nullptr), true); // Its complaints of names that are not UTF-8.
     static_cast<void>(isQuiet);
-    std::vector<pb::FileDescriptorProto> files;
-    const char* const begin = descriptorSet.data();
-    const char* const end = begin + descriptorSet.size();
-    for (const char* p = begin; p != end;) {
-        const char* const entry = p;
-        std::uint64_t tag = 0, length = 0;
-        if (!(p = pbwire::ReadVarint(p, end, tag)) || tag >> 3 == 0)
-            return entry - begin;
-        switch (tag & 7) {
-        case pbwire::VARINT:
-            p = pbwire::ReadVarint(p, end, length);
-            break;
-        case pbwire::FIXED64:
-        case pbwire::FIXED32: {
-            const std::size_t size = (tag & 7) == pbwire::FIXED64 ? 8 : 4;
-            p = static_cast<std::size_t>(end - p) < size ? nullptr : p + size;
-            break;
-        }
-        case pbwire::LENGTH:
-            if ((p = pbwire::ReadVarint(p, end, length)) && length > static_cast<std::uint64_t>(end - p))
-                p = nullptr;
-            if (p && tag >> 3 == 1 && !files.emplace_back().ParsePartialFromArray(p, static_cast<int>(length)))
-                p = nullptr;
-            if (p)
-                p += length;
-            break;
-        default:
-            p = nullptr;
-        }
-        if (!p)
-            return entry - begin;
-    }
+    DescriptorCheck check(descriptorSet);
+    if (const auto failure = check.Failure())
+        return {false, *failure};
+    std::vector<pb::FileDescriptorProto> files(check.Files().size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!files[i].ParsePartialFromArray(check.Files()[i].data(), static_cast<int>(check.Files()[i].size())))
+            return {false, static_cast<std::size_t>(check.Files()[i].data() - descriptorSet.data())};
     for (const pb::FileDescriptorProto& file : files)
         FileReader(file, *m_Names, m_Types, m_Extensions);
+    AddPlaceholders();
     Link();
-    return std::nullopt;
+    return {true, check.End()};
+}
+
+void PbSchema::AddPlaceholders() {
+    std::vector<std::string> missing;
+    const auto note = [&](PbField& field) {
+        // Compilers write full names; a relative one that finds nothing stays unused. The field is a message field
+        // from now on, whatever comes of that name.
+        if (field.typeName.starts_with('.') && (field.kind == PbField::NONE || field.IsComposite()) &&
+            !Resolve(field.scope, field.typeName)) {
+            missing.emplace_back(WithoutDot(field.typeName));
+            field.kind = field.kind == PbField::NONE ? PbField::MESSAGE : field.kind;
+        }
+    };
+    for (auto& [name, type] : m_Types)
+        std::for_each(type.declared.begin(), type.declared.end(), note);
+    std::for_each(m_Extensions.begin(), m_Extensions.end(), note);
+    for (const std::string& name : missing)
+        if (!m_Types.contains(name)) {
+            PbType& type = m_Types[name];
+            type.fullName = "." + name;
+            type.nameIndex = m_Names->Intern(type.fullName);
+        }
 }
 
 void PbSchema::Clear() {
     m_Types.clear();
     m_Extensions.clear();
+    m_Shadows.clear();
 }
 
 bool PbSchema::Clear(std::string_view typeName) {
@@ -322,26 +468,35 @@ const PbType* PbSchema::Resolve(const std::string& scope, const std::string& nam
     }
 }
 
-void PbSchema::LinkField(PbField& field) const {
+void PbSchema::LinkField(PbField& field) {
     field.type = field.typeName.empty() ? nullptr : Resolve(field.scope, field.typeName);
     if (field.type) {
         const bool isEnum = field.type->kind == PbType::Kind::Enum;
         if (field.kind == PbField::NONE)
             field.kind = isEnum ? PbField::ENUM : PbField::MESSAGE;
-        // A message where an enum should be, or the other way round, is unusable; a scalar needs no type.
-        if (isEnum ? field.kind != PbField::ENUM : !field.IsComposite())
+        // An enumeration where a message should be is an empty message of its name, as the one that stood in for
+        // it until it came; a message where an enum or a scalar should be is unusable.
+        if (isEnum && field.IsComposite()) {
+            PbType& shadow = m_Shadows[field.type->fullName];
+            shadow.fullName = field.type->fullName;
+            shadow.nameIndex = field.type->nameIndex;
+            field.type = &shadow;
+        } else if (!isEnum && !field.IsComposite()) {
             field.type = nullptr;
+        }
     }
     if (field.kind == PbField::ENUM && field.type) {
-        const PbField* value = field.declaredDefault ? field.type->ValueNamed(*field.declaredDefault) : nullptr;
+        // proto3's is the zero, which the enumeration may name; proto2's a declared name.
+        const PbField* value = field.isProto3          ? field.type->NameOf(0)
+                               : field.declaredDefault ? field.type->ValueNamed(*field.declaredDefault)
+                                                       : nullptr;
         field.defaultNameIndex = value ? value->nameIndex : 0;
-        field.defaultBits = static_cast<std::uint64_t>(
-            static_cast<std::int64_t>(value                        ? value->number
-                                      : field.type->fields.empty() ? 0
-                                                                   : field.type->fields.front().number));
+        field.defaultBits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value ? value->number : 0));
+        field.hasDefault = field.isProto3 || value;
     }
     field.isPacked = field.isPacked && field.IsPackable();
     field.hasPresence = field.hasPresence || field.IsComposite();
+    field.hasDefault = field.hasDefault && !field.IsComposite();
 }
 
 void PbSchema::Link() {
@@ -349,11 +504,11 @@ void PbSchema::Link() {
         type.fields = type.declared;
         type.m_Slots.clear();
         type.m_ValueIndex.clear();
-        type.m_ValueNameIndex.clear();
+        type.m_NameIndex.clear();
         if (type.kind == PbType::Kind::Enum) {
             for (std::size_t i = 0; i < type.fields.size(); ++i) {
                 type.m_ValueIndex[type.fields[i].number] = static_cast<int>(i);
-                type.m_ValueNameIndex.try_emplace(type.fields[i].name, static_cast<int>(i));
+                type.m_NameIndex.try_emplace(type.fields[i].name, static_cast<int>(i));
             }
             continue;
         }
@@ -373,8 +528,10 @@ void PbSchema::Link() {
     for (auto& [name, type] : m_Types) {
         if (type.kind == PbType::Kind::Enum)
             continue;
-        for (PbField& field : type.fields)
-            LinkField(field);
+        for (std::size_t i = 0; i < type.fields.size(); ++i) {
+            LinkField(type.fields[i]);
+            type.m_NameIndex.try_emplace(type.fields[i].name, static_cast<int>(i));
+        }
         const std::int32_t largest = type.fields.empty() ? 0 : type.fields.back().number;
         type.m_Slots.assign(std::min<std::size_t>(largest + 1, MAX_SLOTS), 0);
         for (std::size_t i = 0; i < type.fields.size() && type.fields[i].number < std::ssize(type.m_Slots); ++i)

@@ -54,6 +54,10 @@ struct PbField {
     std::string scope;       ///< Where a relative type name is looked up: the full name of the declaring message.
     std::string extendee;    ///< Of an extension, as declared.
     std::optional<std::string> declaredDefault;
+    /// Whether the field has a default for pb.defaults, the filling of decoded tables and pb.unpack: in proto3 every
+    /// scalar has its zero, in proto2 only a declared default that reads as the field's type.
+    bool hasDefault = false;
+    bool isProto3 = false;
 
     const PbType* type = nullptr;  ///< Of a message or enum field once linked; null while its type is not loaded.
     std::uint64_t defaultBits = 0; ///< An integer, bool or enum default as 64 bits.
@@ -65,6 +69,8 @@ struct PbField {
     bool IsComposite() const { return kind == MESSAGE || kind == GROUP; }
     /// A scalar that is not a string: it can be packed.
     bool IsPackable() const { return kind != NONE && kind != STRING && kind != BYTES && !IsComposite(); }
+    /// Declared with neither a type nor a type name: its values can be neither read nor written.
+    bool IsUntyped() const { return kind == NONE && typeName.empty(); }
     bool IsUsable() const { return kind != NONE && (type || (kind != MESSAGE && kind != GROUP && kind != ENUM)); }
     /// Of its value, as Tag writes it: varint 0, fixed64 1, length 2, group 3, fixed32 5.
     std::uint32_t WireType() const;
@@ -81,9 +87,10 @@ struct PbType {
     int nameIndex = 0;    ///< Of the full name in PbNames.
     Kind kind = Kind::Message;
     bool isProto3 = false;
-    std::vector<PbField> declared;   ///< As the file has them.
-    std::vector<PbField> fields;     ///< Declared ones and extensions, by number; values of an enumeration.
-    std::vector<std::string> oneofs; ///< Those that scripts see: proto3's synthetic ones are left out.
+    std::vector<PbField> declared; ///< As the file has them.
+    std::vector<PbField> fields;   ///< Declared ones and extensions, by number; values of an enumeration.
+    std::vector<std::string>
+        oneofs; ///< Those that a field belongs to, proto3's synthetic ones of optionals among them.
     std::vector<int> oneofNameIndex;
 
     std::string_view Name() const { return std::string_view(fullName).substr(fullName.rfind('.') + 1); }
@@ -107,8 +114,8 @@ private:
     const PbField* FindBeyondSlots(std::int32_t number) const;
 
     std::vector<std::uint16_t> m_Slots; ///< Index + 1 into fields, for numbers below its size; 0 for none.
-    std::unordered_map<std::int32_t, int> m_ValueIndex;         ///< Of an enumeration, by number.
-    std::unordered_map<std::string_view, int> m_ValueNameIndex; ///< And by name, which its fields hold.
+    std::unordered_map<std::int32_t, int> m_ValueIndex;    ///< Of an enumeration, by number.
+    std::unordered_map<std::string_view, int> m_NameIndex; ///< Of a field or value by its name, which it holds.
 };
 
 /// Interns the names that decoded tables use as keys, so that a field's name is pushed by index.
@@ -130,9 +137,13 @@ public:
     PbSchema(const PbSchema& other);
     PbSchema& operator=(const PbSchema&) = delete;
 
-    /// Adds the types of a serialised FileDescriptorSet; on failure adds nothing and gives the offset (from 0) of the
-    /// part that is not one.
-    std::optional<std::size_t> Load(std::string_view descriptorSet);
+    struct Loaded {
+        bool isLoaded;
+        /// From 0: of the value that does not read, or where reading ended (a key cut short ends the set).
+        std::size_t offset;
+    };
+    /// Adds the types of a serialised FileDescriptorSet; on failure adds nothing.
+    Loaded Load(std::string_view descriptorSet);
 
     void Clear();
     /// Forgets one type, or one field (an extension, say) of a message. False when there is none.
@@ -148,13 +159,17 @@ public:
     const std::map<std::string, PbType, std::less<>>& Types() const { return m_Types; }
 
 private:
+    /// Stands an empty message in for each type that a field names and no file has given yet.
+    void AddPlaceholders();
     void Link();
-    void LinkField(PbField& field) const;
+    void LinkField(PbField& field);
     const PbType* Resolve(const std::string& scope, const std::string& name) const;
 
     std::shared_ptr<PbNames> m_Names;
     std::map<std::string, PbType, std::less<>> m_Types;
     std::vector<PbField> m_Extensions;
+    /// Empty messages, by full name, for message fields whose type came as an enumeration.
+    std::map<std::string, PbType, std::less<>> m_Shadows;
 };
 
 } // namespace qx

@@ -1,6 +1,8 @@
 #include "engine/script/modules/PbState.h"
 
 #include "engine/core/Error.h"
+#include "engine/script/LuaCodec.h"
+#include "engine/script/LuaState.h"
 #include "engine/script/modules/PbIntegers.h"
 
 #include <functional>
@@ -45,13 +47,24 @@ StateBox* s_Current = nullptr;
 int s_CurrentRef = LUA_NOREF;
 int s_MetatableRef = LUA_NOREF;
 
+StateBox* ToState(lua_State* L, int index);
+
+/// A script may call __gc itself: the current state stays as it is, and another one is emptied only once.
 int CollectState(lua_State* L) {
-    static_cast<StateBox*>(lua_touserdata(L, 1))->~StateBox();
+    StateBox* box = ToState(L, 1);
+    if (box && box != s_Current && box->schema) {
+        box->schema.reset();
+        box->~StateBox();
+    }
     return 0;
 }
 
-int NameState(lua_State* L) {
-    lua_pushfstring(L, "pb.State: %p", lua_topointer(L, 1));
+/// (state) -> the state that was current: makes it the current one.
+int SetDefault(lua_State* L) {
+    if (!ToState(L, 1))
+        ThrowMismatch(L, 1, "pb.State");
+    PbState::PushCurrent(L);
+    PbState::Install(L, 1);
     return 1;
 }
 
@@ -60,8 +73,8 @@ StateBox* PushNewState(lua_State* L) {
         new (lua_newuserdata(L, sizeof(StateBox))) StateBox{std::make_shared<PbSchema>(std::make_shared<LuaNames>(L))};
     lua_rawgeti(L, LUA_REGISTRYINDEX, s_MetatableRef);
     lua_setmetatable(L, -2);
-    lua_createtable(L, METATABLES, 0);
-    for (int table = DECODE_HOOKS; table <= METATABLES; ++table) {
+    lua_createtable(L, DEFAULTS, 0);
+    for (int table = DECODE_HOOKS; table <= DEFAULTS; ++table) {
         lua_newtable(L);
         lua_rawseti(L, -2, table);
     }
@@ -118,10 +131,10 @@ void PbState::Open(lua_State* L) {
     lua_createtable(L, 0, 3);
     lua_pushcfunction(L, CollectState);
     lua_setfield(L, -2, "__gc");
-    lua_pushcfunction(L, NameState);
-    lua_setfield(L, -2, "__tostring");
-    lua_pushliteral(L, "pb.State");
-    lua_setfield(L, -2, "__metatable"); // Scripts can neither read nor change it.
+    lua_pushcfunction(L, Guarded<SetDefault>);
+    lua_setfield(L, -2, "setdefault");
+    lua_pushvalue(L, -1);
+    lua_setfield(L, -2, "__index");
     s_MetatableRef = luaL_ref(L, LUA_REGISTRYINDEX);
 
     s_Current = PushNewState(L);
@@ -160,6 +173,8 @@ void PbState::Install(lua_State* L, int index) {
     StateBox* box = lua_isnil(L, index) ? PushNewState(L) : (lua_pushvalue(L, index), ToState(L, -1));
     if (!box)
         throw ArgumentError("expected a pb.State or nil, got {}", luaL_typename(L, index));
+    if (!box->schema) // One whose __gc a script called.
+        new (box) StateBox{std::make_shared<PbSchema>(std::make_shared<LuaNames>(L))};
     s_Current = box;
     lua_rawseti(L, LUA_REGISTRYINDEX, s_CurrentRef);
 }

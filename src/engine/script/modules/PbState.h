@@ -29,7 +29,7 @@ struct PbOptions {
 };
 
 /// The slots of a state's tables, each keyed by the type's full name.
-enum PbStateTable { DECODE_HOOKS = 1, ENCODE_HOOKS, DEFAULTS, METATABLES };
+enum PbStateTable { DECODE_HOOKS = 1, ENCODE_HOOKS, DEFAULTS };
 
 /// The type database of pb, as the object pb.state hands out: a schema with its names, and a table of tables for the
 /// hooks and defaults that scripts set on its types. One of them is current.
