@@ -88,6 +88,16 @@ const std::vector<HookSite*>& HookSite::All() {
     return AllSites();
 }
 
+std::vector<HookSite*> HookSite::Overloads(const std::string& className, const std::string& method) {
+    std::vector<HookSite*> sites;
+    for (std::string owner = className; sites.empty() && !owner.empty(); owner = BaseName(owner))
+        for (HookSite* site : AllSites())
+            if (site->m_Info.method == method && FullName(*site->m_Info.owner) == owner)
+                sites.push_back(site);
+    std::ranges::sort(sites, {}, OverloadOrder);
+    return sites;
+}
+
 std::string HookSite::FunctionName() const {
     const std::string_view function = EnclosingFunction(m_Info.function);
     return std::string(function.substr(0, function.find('(')));
@@ -153,16 +163,11 @@ void HotFix::Set(const std::string& className, const std::string& method, int fl
         throw ArgumentError("the flag {} needs a function", flag);
 
     const std::vector<std::string> pieces = Split(method, '#');
-    std::vector<HookSite*> sites;
-    for (std::string owner = className; sites.empty() && !owner.empty(); owner = BaseName(owner))
-        for (HookSite* site : AllSites())
-            if (site->m_Info.method == pieces[0] && FullName(*site->m_Info.owner) == owner)
-                sites.push_back(site);
+    std::vector<HookSite*> sites = HookSite::Overloads(className, pieces[0]);
     if (sites.empty())
         throw ArgumentError("there is no class '{}' with a method '{}' that can be patched", className, pieces[0]);
 
     if (pieces.size() > 1) {
-        std::ranges::sort(sites, {}, OverloadOrder);
         const int number = ParseInteger<int>(pieces[1]).value_or(0);
         if (number < 1 || number > std::ssize(sites)) {
             std::string known;

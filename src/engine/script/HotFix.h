@@ -38,6 +38,9 @@ public:
 
     /// Every hook of the program.
     static const std::vector<HookSite*>& All();
+    /// The hooks of the method of that class or, when it has none, of its nearest base that has. They are in the order
+    /// that numbers the overloads from 1, by their parameter lists, so only a change of signature moves a number.
+    static std::vector<HookSite*> Overloads(const std::string& className, const std::string& method);
     const Info& Describe() const { return m_Info; }
 
     /// The qualified name of the method that holds the hook, such as "qx::Gate::Open".
