@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sole.h"
 #include "engine/scene/Component.h"
 
 namespace qx {
@@ -16,7 +17,7 @@ public:
 private:
     void OnFrame() override;
 
-    static inline Handle<WebSocketPump> s_Instance;
+    static inline SoleHandle<WebSocketPump> s_Instance;
     static inline Immortal<std::vector<std::shared_ptr<WebSocket>>> _sockets;
 };
 
