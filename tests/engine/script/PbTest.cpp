@@ -506,12 +506,20 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         fails("t.Three.counts: wire type 0 does not fit a map, at offset 0", pb.decode, "t.Three", "\32\1")
         fails("t.Three.CountsEntry.value: the varint runs past", pb.decode, "t.Three", "\34\2\16\128")
 
-        -- Unknown fields are skipped, groups among them, and one that the bytes cut short ends the message.
-        equal(pb.decode("t.Scalars", "\40\1\250\6\10"), {i32 = 1})
-        -- Of an unknown group, and of the wire types 6 and 7, only the key: a group's fields count as the message's.
-        equal(pb.decode("t.Scalars", "\40\1\147\3\40\7\148\3"), {i32 = 7})
-        equal(pb.decode("t.Scalars", "\148\3\230\3\231\3\147\3\148\4\40\2"), {i32 = 2})
-        equal(pb.decode("t.Scalars", "\40\1\255"), {i32 = 1})
+        -- Unknown fields are skipped, a group up to its end. One that cannot be (cut short, of wire type 6 or 7, a
+        -- group without its end or with such a field inside) leaves only its key, and what follows is read.
+        for _, row in ipairs{
+            {"\40\1\147\3\40\7\148\3", {i32 = 1}}, {"\40\1\147\3\147\3\40\7\148\3\40\3\148\3", {i32 = 1}},
+            {"\147\3\40\7", {i32 = 7}}, {"\147\3\230\3\148\3\40\2", {i32 = 2}}, {"\230\3\40\2", {i32 = 2}},
+            {"\231\3\40\2", {i32 = 2}}, {"\153\3\40\2", {i32 = 2}}, {"\162\3\5\40\2", {i32 = 2}}, {"\148\3\40\2", {i32 = 2}},
+            {"\148\3\230\3\231\3\147\3\148\4\40\2", {i32 = 2}}, {"\40\1\255", {i32 = 1}},
+        } do
+            equal(pb.decode("t.Scalars", row[1]), row[2])
+        end
+        -- The length cut short leaves its key, and what follows is a double's key with another wire type.
+        fails("t.Scalars.d: wire type 2 does not fit a double field, at offset 4", pb.decode, "t.Scalars", "\40\1\250\6\10")
+        -- Of a map entry, another field leaves only its key.
+        equal(pb.decode("t.Three", "\34\5\24\16\5\10\0").counts, {[""] = 5})
         equal(pb.decode("t.Scalars", "\178\1\2\1\2\184\1\3"), {loose = {1, 2}, tight = {-2}})
 
         local loop = {}

@@ -81,8 +81,10 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
         if (field && !field->IsUsable() && field->IsComposite() && wire != field->WireType())
             Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
         if (!field || !field->IsUsable()) {
-            if (!(p = Skip(wire, p, end)))
-                break;
+            // A value that cannot be passed over (cut short, of a wire type that means nothing, a group without its
+            // end) leaves only its key behind, and reading goes on after it.
+            if (const char* next = Skip(wire, number, p, end, 0))
+                p = next;
             continue;
         }
         if (const auto index = field - type.fields.data(); index < SEEN_BITS)
@@ -245,11 +247,8 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
         if (!(q = pbwire::ReadVarint(q, entryEnd, tag)))
             break;
         const PbField* part = tag >> 3 == 1 ? parts[0] : tag >> 3 == 2 ? parts[1] : nullptr;
-        if (!part) {
-            if (!(q = Skip(static_cast<std::uint32_t>(tag & 7), q, entryEnd)))
-                break;
-            continue;
-        }
+        if (!part)
+            continue; // Of an entry, only the key of another field is passed over.
         if ((tag & 7) != part->WireType())
             Fail(entry, *part, partKey, fmt::format("wire type {} does not fit a {} field", tag & 7, part->TypeText()));
         q = PushValue(entry, *part, q, entryEnd, partKey, depth + 1);
@@ -266,7 +265,7 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
     return p + length;
 }
 
-const char* PbDecoder::Skip(std::uint32_t wire, const char* p, const char* end) {
+const char* PbDecoder::Skip(std::uint32_t wire, std::uint64_t number, const char* p, const char* end, int depth) {
     std::uint64_t value = 0;
     switch (wire) {
     case pbwire::VARINT:
@@ -278,10 +277,21 @@ const char* PbDecoder::Skip(std::uint32_t wire, const char* p, const char* end) 
     case pbwire::LENGTH:
         p = pbwire::ReadVarint(p, end, value);
         return !p || value > static_cast<std::uint64_t>(end - p) ? nullptr : p + value;
+    case pbwire::GROUP_START:
+        // The whole group, up to the end of the same number; whatever inside cannot be passed over fails it all.
+        if (depth >= MAX_DEPTH)
+            return nullptr;
+        while (p && p < end) {
+            std::uint64_t tag = 0;
+            if (!(p = pbwire::ReadVarint(p, end, tag)))
+                return nullptr;
+            if ((tag & 7) == pbwire::GROUP_END)
+                return tag >> 3 == number ? p : nullptr;
+            p = Skip(static_cast<std::uint32_t>(tag & 7), tag >> 3, p, end, depth + 1);
+        }
+        return nullptr;
     default:
-        // The start or end of a group, and the two wire types that mean nothing, carry no value: only the key is
-        // passed over, and what a group held is read as fields of the message around it.
-        return p;
+        return nullptr; // The end of a group, and the two wire types that mean nothing, carry no value.
     }
 }
 
