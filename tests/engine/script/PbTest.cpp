@@ -426,9 +426,12 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         -- A type of the same full name replaces the one loaded before, whatever its file.
         assert(load{name = "c.proto", package = "loose", message_type = {{name = "B", field = {field("y", 1, "TYPE_STRING")}}}})
         equal(pb.decode("loose.A", "\18\3\10\1z"), {b = {y = "z"}})
-        -- A field whose type is cleared is passed over, but only with its own wire type.
+        -- A field whose type is cleared is passed over, but only with its own wire type; in proto3 its array is empty.
+        assert(load{name = "p.proto", package = "loose", syntax = "proto3", message_type = {{name = "P",
+            field = {field("bs", 1, ".loose.B", {label = "LABEL_REPEATED"})}}}})
         pb.clear("loose.B")
         equal({pb.decode("loose.A", "\18\3\10\1z"), pb.encode("loose.A", {b = {y = "z"}})}, {{}, ""})
+        equal(pb.decode("loose.P", "\10\2\10\0"), {bs = {}})
         pb.clear("loose.E")
         equal(pb.decode("loose.A", "\26\2\8\1"), {})
         fails("loose.A.e: wire type 0 does not fit a .loose.E field, at offset 0", pb.decode, "loose.A", "\24\4")

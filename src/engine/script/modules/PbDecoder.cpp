@@ -432,7 +432,9 @@ void PbDecoder::FillDefaults(const PbType& type, int table, std::uint64_t seen, 
         const bool isWanted = field.IsRepeated()    ? type.isProto3 || m_Options.defaultArrays
                               : field.IsComposite() ? m_Options.defaultMessages && field.oneof < 0
                                                     : hasScalars && field.oneof < 0 && field.hasDefault;
-        if (!isWanted || !field.IsUsable() || (i < SEEN_BITS && (seen >> i & 1)))
+        // An array comes empty even when its type was cleared.
+        const bool isMade = field.IsUsable() || (field.IsRepeated() && !field.IsUntyped());
+        if (!isWanted || !isMade || (i < SEEN_BITS && (seen >> i & 1)))
             continue;
         if (i >= SEEN_BITS) {
             lua_rawgeti(L, m_Names, field.nameIndex);
