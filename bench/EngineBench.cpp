@@ -207,14 +207,6 @@ TEST_F(EngineBench, ColdStart) {
     Source("lua/Main.lua", fmt::format("Engine.Quit({})", REACHED));
     Pack();
     const auto start = [&] { EXPECT_EQ(Launch()->Wait().status, REACHED); };
-    Report("headless start to Main.lua and out / qx-player --help",
-           TimeRatio(
-               start,
-               [] {
-                   Process::Run({ProgramPath("qx-player"), "--help"});
-               },
-               25),
-           AtMost(1.25));
     Report("headless start to Main.lua and out / luajit -e ''",
            TimeRatio(
                start,

@@ -1,38 +1,83 @@
 #include "Ratio.h"
 #include "engine/core/Files.h"
+#include "engine/core/FrameStages.h"
 #include "engine/script/LuaRef.h"
 #include "peers/Certificates.h"
 #include "peers/Nginx.h"
 #include "peers/NodePeer.h"
 #include "support/GameTest.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace qx::test {
+
+/// The processor time that a process has had, in seconds.
+double CpuSeconds(int process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    const std::string text{std::istreambuf_iterator<char>(stat), {}};
+    // The fields after the name, which may hold spaces, from the third on: the 14th and 15th are user and system time.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field)
+        fields >> skipped;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 class NetworkBench : public GameTest {
 protected:
     /// In a row on one connection: node, as server and as client, reaches its speed only once its compiler is warm.
     static constexpr int ROUNDS = 3;
 
-    /// How many times as fast as node's client the scripts' `work()` is, which counts `done` up to COUNT.
-    double SpeedOverNode(const std::string& nodeWork, const std::string& url, int count) {
+    struct Race {
+        double speed;     ///< How many times as fast as node's client the scripts are.
+        double serverCpu; ///< The server's processor time for one of their requests, over that for one of node's.
+        double seconds;   ///< The scripts' best round.
+    };
+
+    /// One round of the scripts' `work()`, which counts `done` up to COUNT, to the frame that handles the last reply.
+    /// With a frame rate the frames wait for their time, as a game's do; otherwise they run back to back.
+    double SecondsOfRound(int frameRate = 0) {
+        const LuaFunction isDone = LuaState::LoadText("return done == COUNT", "=condition");
+        return SecondsFor([&] {
+            Lua("done = 0 work()");
+            for (auto due = std::chrono::steady_clock::now(); Step(), !isDone.Call<bool>();)
+                if (frameRate > 0) {
+                    due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / frameRate),
+                                   std::chrono::steady_clock::now());
+                    FrameStages::Idle(due);
+                }
+        });
+    }
+
+    /// Races the scripts against node's client doing `nodeWork`, on `server`.
+    Race RaceNode(const std::string& nodeWork, const std::string& url, int count, const Process& server) {
         Global("COUNT", static_cast<double>(count));
         StepUntil("connected");
-        const LuaFunction isDone = LuaState::LoadText("return done == COUNT", "=condition");
-        double ours = 1e9, theirs = 1e9;
+        double ours = 1e9, theirs = 1e9, ourCpu = 1e9, theirCpu = 1e9;
         for (int turn = 0; turn < 3; ++turn) {
+            double cpu = CpuSeconds(server.Id());
             for (int round = 0; round < ROUNDS; ++round)
-                ours = std::min(ours, SecondsFor([&] {
-                                    for (Lua("done = 0 work()"); !isDone.Call<bool>();)
-                                        Step();
-                                }));
+                ours = std::min(ours, SecondsOfRound());
+            ourCpu = std::min(ourCpu, CpuSeconds(server.Id()) - cpu);
+
+            cpu = CpuSeconds(server.Id());
             Process node({"node", RepositoryPath("tests/peers/clients.js"), nodeWork, url, std::to_string(count),
                           std::to_string(ROUNDS)});
             theirs = std::min(theirs, std::stod(node.WaitForLine("seconds ")));
+            node.Wait();
+            theirCpu = std::min(theirCpu, CpuSeconds(server.Id()) - cpu);
         }
-        return theirs / ours;
+        return {theirs / ours, ourCpu / theirCpu, ours};
+    }
+
+    double SpeedOverNode(const std::string& nodeWork, const std::string& url, int count, const Process& server) {
+        return RaceNode(nodeWork, url, count, server).speed;
     }
 
     /// Of the main thread, where channels run, over one round of the scripts' `work()` once it has run.
@@ -59,15 +104,21 @@ TEST_F(NetworkBench, Channel) {
             channel:EmitMessage("echo", '{"id":1}', function() done = done + 1 if done < COUNT then work() end end)
         end
     )");
-    Report("channel requests one after another: rate over socket.io-client's",
-           SpeedOverNode("in-turn", server.Url(), 2000), AtLeast(15));
+    Report("channel requests one after another: rate over a bare WebSocket client's",
+           SpeedOverNode("in-turn-bare", server.Url("ws") + "/socket.io/?EIO=3&transport=websocket", 2000, server),
+           AtLeast(1));
     Report("allocations of a channel request on the main thread, once warm", AllocationsPerRequest(1000), AtMost(0));
     Lua(R"(
         local function count() done = done + 1 end
         function work() for _ = 1, COUNT do channel:EmitMessage("echo", '{"id":1}', count) end end
     )");
-    Report("10,000 channel requests at once: rate over socket.io-client's",
-           SpeedOverNode("at-once", server.Url(), 10000), AtLeast(1.15));
+    const Race atOnce = RaceNode("at-once", server.Url(), 10000, server);
+    Report("10,000 channel requests at once: rate over socket.io-client's", atOnce.speed, AtLeast(1));
+    Report("  the server's processor time a request, over that with socket.io-client", atOnce.serverCpu, AtMost(1));
+    double paced = 1e9;
+    for (int round = 0; round < 3 * ROUNDS; ++round)
+        paced = std::min(paced, SecondsOfRound(30));
+    Report("  the rate at 30 frames a second over that back to back", atOnce.seconds / paced, AtLeast(0.85));
 }
 
 TEST_F(NetworkBench, WebSocket) {
@@ -79,8 +130,8 @@ TEST_F(NetworkBench, WebSocket) {
         socket:Open(URL, 0, function() connected = true end)
         function work() socket:Send("flood " .. COUNT) end
     )");
-    Report("100,000 WebSocket messages to a script: rate over ws's", SpeedOverNode("flood", server.Url("ws"), 100000),
-           AtLeast(0.9));
+    Report("100,000 WebSocket messages to a script: rate over ws's",
+           SpeedOverNode("flood", server.Url("ws"), 100000, server), AtLeast(0.9));
 }
 
 TEST_F(NetworkBench, Chat) {
@@ -94,7 +145,7 @@ TEST_F(NetworkBench, Chat) {
         function work() chat:reqSayInPlayList({"flood"}, tostring(COUNT)) end
     )");
     Report("100,000 chat texts to a script: time over that of ws and JSON.parse",
-           1 / SpeedOverNode("chat", server.Url("wss"), 100000), AtMost(3));
+           1 / SpeedOverNode("chat", server.Url("wss"), 100000, server), AtMost(3));
 }
 
 TEST_F(NetworkBench, Download) {

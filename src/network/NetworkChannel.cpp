@@ -113,11 +113,12 @@ void NetworkChannel::OnDisconnect(const Event& event) {
 
 void NetworkChannel::OnError(const Event& event) {
     QX_HOOK(NetworkChannel, OnError, event);
-    if (event.failure)
-        Console::Warning("error code: {}, msg: {}", event.failure->code, event.failure->message);
-    else
+    if (!event.failure) {
         Console::Error("error is null");
-    CallAndLog(onError);
+        return CallAndLog(onError);
+    }
+    Console::Warning("error code: {}, msg: {}", event.failure->code, event.failure->message);
+    CallAndLog(onError, *event.failure);
 }
 
 void NetworkChannel::OnReconnect(const Event& event) {
@@ -146,6 +147,11 @@ void NetworkChannel::OnReconnectAttempt(const Event& event) {
 void NetworkChannel::OnReconnectFailed(const Event& event) {
     QX_HOOK(NetworkChannel, OnReconnectFailed, event);
     CallAndLog(onReconnect_failed);
+}
+
+QX_CLASS(SocketIoClient::Failure, "qx.NetworkChannelError") {
+    c.Stored<&SocketIoClient::Failure::code>("code");
+    c.Stored<&SocketIoClient::Failure::message>("message");
 }
 
 QX_CLASS(INetworkChannel, "qx.INetworkChannel") {

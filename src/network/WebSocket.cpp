@@ -62,6 +62,7 @@ void WebSocket::Update() {
     const auto queues = m_Queues;
     if (!queues)
         return;
+    WebSocketClient::Poll(); // So that a script that waits for a reply within a frame gets it.
     const auto waits = [&](const auto& queue) { return m_Queues == queues && queue.Count() > 0; };
 
     // A connection raises its events in the order they are delivered in, but may do so between two of these loops: so

@@ -18,7 +18,7 @@ public:
     /// Drops the events not yet delivered, so the script hears nothing of it.
     void Close();
 
-    /// Delivers all opens, then all messages, all errors and all closes.
+    /// Reads what has arrived, then delivers all opens, then all messages, all errors and all closes.
     void Update();
 
 private:

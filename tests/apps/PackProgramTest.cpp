@@ -61,6 +61,51 @@ TEST_F(PackProgramTest, AnExpansionFileTakesAllButTheConfiguration) {
     EXPECT_EQ(folder.Read("out/qx_settings.json"), R"({"useObb":true,"obbSha256":")" + sha256 + R"("})");
 }
 
+TEST_F(PackProgramTest, AnExpansionFileAndItsSettingsChangeTogether) {
+    const std::string expansion = folder.Path("device/storage/Android/obb/com.vemo.qx/main.1.com.vemo.qx.obb");
+    const auto pack = [&](const char* text, std::vector<std::string> tracing = {}) {
+        Source("assets/text/a.txt", text);
+        tracing.insert(tracing.end(),
+                       {ProgramPath("qx-pack"), folder.Path("src"), folder.Path("content"), "--expansion", expansion});
+        return Process(tracing, {"ASAN_OPTIONS=detect_leaks=0"}).Wait(); // The leak check cannot run under a tracer.
+    };
+    Source("lua/Main.lua",
+           R"(print("found " .. ManagerFacade.ResManager:LoadAsset("text/a.txt").text) Engine.Quit(0))");
+    // Whichever step ends the pack, a later start finds the old pair or the new one, and nothing left beside it.
+    for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(nth);
+        ASSERT_EQ(pack("old").status, 0);
+        const auto [status, output] = pack(
+            "new", {"strace", "-f", "-e", "trace=/^rename", fmt::format("--inject=/^rename:signal=KILL:when={}", nth)});
+        if (status == 0) {
+            ASSERT_GT(nth, 2) << "nothing was injected: " << output;
+            break;
+        }
+        ASSERT_EQ(status, 128 + SIGKILL) << output;
+        const auto [started, said] = Launch({})->Wait();
+        EXPECT_EQ(started, 0) << said;
+        const std::string sha256 = Process::Run({"sha256sum", expansion}).output.substr(0, 64);
+        EXPECT_THAT(folder.Read("content/qx_settings.json"), HasSubstr(sha256));
+        if (said.find("found new") != std::string::npos) {
+            EXPECT_THAT(said, HasSubstr("ended before its expansion file took its place"));
+        } else {
+            EXPECT_THAT(said, HasSubstr("found old"));
+        }
+        EXPECT_EQ(Process::Run({"ls", "-A", std::filesystem::path(expansion).parent_path()}).output,
+                  "main.1.com.vemo.qx.obb\n");
+    }
+}
+
+TEST_F(PackProgramTest, ALinkToAFolderIsPackedThrough) {
+    Source("lua/Main.lua", "");
+    folder.Write("target/mine.txt", "kept");
+    std::filesystem::create_symlink("target", folder.Path("out"));
+    ASSERT_EQ(PackInto("out").status, 0);
+    ASSERT_EQ(PackInto("out/").status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("out")));
+    EXPECT_EQ(Process::Run({"ls", folder.Path("target")}).output, "mine.txt\nqx_bundles\nqx_settings.json\n");
+}
+
 TEST_F(PackProgramTest, PacksAndRunsALongScriptWithA64BitLiteral) {
     // Enough to make the syntax check collect garbage after the literal has loaded the FFI library.
     std::string script = "local big = 5LL\n";

@@ -263,6 +263,27 @@ TEST_F(PlayerProgramTest, ASignalEndsEvenAScriptThatDoesNotComeBack) {
     EXPECT_THAT(output, HasSubstr("qx-player: SIGINT again: the player ends at once"));
 }
 
+TEST_F(PlayerProgramTest, AQuitHandlerRunsWholeAfterTheSignal) {
+    // Longer than both the interruption and the end that guard a frame, in the interpreter, where the first strikes.
+    Source("lua/Main.lua", R"(
+        function OnApplicationQuit()
+            print("quitting")
+            jit.off()
+            local start = os.clock()
+            while os.clock() - start < 3.2 do end
+            ManagerFacade.PrefsManager:SetInt("saved", 1)
+            print("quit done")
+        end
+        print("going"))");
+    Pack();
+    const auto player = Launch({});
+    player->WaitForLine("going");
+    const auto [status, output] = player->Stop(SIGTERM);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("quit done"));
+    EXPECT_THAT(folder.Read("data/preferences.json"), HasSubstr("saved"));
+}
+
 TEST_F(PlayerProgramTest, AKilledSaveLeavesAllOldOrAllNew) {
     Source("lua/Main.lua", R"(
         local prefs = ManagerFacade.PrefsManager
@@ -279,6 +300,32 @@ TEST_F(PlayerProgramTest, AKilledSaveLeavesAllOldOrAllNew) {
         for (int save = 0; save <= round; ++save)
             player->WaitForLine("saved");
     }
+}
+
+TEST_F(PlayerProgramTest, AStartRemovesWhatKilledWritesLeft) {
+    Source("lua/Main.lua", R"(
+        ManagerFacade.PrefsManager:SetString("m", ("x"):rep(100000))
+        ManagerFacade.PrefsManager:Save()
+        Engine.Quit(0))");
+    Pack();
+    const auto killed = Process({"strace", "-f", "-e", "trace=/^rename", "--inject=/^rename:signal=KILL:when=1",
+                                 ProgramPath("qx-player"), "--headless", "--content", folder.Path("content"), "--data",
+                                 folder.Path("data"), "--device", folder.Path("device")},
+                                {"ASAN_OPTIONS=detect_leaks=0"}) // The leak check cannot run under a tracer.
+                            .Wait();
+    ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
+    const auto listing = [&](const char* where) { return Process::Run({"ls", "-A", folder.Path(where)}).output; };
+    const std::string leftover = listing("data");
+    ASSERT_THAT(leftover, testing::MatchesRegex("\\.writing-[0-9]+-1\n")); // A whole copy of the preferences.
+
+    // The ledger's folder too; a writer that still runs keeps its file, and a name of our own is no leftover.
+    const std::string running = fmt::format(".writing-{}-1", getpid());
+    folder.Write("device/" + leftover.substr(0, leftover.size() - 1), "");
+    for (const std::string& kept : {"data/" + running, "device/" + running, std::string("data/.writing-notes")})
+        folder.Write(kept, "");
+    ASSERT_EQ(Launch({})->Wait().status, 0);
+    EXPECT_EQ(listing("data"), running + "\n.writing-notes\npreferences.json\n");
+    EXPECT_EQ(listing("device"), running + "\ncalls.log\n");
 }
 
 TEST_F(PlayerProgramTest, EveryPlatformBoots) {

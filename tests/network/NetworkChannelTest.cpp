@@ -2,6 +2,8 @@
 #include "peers/NodePeer.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace qx::test {
 
 class NetworkChannelThreadedTest : public GameTest {
@@ -14,9 +16,10 @@ protected:
             function hear(word) return function(...) heard = heard .. table.concat({word, ...}, ":") .. " " end end
             channel = ManagerFacade.NetworkManager:CreateChannel("game")
             for _, name in ipairs {"onDisconnect", "onReconnect", "onReconnecting", "onBinaryEvent",
-                                   "onReconnect_attempt", "onReconnect_failed", "onError"} do
+                                   "onReconnect_attempt", "onReconnect_failed"} do
                 channel[name] = hear(name)
             end
+            channel.onError = function(failure) hear "onError" (failure.code) end
         )");
     }
 
@@ -93,7 +96,10 @@ TEST_P(ChannelOnEveryServerThreadedTest, ComesBackAfterAServerRestartWithTheRequ
     EXPECT_THAT(Log(), HasSubstr("a faulty callback"));
 
     server.reset();
-    EXPECT_EQ(HeardUntil("onError"), "onDisconnect onReconnecting onReconnect_attempt onError ");
+    EXPECT_EQ(HeardUntil("attempt onError"),
+              "onError:Transport onDisconnect onReconnecting onReconnect_attempt onError:Transport ");
+    EXPECT_THAT(Log(),
+                HasSubstr("[Warning] error code: Transport, msg: the connection to 127.0.0.1:" + port + " was lost: "));
     EXPECT_THAT(Log(), HasSubstr("[Warning] error code: Transport, msg: cannot connect to 127.0.0.1:" + port));
     Lua(R"(
         replies = {}
@@ -110,6 +116,45 @@ TEST_P(ChannelOnEveryServerThreadedTest, ComesBackAfterAServerRestartWithTheRequ
     Lua(R"(fails("has no connection", channel.EmitMessage, channel, "echo", "", nil))");
 }
 
+TEST_P(ChannelOnEveryServerThreadedTest, AConnectionThatEndsOnAFaultyFrameSaysWhy) {
+    NodePeer server("game.js", Generation());
+    Prepare(server.Url("ws"));
+    Lua(R"(channel.onError = function(failure) hear "onError" (failure.code, failure.message) end)");
+    const struct {
+        const char* name;
+        const char* bytes; ///< In hexadecimal: what the server writes before it hangs up.
+        const char* reason;
+    } faults[] = {
+        {"text that is not UTF-8", "8102fffe", "the server sent text that is not UTF-8"},
+        {"a reserved opcode", "8300", "the server sent a frame of no known kind"},
+        {"a frame cut short", "8105343261", "the server hung up"},
+        {"a frame beyond the size limit", "827f0000000100000000", "the server sent a message of more than 64 MB"},
+    };
+    for (const auto& fault : faults) {
+        Lua(R"(channel:Open(URL, hear "connect") channel.onDisconnect = hear "onDisconnect")");
+        HeardUntil("connect");
+        ClearLog();
+        Lua(fmt::format(R"(channel:EmitMessage("wire", "{}", nil))", fault.bytes));
+        const std::string reason =
+            fmt::format("the connection to 127.0.0.1:{} was lost: {}", server.Port(), fault.reason);
+        EXPECT_EQ(HeardUntil("onDisconnect"), "onError:Transport:" + reason + " onDisconnect ") << fault.name;
+        EXPECT_THAT(Log(), HasSubstr("[Warning] error code: Transport, msg: " + reason)) << fault.name;
+    }
+
+    // A server that stops answering is noticed as well.
+    Lua(R"(channel:Close())");
+    NodePeer stalling("game.js", Generation({"--ping-interval", "20", "--ping-timeout", "200"}));
+    Global("URL", stalling.Url("ws"));
+    Lua(R"(
+        channel = ManagerFacade.NetworkManager:CreateChannel("stalled")
+        channel.onError = function(failure) hear "onError" (failure.code) end
+        channel:Open(URL, hear "connect")
+    )");
+    HeardUntil("connect");
+    kill(stalling.Id(), SIGSTOP);
+    EXPECT_EQ(HeardUntil("onError"), "onError:Timeout ");
+}
+
 TEST_P(ChannelOnEveryServerThreadedTest, OpeningAgainEndsThePreviousConnection) {
     NodePeer server("game.js", Generation());
     Prepare(server.Url("ws"));
@@ -123,7 +168,7 @@ TEST_P(ChannelOnEveryServerThreadedTest, OpeningAgainEndsThePreviousConnection) 
         channel.onDisconnect = function() channel:Reopen(hear "third") end
         channel:EmitMessage("drop", "", nil)
     )");
-    EXPECT_EQ(HeardUntil("third"), "third ");
+    EXPECT_EQ(HeardUntil("third"), "onError:Transport third ");
 
     // The dropped client would have been back within a second and a half.
     const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(1700);

@@ -49,6 +49,24 @@ TEST_F(WebSocketThreadedTest, TalksOverTlsAndHearsTheServerClose) {
     )");
 }
 
+TEST_F(WebSocketThreadedTest, AScriptThatWaitsWithinAFrameGetsItsReplies) {
+    Certificates certificates;
+    const NodePeer server("websocket.js", certificates.PeerOptions());
+    Global("PORT", static_cast<double>(server.Port()));
+    Lua(R"(socket:Open("localhost", PORT, onConnect))");
+    StepUntil("#heard == 1");
+    Lua(R"(
+        local function ask(text)
+            socket:Send(text)
+            local count, giveUp = #heard, os.clock() + 10
+            while #heard == count and os.clock() < giveUp do socket:Update() end
+            return heard[#heard]
+        end
+        long = ("y"):rep(1000000)
+        equal({ask "one", ask(long) == long, ask "three"}, {"one", true, "three"})
+    )");
+}
+
 TEST_F(WebSocketThreadedTest, TheServersCloseCodeArrivesHoweverItLeavesTheLine) {
     Certificates certificates;
     const NodePeer server("websocket.js", certificates.PeerOptions());

@@ -32,6 +32,19 @@ if (work === 'flood') {
   const request = JSON.stringify({type: 'say_playerlist', player_list: ['flood'], chat_info: countText});
   socket.on('open', () => measure(() => socket.send(request)));
   socket.on('message', (data) => JSON.parse(data) && finishOne());
+} else if (work === 'in-turn-bare') {
+  // Requests in turn with Socket.IO written by hand on a bare WebSocket: each reply is a packet and an attachment.
+  const socket = new (require('ws'))(url);
+  let id = 0;
+  const ask = () => socket.send(`42${id++}["message","echo","{\\"id\\":1}",0]`);
+  socket.on('message', (data, isBinary) => {
+    if (!isBinary && data.toString() === '40') {
+      measure(ask);
+    } else if (isBinary) {
+      finishOne();
+      if (done < count) ask();
+    }
+  });
 } else {
   const socket = require('socket.io-client')(url, {transports: ['websocket']});
   const ask = () => socket.emit('message', 'echo', '{"id":1}', 0, () => {

@@ -41,6 +41,8 @@ io.on('connection', (socket) => {
     },
     kick: () => socket.disconnect(),
     drop: () => socket.conn.transport.socket.terminate(),
+    // Writes the bytes of a hexadecimal text on the line, outside any frame, and hangs up.
+    wire: () => socket.conn.transport.socket._socket.end(Buffer.from(json, 'hex')),
     // Sends the frames of a JSON list as they are; a list of numbers is a binary frame.
     raw: () => {
       for (const frame of JSON.parse(json))

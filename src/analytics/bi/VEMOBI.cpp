@@ -3,6 +3,7 @@
 #include "analytics/EventValues.h"
 #include "engine/core/Application.h"
 #include "engine/core/CompositeFormat.h"
+#include "engine/core/Files.h"
 #include "engine/core/FrameStages.h"
 #include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
@@ -24,6 +25,7 @@ VEMOBI& VEMOBI::instance() {
 }
 
 VEMOBI::VEMOBI() : m_SaveDir(Application::DataFolder() + "/qx_bi") {
+    Files::RemoveLeftovers(Application::DataFolder()); // The archives' scratch folder, after a kill mid-write.
     if (const std::string host = Application::SettingText("biHost"); !host.empty())
         m_Url = fmt::format("https://{}/SDKServer", host);
 }

@@ -1,6 +1,7 @@
 #include "apps/pack/Packer.h"
 
 #include "engine/assets/Archive.h"
+#include "engine/assets/StagedExpansion.h"
 #include "engine/assets/ZipWriter.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/ByteText.h"
@@ -313,12 +314,20 @@ bool IsOwnName(const fs::path& name) {
     return std::ranges::any_of(OWN_NAMES, [&](const std::string& own) { return fs::path(own) / "" == name / ""; });
 }
 
-/// Writes the new pack beside `root`, and puts it in its place only when it is whole. What an earlier pack wrote
-/// goes; anything else in `root` stays, since it may be a tree that was never packed into.
-void WriteTree(const Tree& files, const fs::path& output) {
+/// The folder that `output` names, past any links to it: the pack goes into a link's target, and the link stays.
+fs::path WithoutLinks(const fs::path& output) {
     fs::path root = fs::absolute(output).lexically_normal();
     if (root.filename().empty()) // It ended with a slash.
         root = root.parent_path();
+    while (fs::is_symlink(root)) // The arguments' check has refused a loop.
+        root = (root.parent_path() / fs::read_symlink(root)).lexically_normal();
+    return root;
+}
+
+/// Writes the new pack beside `root`, and puts it in its place only when it is whole. What an earlier pack wrote
+/// goes; anything else in `root` stays, since it may be a tree that was never packed into.
+void WriteTree(const Tree& files, const fs::path& output) {
+    const fs::path root = WithoutLinks(output);
     const fs::path staging = root.parent_path() / ("." + root.filename().string() + ".packing");
     fs::remove_all(staging);
     try {
@@ -362,13 +371,18 @@ void Pack(const PackOptions& options) {
 
     const bool useObb = !options.expansion.empty();
     const Bytes expansion = useObb ? TakeExpansion(files, options.platform) : Bytes();
+    const std::string sha256 = useObb ? EncodeHex(Digest::Of(Digest::Kind::Sha256, expansion)) : "";
     settings.Set("useObb", useObb);
-    settings.Set("obbSha256", useObb ? EncodeHex(Digest::Of(Digest::Kind::Sha256, expansion)) : "");
+    settings.Set("obbSha256", sha256);
     files[SETTINGS] = ToBytes(Json::Write(settings));
-    // Both are written whole before either takes the place of what an earlier pack wrote.
-    const std::string stagedExpansion = options.expansion + ".packing";
-    if (useObb)
-        Files::Write(stagedExpansion, expansion, Files::Flush::No);
+    // Both are written whole before either takes the place of what an earlier pack wrote. The settings that name the
+    // new expansion file come first: should this process end before the file follows them, the start finds it, named
+    // after its hash, and puts it in place.
+    const std::string stagedExpansion = useObb ? StagedExpansion::PathOf(options.expansion, sha256) : "";
+    if (useObb) {
+        StagedExpansion::RemoveAll(options.expansion);
+        Files::Write(stagedExpansion, expansion);
+    }
     try {
         WriteTree(files, options.output);
     } catch (...) {

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
 
         StartPlayer(options);
         FrameLoop::Run();
+        LetTheQuitRunWhole();
         bool isSaved = true;
         if (!options.screenshot.empty())
             Console::Guard([&] {

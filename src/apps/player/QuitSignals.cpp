@@ -24,6 +24,7 @@ constexpr int TIMER_SIGNAL = SIGALRM;
 
 std::atomic<int> s_Signal{0}; ///< The first one that came.
 std::atomic<bool> s_Interrupted{false};
+std::atomic<bool> s_LoopEnded{false};  ///< From then on only a second signal cuts the quit short.
 timer_t s_Timer;                       ///< Signals the main thread, for the hook has to be set there.
 std::array<std::string, 2> s_EndLines; ///< For SIGTERM and SIGINT, written before a signal can come.
 
@@ -52,6 +53,8 @@ void RingIn(std::chrono::seconds delay) {
 
 /// The first ring interrupts the interpreter, the second ends the process.
 void OnTimer(int) {
+    if (s_LoopEnded)
+        return; // A ring that was on its way when the loop ended.
     if (!s_Interrupted.exchange(true)) {
         if (LuaState::Exists())
             lua_sethook(LuaState::Main(), Interrupt, LUA_MASKCOUNT, INSTRUCTIONS);
@@ -70,7 +73,8 @@ void OnQuitSignal(int signal) {
         _exit(128 + signal);
     }
     Application::Quit();
-    RingIn(INTERRUPT_AFTER);
+    if (!s_LoopEnded)
+        RingIn(INTERRUPT_AFTER);
 }
 
 void Catch(int signal, void (*handler)(int)) {
@@ -82,6 +86,13 @@ void Catch(int signal, void (*handler)(int)) {
 }
 
 } // namespace
+
+void LetTheQuitRunWhole() {
+    s_LoopEnded = true;
+    RingIn(0s); // Disarms.
+    if (s_Interrupted && LuaState::Exists())
+        lua_sethook(LuaState::Main(), nullptr, 0, 0); // Set, but the script came back before it struck.
+}
 
 void QuitOnSignals() {
     for (const int signal : {SIGTERM, SIGINT})

@@ -1,8 +1,10 @@
 #include "engine/core/Files.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Strings.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +116,29 @@ private:
     std::map<std::string, State> m_Files;
 } s_EarlyFlushes;
 
+const std::string WRITING = ".writing-";
+
+/// Names a temporary file of this process, `serial` apart from its others.
+std::string TemporaryName(unsigned serial) {
+    return fmt::format("{}{}-{}", WRITING, getpid(), serial);
+}
+
+/// The process that wrote a temporary file of Write, if the name is one.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    if (!name.starts_with(WRITING))
+        return std::nullopt;
+    name.remove_prefix(WRITING.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !ParseInteger<unsigned>(name.substr(dash + 1)))
+        return std::nullopt;
+    const std::optional<pid_t> writer = ParseInteger<pid_t>(name.substr(0, dash));
+    return writer > 0 ? writer : std::nullopt;
+}
+
+bool IsRunning(pid_t process) {
+    return process == getpid() || kill(process, 0) == 0 || errno == EPERM;
+}
+
 void Replace(const std::string& temporaryPath, const std::string& path) {
     if (rename(temporaryPath.c_str(), Files::Checked(path).c_str()) != 0)
         FailOnFile("replace", path);
@@ -158,7 +183,7 @@ void Files::Write(const std::string& path, ByteView content, Flush flush, const 
 
     static std::atomic<unsigned> serial;
     const fs::path folder = scratchFolder.empty() ? fs::path(path).parent_path() : fs::path(scratchFolder);
-    const std::string temporaryPath = folder / fmt::format(".writing-{}-{}", getpid(), ++serial);
+    const std::string temporaryPath = folder / TemporaryName(++serial);
     CreateParentFolder(path);
     try {
         {
@@ -172,6 +197,15 @@ void Files::Write(const std::string& path, ByteView content, Flush flush, const 
         unlink(temporaryPath.c_str());
         throw Error("cannot write '{}': {}", path, error.what());
     }
+}
+
+int Files::RemoveLeftovers(const std::string& folder) {
+    std::error_code absent;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(Checked(folder), absent))
+        if (const auto writer = WriterOf(entry.path().filename().native()); writer && !IsRunning(*writer))
+            removed += fs::remove(entry.path(), absent);
+    return removed;
 }
 
 void Files::FlushEarly(const std::string& temporaryPath) {

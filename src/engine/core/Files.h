@@ -27,6 +27,11 @@ public:
     static void Write(const std::string& path, ByteView content, Flush flush = Flush::ToDisk,
                       const std::string& scratchFolder = {});
 
+    /// Removes the temporary files that a Write into `folder` (or with it as the scratch folder) left behind when its
+    /// process ended before the file took its place, and gives their number. Those of processes still running stay.
+    /// Best effort: a folder that is not there has none, and one that cannot be removed is left alone.
+    static int RemoveLeftovers(const std::string& folder);
+
     /// Flushes to disk what the temporary file holds so far, so that its Commit waits only for the rest. The system
     /// reports a write error to one flush alone, so a failure is not thrown but kept for the next Commit of the file.
     static void FlushEarly(const std::string& temporaryPath);

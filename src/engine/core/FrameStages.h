@@ -3,6 +3,10 @@
 #include "engine/core/Signal.h"
 
 #include <chrono>
+#include <functional>
+#include <vector>
+
+#include <poll.h>
 
 namespace qx {
 
@@ -16,8 +20,27 @@ public:
     static inline Signal<> s_Draw;     ///< After OnLateFrame.
     static inline Signal<> s_Shutdown; ///< At quit, once every engine object is gone: stop threads, close devices.
 
-    /// Spends the rest of a frame, up to the given moment. Unset, the engine sleeps.
+    /// Sockets that the rest of a frame reads as their data arrives, so that no peer waits for the next frame: `watch`
+    /// adds each with the events it waits for, and `read` does what is ready without waiting. No script runs there:
+    /// what arrives is handled at the next frame's start, in order.
+    struct Sockets {
+        std::function<void(std::vector<pollfd>&)> watch;
+        std::function<void()> read;
+    };
+    static inline Sockets s_Sockets;
+
+    /// Spends the rest of a frame on the transfers, up to the given moment, reading `s_Sockets` as well. Unset, the
+    /// engine reads the sockets alone.
     static inline std::function<void(std::chrono::steady_clock::time_point)> s_Idle;
+
+    /// Spends the rest of a frame, up to the given moment, on the network.
+    static void Idle(std::chrono::steady_clock::time_point until);
+
+    /// The sockets of `s_Sockets`, in a list that the next call fills again.
+    static std::vector<pollfd>& WatchedSockets();
+    static void ReadSockets();
+    /// Reads `s_Sockets` as their data arrives, up to the given moment.
+    static void ReadSocketsUntil(std::chrono::steady_clock::time_point until);
 };
 
 } // namespace qx

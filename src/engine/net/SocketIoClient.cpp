@@ -179,8 +179,11 @@ void SocketIoClient::Poll() {
     }
     messages.clear(); // No payload lingers till the next frame.
 
-    if (closure && m_State == State::Connected)
+    if (closure && m_State == State::Connected && closure->wasClean)
         Lose(std::nullopt);
+    else if (closure && m_State == State::Connected)
+        Lose(Failure{"Transport",
+                     fmt::format("the connection to {} was lost: {}", m_Address.authority, closure->reason)});
     else if (closure)
         Lose(Failure{"Transport", fmt::format("cannot connect to {}: {}", m_Address.authority, closure->reason)});
     else

@@ -35,6 +35,8 @@ public:
     virtual void Open() = 0;
     virtual void Send(std::string_view text) = 0;
     virtual void Close() = 0;
+    /// Adds its socket while the connection is open, with the events that it waits for.
+    virtual void Watch(std::vector<pollfd>& sockets) = 0;
 
     std::atomic<bool> isOver = false;
 };
@@ -51,6 +53,22 @@ using Failure = boost::system::error_code;
 constexpr auto OPENING_TIME = 30s, CLOSING_TIME = 5s;
 constexpr auto QUITTING_TIME = 250ms; ///< For last messages and close frames to get out.
 constexpr std::size_t LARGEST_MESSAGE = 64 << 20;
+
+/// Why a connection failed, in words for its reader where the library has only its own.
+std::string Describe(const Failure& failure) {
+    using error = beast::websocket::error;
+    if (failure == asio::error::eof)
+        return "the server hung up";
+    if (failure == error::bad_frame_payload)
+        return "the server sent text that is not UTF-8";
+    if (failure == error::bad_opcode)
+        return "the server sent a frame of no known kind";
+    if (failure == error::message_too_big || failure == error::buffer_overflow)
+        return fmt::format("the server sent a message of more than {} MB", LARGEST_MESSAGE >> 20);
+    if (failure.category() == Failure(error::closed).category())
+        return "the server broke the protocol: " + failure.message();
+    return failure.message();
+}
 
 /// Runs connections on one thread, from the first one until the engine quits.
 class Runner {
@@ -69,6 +87,12 @@ public:
 protected:
     Runner() = default;
     ~Runner() = default;
+
+    void Watch(std::vector<pollfd>& sockets) const {
+        for (const auto& known : m_Connections)
+            if (const auto connection = known.lock())
+                connection->Watch(sockets);
+    }
 
     /// Asks each connection to close; the context runs out of work once they all have.
     void CloseAll() {
@@ -116,7 +140,8 @@ private:
     std::future<void> m_Run = std::async(std::launch::async, [this] { Run(); });
 };
 
-/// The main thread, which does what is ready at the start of each frame and whenever a client polls.
+/// The main thread, which does what is ready at the start of each frame, while a frame waits for its time, and whenever
+/// a client polls. Only the connections' own handlers run then: they queue what arrives for the frame to handle.
 class MainThreadRunner final : public Runner {
 public:
     static MainThreadRunner& Instance() {
@@ -126,8 +151,7 @@ public:
 
     void Poll() {
         m_PolledInFrame = Time::FrameCount();
-        if (!m_HasStopped)
-            Console::Guard([this] { Context().poll(); });
+        Read();
     }
 
 private:
@@ -139,11 +163,21 @@ private:
                 Poll();
         });
         FrameStages::s_Shutdown.Connect([this] { Stop(); });
+        FrameStages::s_Sockets = {
+            .watch = [this](std::vector<pollfd>& sockets) { Watch(sockets); },
+            .read = [this] { Read(); },
+        };
+    }
+
+    void Read() {
+        if (!m_HasStopped)
+            Console::Guard([this] { Context().poll(); });
     }
 
     void Stop() {
         if (std::exchange(m_HasStopped, true))
             return;
+        FrameStages::s_Sockets = {};
         CloseAll();
         Console::Guard([this] { Context().run_for(QUITTING_TIME); });
         Context().stop();
@@ -204,6 +238,14 @@ public:
         EndAfter(CLOSING_TIME);
         if (m_Outbox.IsEmpty())
             WriteNext();
+    }
+
+    void Watch(std::vector<pollfd>& sockets) override {
+        // Only an open connection always has a read under way: one that connects or closes waits for the frames.
+        if (m_State != State::Open)
+            return;
+        const short events = m_Outbox.IsEmpty() ? POLLIN : POLLIN | POLLOUT;
+        sockets.push_back({beast::get_lowest_layer(*m_Stream).native_handle(), events, 0});
     }
 
 private:
@@ -343,7 +385,7 @@ private:
                 return End(std::string("the certificate was refused: ") + X509_verify_cert_error_string(verdict));
         if (m_State == State::Open && !m_Outbox.IsEmpty())
             ReportFailedSend(failure);
-        End(failure.message());
+        End(Describe(failure));
     }
 
     void EndCleanly() {

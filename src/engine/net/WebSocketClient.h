@@ -10,7 +10,8 @@ namespace qx {
 class WebSocketClient {
 public:
     /// Where the connection runs and raises its events. The network thread reads while the main one is busy; the main
-    /// thread writes as it sends and reads at the start of each frame, which spares a request two thread crossings.
+    /// thread writes as it sends, and reads at the start of each frame, while a frame waits for its time and whenever a
+    /// client polls, which spares a request two thread crossings.
     enum class Thread { Network, Main };
 
     /// Starts connecting. Main thread only, as is the rest on a connection of the main thread; one of the network

@@ -5,8 +5,8 @@
 #include "engine/net/WebTransfer.h"
 
 #include <list>
-#include <thread>
 #include <utility>
+#include <vector>
 
 namespace qx {
 namespace {
@@ -60,14 +60,23 @@ void BeginFrame() {
             Console::Guard([&] { transfer.Finish(); });
 }
 
+/// Waits on the main thread's sockets too, so that neither waits for the other.
 void Idle(Clock::time_point until) {
+    std::vector<curl_waitfd> others;
     for (Advance(); !s_Running->empty(); Advance()) {
-        const auto left = std::chrono::floor<std::chrono::milliseconds>(until - Clock::now()).count();
+        FrameStages::ReadSockets();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
         if (left <= 0)
-            break;
-        curl_multi_poll(s_Multi, nullptr, 0, static_cast<int>(left), nullptr);
+            return;
+        others.clear();
+        for (const pollfd& socket : FrameStages::WatchedSockets())
+            others.push_back({socket.fd,
+                              static_cast<short>(((socket.events & POLLIN) ? CURL_WAIT_POLLIN : 0) |
+                                                 ((socket.events & POLLOUT) ? CURL_WAIT_POLLOUT : 0)),
+                              0});
+        curl_multi_poll(s_Multi, others.data(), static_cast<unsigned>(others.size()), static_cast<int>(left), nullptr);
     }
-    std::this_thread::sleep_until(until);
+    FrameStages::ReadSocketsUntil(until);
 }
 
 void Shutdown() {

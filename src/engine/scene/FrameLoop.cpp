@@ -88,10 +88,7 @@ void FrameLoop::Run() {
         // A late frame is not made up for.
         const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / Time::FrameRate();
         due = std::max(due + length, Clock::now());
-        if (FrameStages::s_Idle)
-            Console::Guard([due] { FrameStages::s_Idle(due); });
-        else
-            std::this_thread::sleep_until(due);
+        Console::Guard([due] { FrameStages::Idle(due); });
     }
 }
 

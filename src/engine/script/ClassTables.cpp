@@ -13,7 +13,6 @@ constexpr int OWNER = lua_upvalueindex(3);
 
 constexpr const char* CLASS_TABLES = "qx.classes"; ///< From type to class table and back.
 constexpr const char* METATABLES = "qx.metatables";
-constexpr const char* PENDING = "qx.pending"; ///< The metamethods of class tables not yet filled.
 
 template <class T>
 const T* PointerAt(lua_State* L, int index) {
@@ -128,15 +127,19 @@ bool AddProperties(lua_State* L, int members, const Type& type, bool isStatic) {
     return any;
 }
 
-/// Fills the class table at `table` with the static members and gives it its full metatable.
-void FillClassTable(lua_State* L, int table, const Type& type) {
-    const LuaStackGuard guard(L);
+/// Whole from the start, so that pairs, next and rawget see every member, and what a script sets stays.
+void BuildClassTable(lua_State* L, const Type& type) {
+    std::vector<const Type::Function*> functions;
     for (const Type* owner : type.Lineage())
         for (const Type::Function& function : owner->functions)
-            if (function.isStatic && (owner == &type || function.name != "New")) {
-                ClassTables::PushFunction(L, type, function);
-                RawSetField(L, table, function.name);
-            }
+            if (function.isStatic && (owner == &type || function.name != "New"))
+                functions.push_back(&function);
+    lua_createtable(L, 0, static_cast<int>(functions.size() + type.enumerators.size()));
+    const int table = lua_gettop(L);
+    for (const Type::Function* function : functions) {
+        ClassTables::PushFunction(L, type, *function);
+        RawSetField(L, table, function->name);
+    }
     for (const Type::Enumerator& enumerator : type.enumerators) {
         lua_pushnumber(L, static_cast<double>(enumerator.value));
         RawSetField(L, table, enumerator.name);
@@ -155,76 +158,6 @@ void FillClassTable(lua_State* L, int table, const Type& type) {
         L, [](lua_State* caller) { return lua_pushvalue(caller, lua_upvalueindex(1)), 1; }, 1);
     RawSetField(L, metatable, "__tostring");
     lua_setmetatable(L, table);
-}
-
-/// (class table): fills it, and gives the __index and __newindex of its full metatable.
-int FillAtFirstUse(lua_State* L) {
-    const Type* type = ClassTables::TypeAt(L, 1);
-    if (!type)
-        throw Error("it is no class table");
-    FillClassTable(L, 1, *type);
-    lua_getmetatable(L, 1);
-    RawGetField(L, -1, "__index");
-    RawGetField(L, -2, "__newindex");
-    return 2;
-}
-
-/// Pushes the metamethods of a class table not yet filled: its first use fills it, then goes on as if it had been.
-void PushPendingMethods(lua_State* L) {
-    RawGetField(L, LUA_REGISTRYINDEX, PENDING);
-    if (!lua_isnil(L, -1))
-        return;
-    lua_pop(L, 1);
-    LuaState::LoadText(R"lua(
-        local fill, rawget, rawset, tostring = ..., rawget, rawset, tostring
-        local methods = {}
-        function methods.__index(class, key)
-            local get = fill(class)
-            local value = rawget(class, key)
-            if value ~= nil then return value end
-            return get(class, key)
-        end
-        function methods.__newindex(class, key, value)
-            local _, set = fill(class)
-            if rawget(class, key) == nil then return set(class, key, value) end
-            rawset(class, key, value)
-        end
-        function methods.__tostring(class)
-            fill(class)
-            return tostring(class)
-        end
-        return methods)lua",
-                       "=class table")
-        .Push(L);
-    PushNamedFunction(L, "class table", Guarded<FillAtFirstUse>);
-    LuaState::Call(L, 1, 1);
-    lua_pushvalue(L, -1);
-    RawSetField(L, LUA_REGISTRYINDEX, PENDING);
-}
-
-/// A metatable of the table's own over the pending metamethods, hidden as the full one is.
-void SetPendingMetatable(lua_State* L, int table, const Type& type) {
-    lua_createtable(L, 0, 4);
-    PushPendingMethods(L);
-    for (const char* event : {"__index", "__newindex", "__tostring"}) {
-        RawGetField(L, -1, event);
-        RawSetField(L, -3, event);
-    }
-    lua_pop(L, 1);
-    PushResults(L, type.Name());
-    RawSetField(L, -2, "__metatable");
-    lua_setmetatable(L, table);
-}
-
-/// An enumeration's table is filled at once, since scripts walk it with pairs. A class's waits for its first use: the
-/// start publishes every class, and most runs name a few of them.
-void BuildClassTable(lua_State* L, const Type& type) {
-    lua_newtable(L);
-    const int table = lua_gettop(L);
-    if (type.isEnum)
-        FillClassTable(L, table, type);
-    else
-        SetPendingMetatable(L, table, type);
 
     PushRegistryTable(L, CLASS_TABLES);
     lua_pushvalue(L, table);

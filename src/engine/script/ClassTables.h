@@ -4,7 +4,8 @@
 
 namespace qx {
 
-/// Builds, from the registry, the tables through which scripts see a type. Each is made on first use.
+/// Builds, from the registry, the tables through which scripts see a type: a class table whole when it is published,
+/// the metatable of its instances at first use.
 class ClassTables {
 public:
     /// Makes the class table reachable under the type's dotted name.

@@ -154,13 +154,20 @@ TEST_F(BindingTest, MistakesNameTheClassAndTheMember) {
     )");
 }
 
-TEST_F(BindingTest, AClassTableIsFilledAtItsFirstUseWhateverThatIs) {
+TEST_F(BindingTest, AClassTableIsWholeFromTheStartAndKeepsWhatIsSet) {
     Lua(R"(
+        rawset(tests.Dog, "Json", "mine")
+        local names = {}
+        for name in pairs(tests.Dog) do names[#names + 1] = name end
+        table.sort(names)
+        equal(names, {"Bark", "Copy", "Json", "Kind", "New", "Wide"})
+        equal({rawget(tests.Dog, "Bark") ~= nil, tests.Dog.Kind(1), tests.Dog.Json}, {true, "int", "mine"})
+
         equal({tostring(tests.Dog), getmetatable(tests.Animal)}, {"tests.Dog", "tests.Animal"})
         local _, message = pcall(function() return tests.Animal.Nope end)
         assert(message:find("^[^\n]*BindingTest.cpp:%d+: tests.Animal.Nope: there is no such member"), message)
         tests.Dog.trace = "set"
-        equal({tests.Dog.trace, rawget(tests.Dog, "Bark") ~= nil}, {"set", true})
+        equal(tests.Dog.trace, "set")
     )");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/FrameStages.h"
 #include "engine/core/Input.h"
 #include "engine/core/Json.h"
@@ -57,6 +58,7 @@ void Device::Connect() {
                           Json::Write(code));
     Application::SetPlatform(ParsePlatform(Mapper::ReadOr<std::string>(config["platform"], "android")));
     SimulatedDevice::SetNetwork(Mapper::ReadOr<std::string>(config["network"], "wifi"));
+    Files::RemoveLeftovers(SimulatedDevice::Folder()); // Of the ledger's and the grants' writes that a kill cut short.
     ExpansionFile::Mount();
     const Value& events = config["events"];
     if (events.IsNull())

@@ -1,6 +1,7 @@
 #include "engine/device/simulated/ExpansionFile.h"
 
 #include "engine/assets/ShippedContent.h"
+#include "engine/assets/StagedExpansion.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/device/Permissions.h"
@@ -18,6 +19,7 @@ void ExpansionFile::Mount() {
         return;
     const std::string path = fmt::format("{0}/Android/obb/{1}/main.{2}.{1}.obb", SimulatedDevice::StorageFolder(),
                                          Application::Identifier(), SimulatedDevice::VersionCode());
+    StagedExpansion::Finish(path, Application::SettingText("obbSha256"));
     if (Files::Exists(path))
         ShippedContent::Mount(path);
 }
