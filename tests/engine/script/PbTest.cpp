@@ -437,6 +437,27 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         fails("loose.A.e: wire type 0 does not fit a .loose.E field, at offset 0", pb.decode, "loose.A", "\24\4")
         pb.clear("loose.A", "e")
         equal({pb.field("loose.A", "e")}, {})
+        -- A cleared enumeration leaves its fields numbers: read as such, but written only in arrays. A cleared
+        -- message type leaves its arrays empty, and a table for its field with decode_default_message.
+        assert(load{name = "n.proto", package = "loose", syntax = "proto3",
+            enum_type = {{name = "N", value = {{name = "ZERO", number = 0}, {name = "ONE", number = 1}}}},
+            message_type = {{name = "R", field = {field("v", 1, "TYPE_INT32")}}, {name = "Q", field = {
+                field("n", 1, ".loose.N", {type = "TYPE_ENUM"}),
+                field("ns", 2, ".loose.N", {type = "TYPE_ENUM", label = "LABEL_REPEATED"}),
+                field("rs", 3, ".loose.R", {type = "TYPE_MESSAGE", label = "LABEL_REPEATED"}),
+                field("r", 4, ".loose.R", {type = "TYPE_MESSAGE"})}}}})
+        assert(load{name = "o.proto", package = "loose", message_type = {{name = "O",
+            field = {field("rs", 1, ".loose.R", {type = "TYPE_MESSAGE", label = "LABEL_REPEATED"})}}}})
+        pb.clear("loose.N")
+        pb.clear("loose.R")
+        equal({pb.decode("loose.O", ""), pb.decode("loose.O", "\10\0")}, {{}, {rs = {}}})
+        equal(pb.decode("loose.Q", "\8\1\18\2\1\5\26\2\8\1"), {n = 1, ns = {1, 5}, rs = {}})
+        equal({pb.decode("loose.Q", ""), pb.defaults("loose.Q").n}, {{n = 0, ns = {}, rs = {}}, 0})
+        equal(pb.encode("loose.Q", {n = 1, ns = {1, 5}}), "\18\2\1\5")
+        fails("loose.Q.ns: loose.N is not loaded, so 'ONE' names no value", pb.encode, "loose.Q", {ns = {"ONE"}})
+        pb.option "decode_default_message"
+        equal({pb.decode("loose.Q", "").r, pb.decode("loose.Q", "\34\0").r}, {{}, nil})
+        pb.option "no_decode_default_message"
         equal(pb.decode("loose.A", "\24\4\26\0"), {})
 
         -- A default that a compiler in Lua wrote as a float counts as the integer it begins with; one that does not

@@ -72,6 +72,10 @@ struct PbField {
     /// Declared with neither a type nor a type name: its values can be neither read nor written.
     bool IsUntyped() const { return kind == NONE && typeName.empty(); }
     bool IsUsable() const { return kind != NONE && (type || (kind != MESSAGE && kind != GROUP && kind != ENUM)); }
+    /// Of an enumeration that was cleared: its values are read as numbers, and only an array's are written.
+    bool IsBareEnum() const { return kind == ENUM && !type; }
+    /// Whether its values are read: a usable field, or a bare enumeration's.
+    bool IsReadable() const { return IsUsable() || IsBareEnum(); }
     /// Of its value, as Tag writes it: varint 0, fixed64 1, length 2, group 3, fixed32 5.
     std::uint32_t WireType() const;
     static const char* KindName(Kind kind);
