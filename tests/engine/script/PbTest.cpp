@@ -33,6 +33,7 @@ message Three {
     map<int32, Three> kids = 5; oneof pick { string word = 6; Leaf leaf = 7; } optional int32 maybe = 8;
     Color3 color = 9; repeated Color3 colors = 10; double x = 11; bytes raw = 12;
 }
+message Order { optional int32 first = 1; oneof side { int32 left = 2; } }
 )";
 
 } // namespace
@@ -193,7 +194,7 @@ TEST_F(PbTest, DescribesItsTypes) {
         equal({pb.type("t.Nope")}, {})
         local names = {}
         for name, base, kind in pb.types() do names[#names + 1] = kind .. " " .. name end
-        equal(names, {"enum .t.Color", "enum .t.Color3", "message .t.Defaults", "message .t.Scalars",
+        equal(names, {"enum .t.Color", "enum .t.Color3", "message .t.Defaults", "message .t.Order", "message .t.Scalars",
                       "message .t.Scalars.Bag", "message .t.Three", "map .t.Three.CountsEntry",
                       "map .t.Three.KidsEntry", "message .t.Three.Leaf"})
 
@@ -203,6 +204,9 @@ TEST_F(PbTest, DescribesItsTypes) {
             {"t.Defaults", "c", {"c", 4, ".t.Color", "BLUE", "optional"}},
             {"t.Three", 6, {"word", 6, "string", nil, "optional", "pick", 0}},
             {"t.Three", "maybe", {"maybe", 8, "int32", nil, "optional", "_maybe", 1}},
+            -- A oneof's index is its place among the message's, where protoc puts the synthetic ones last.
+            {"t.Order", "first", {"first", 1, "int32", nil, "optional", "_first", 1}},
+            {"t.Order", "left", {"left", 2, "int32", nil, "optional", "side", 0}},
             {"t.Three", "packed", {"packed", 2, "int32", nil, "packed"}},
             {"t.Three", "kids", {"kids", 5, ".t.Three.KidsEntry", nil, "repeated"}},
             {"t.Scalars", "tints", {"tints", 101, ".t.Color", nil, "repeated"}},

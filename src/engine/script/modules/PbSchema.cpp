@@ -159,22 +159,18 @@ private:
             ReadExtension(field, fullName);
 
         PbType& type = NewType(fullName, proto.options().map_entry() ? PbType::Kind::Map : PbType::Kind::Message);
-        // Scripts see each oneof that a field belongs to, proto3's synthetic one of an optional field among them.
-        std::vector<int> oneofIndex(proto.oneof_decl_size(), -1);
-        for (const pb::FieldDescriptorProto& field : proto.field())
-            if (field.has_oneof_index() && field.oneof_index() >= 0 && field.oneof_index() < proto.oneof_decl_size() &&
-                oneofIndex[field.oneof_index()] < 0) {
-                oneofIndex[field.oneof_index()] = static_cast<int>(type.oneofs.size());
-                type.oneofs.push_back(proto.oneof_decl(field.oneof_index()).name());
-                type.oneofNameIndex.push_back(m_Names.Intern(type.oneofs.back()));
-            }
+        // Scripts see each oneof by its place among the message's, proto3's synthetic ones of optionals among them.
+        for (const pb::OneofDescriptorProto& oneof : proto.oneof_decl()) {
+            type.oneofs.push_back(oneof.name());
+            type.oneofNameIndex.push_back(m_Names.Intern(type.oneofs.back()));
+        }
         for (const pb::FieldDescriptorProto& declaration : proto.field()) {
             if (declaration.number() < 1 || declaration.number() > LARGEST_NUMBER)
                 continue;
             PbField& field = type.declared.emplace_back(ReadField(declaration, fullName, m_IsProto3));
             if (declaration.has_oneof_index() && declaration.oneof_index() >= 0 &&
                 declaration.oneof_index() < proto.oneof_decl_size())
-                field.oneof = oneofIndex[declaration.oneof_index()];
+                field.oneof = declaration.oneof_index();
         }
     }
 

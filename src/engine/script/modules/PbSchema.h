@@ -91,10 +91,9 @@ struct PbType {
     int nameIndex = 0;    ///< Of the full name in PbNames.
     Kind kind = Kind::Message;
     bool isProto3 = false;
-    std::vector<PbField> declared; ///< As the file has them.
-    std::vector<PbField> fields;   ///< Declared ones and extensions, by number; values of an enumeration.
-    std::vector<std::string>
-        oneofs; ///< Those that a field belongs to, proto3's synthetic ones of optionals among them.
+    std::vector<PbField> declared;   ///< As the file has them.
+    std::vector<PbField> fields;     ///< Declared ones and extensions, by number; values of an enumeration.
+    std::vector<std::string> oneofs; ///< As the message declares them, proto3's synthetic ones of optionals among them.
     std::vector<int> oneofNameIndex;
 
     std::string_view Name() const { return std::string_view(fullName).substr(fullName.rfind('.') + 1); }
