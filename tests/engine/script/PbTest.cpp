@@ -134,7 +134,9 @@ TEST_F(PbTest, FollowsItsOptions) {
         pb.option "int64_as_number"
 
         local proto3 = {n = 0, color = "ZERO", x = 0, raw = "", packed = {}, names = {}, counts = {}, kids = {}, colors = {}}
-        local proto2 = {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = -1, alias = "GREEN"}
+        -- A bytes default stays as the descriptor escapes it, and a uint64's is held at 2^63 - 1.
+        local proto2 = {n = -7, s = "hi", b = "\\001\\377", c = "BLUE", d = -math.huge, on = true, big = 2^63 - 1,
+                        alias = "GREEN"}
         for _, row in ipairs{
             {{"auto_default_values"}, {}, proto3},
             {{"no_default_values"}, {}, {}},
@@ -243,7 +245,8 @@ TEST_F(PbTest, DescribesItsTypes) {
         local defaults = pb.defaults("t.Defaults")
         equal(defaults.__index, defaults)
         defaults.__index = nil
-        equal(defaults, {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = -1, alias = "GREEN"})
+        equal(defaults, {n = -7, s = "hi", b = "\\001\\377", c = "BLUE", d = -math.huge, on = true, big = 2^63 - 1,
+                         alias = "GREEN"})
     )");
 }
 
@@ -257,7 +260,7 @@ TEST_F(PbTest, PacksAndUnpacksFieldValues) {
         equal(select("#", pb.unpack("t.Defaults", bytes)), 10)
         pb.option "use_default_values"
         -- An absent message comes as a table of its defaults.
-        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\1\255", "BLUE", -math.huge, true, -1, {}, nil, "GREEN"})
+        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\\001\\377", "BLUE", -math.huge, true, 2^63 - 1, {}, nil, "GREEN"})
         fails("t.Defaults.n: expected", pb.pack, "t.Defaults", "five")
     )");
 }

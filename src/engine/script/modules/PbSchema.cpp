@@ -5,7 +5,6 @@
 
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/stubs/logging.h>
-#include <google/protobuf/stubs/strutil.h>
 
 #include <algorithm>
 #include <cctype>
@@ -72,10 +71,8 @@ void ReadDefault(PbField& field) {
         field.hasDefault = text == "true" || text == "false";
         break;
     case PbField::STRING:
+    case PbField::BYTES: // As the descriptor writes it: a bytes default stays in its escaped form.
         field.defaultText = text;
-        break;
-    case PbField::BYTES:
-        field.defaultText = pb::UnescapeCEscapeString(text);
         break;
     case PbField::ENUM:
     case PbField::NONE: // Resolved when linked.
@@ -85,9 +82,12 @@ void ReadDefault(PbField& field) {
         field.hasDefault = false;
         break;
     default: {
-        // The integer that the text begins with: a compiler in Lua may write a large one as "1.844674407371e+19".
-        const auto whole = PbIntegers::FromDigits(LeadingInteger(text));
+        // The integer that the text begins with: a compiler in Lua may write a large one as "1.844674407371e+19". It
+        // is read as a signed 64-bit one, held at its bounds, so a uint64's largest default is 2^63 - 1.
+        auto whole = PbIntegers::FromDigits(LeadingInteger(text));
         field.hasDefault = whole.has_value();
+        if (whole)
+            whole->magnitude = std::min<std::uint64_t>(whole->magnitude, INT64_MAX + std::uint64_t{whole->isNegative});
         field.defaultBits = whole.value_or(PbIntegers::Whole{0, false}).Bits();
     }
     }
