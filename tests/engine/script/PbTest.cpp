@@ -461,6 +461,10 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         equal(pb.decode("loose.Q", "\8\1\18\2\1\5\26\2\8\1"), {n = 1, ns = {1, 5}, rs = {}})
         equal({pb.decode("loose.Q", ""), pb.defaults("loose.Q").n}, {{n = 0, ns = {}, rs = {}}, 0})
         equal(pb.encode("loose.Q", {n = 1, ns = {1, 5}}), "\18\2\1\5")
+        -- Each item of a cleared message type's array is written empty, where a single one is not written.
+        equal({pb.encode("loose.Q", {rs = {{}, {v = 1}}, r = {v = 1}}), pb.pack("loose.Q", 1, {1}, {{}}, {})},
+              {"\26\0\26\0", "\18\1\1\26\0"})
+        fails("loose.Q.rs: expected a table, got number 5", pb.encode, "loose.Q", {rs = {5}})
         fails("loose.Q.ns: loose.N is not loaded, so 'ONE' names no value", pb.encode, "loose.Q", {ns = {"ONE"}})
         pb.option "decode_default_message"
         equal({pb.decode("loose.Q", "").r, pb.decode("loose.Q", "\34\0").r}, {{}, nil})

@@ -42,7 +42,7 @@ void PbEncoder::Message(const PbType& type, int index, int depth) {
     if (!lua_istable(L, index))
         throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, index));
     for (const PbField& field : type.fields) {
-        if (!field.IsUsable() && !field.IsUntyped() && !(field.IsBareEnum() && field.IsRepeated()))
+        if (!field.IsWritable() && !field.IsUntyped())
             continue;
         lua_rawgeti(L, m_Names, field.nameIndex);
         lua_rawget(L, index);
@@ -189,10 +189,11 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int 
         return static_cast<void>(m_Out.append(*bytes));
     }
     case PbField::MESSAGE: {
-        if (!m_Hooks && !lua_istable(L, index))
+        if ((!m_Hooks || !field.type) && !lua_istable(L, index))
             Fail(owner, field, index, "a table");
         const std::size_t start = BeginLength();
-        Message(*field.type, index, depth + 1);
+        if (field.type)
+            Message(*field.type, index, depth + 1);
         return EndLength(start);
     }
     case PbField::GROUP:

@@ -76,6 +76,9 @@ struct PbField {
     bool IsBareEnum() const { return kind == ENUM && !type; }
     /// Whether its values are read: a usable field, or a bare enumeration's.
     bool IsReadable() const { return IsUsable() || IsBareEnum(); }
+    /// Whether its values are written: a usable field's, and an array's whose type was cleared (of a message, each
+    /// item is written empty).
+    bool IsWritable() const { return IsUsable() || (IsRepeated() && (IsBareEnum() || (kind == MESSAGE && !type))); }
     /// Of its value, as Tag writes it: varint 0, fixed64 1, length 2, group 3, fixed32 5.
     std::uint32_t WireType() const;
     static const char* KindName(Kind kind);
