@@ -115,9 +115,12 @@ end
 -- Value types ---------------------------------------------------------------------------------------------------------
 -- Plain tables, copied at the border. Native code gives those it hands out these same metatables.
 
+local value_type_names = {} -- From metatable to name, so that an error names a Vector2 as such.
+
 local function value_type(name, keys, defaults)
     local class = {}
     class.__index = class
+    value_type_names[class] = name
 
     local function build(member)
         local value = {}
@@ -136,7 +139,7 @@ local function value_type(name, keys, defaults)
     end
 
     -- An error of arithmetic points at the line that wrote it: "Engine.Vector3: cannot add a Vector3 and a string".
-    local function kind(value) return getmetatable(value) == class and name or type(value) end
+    local function kind(value) return value_type_names[getmetatable(value)] or type(value) end
     local function operands(a, b, what, other)
         if kind(a) ~= name or kind(b) ~= other then
             error(("Engine.%s: cannot %s a %s and a %s"):format(name, what, kind(a), kind(b)), 3)

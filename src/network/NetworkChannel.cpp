@@ -62,8 +62,9 @@ void NetworkChannel::EmitMessage(const std::string& mq, const std::string& json,
     for (const auto& [name, text] : {std::pair{"mq", &mq}, std::pair{"json", &json}})
         if (const auto offset = Unicode::FindInvalidUtf8(*text))
             throw ArgumentError(
-                "cannot send '{}' on channel {}: {} is no UTF-8 text, from the byte 0x{:02X} at offset {}", mq, m_Name,
-                name, static_cast<unsigned char>((*text)[*offset]), *offset);
+                "cannot send {} on channel {}: {} is no UTF-8 text, from the byte 0x{:02X} at offset {}",
+                text == &mq ? "a request" : "'" + mq + "'", m_Name, name, static_cast<unsigned char>((*text)[*offset]),
+                *offset);
     args[0] = mq;
     args[1] = json;
     m_Socket->Emit("message", args, [callBack](const SocketIoPacket& reply) {

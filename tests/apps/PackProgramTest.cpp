@@ -104,6 +104,11 @@ TEST_F(PackProgramTest, ALinkToAFolderIsPackedThrough) {
     ASSERT_EQ(PackInto("out/").status, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("out")));
     EXPECT_EQ(Process::Run({"ls", folder.Path("target")}).output, "mine.txt\nqx_bundles\nqx_settings.json\n");
+
+    std::filesystem::create_symlink("loop", folder.Path("loop"));
+    const auto [status, output] = PackInto("loop");
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("loop': it is a link that leads round a loop of links"));
 }
 
 TEST_F(PackProgramTest, PacksAndRunsALongScriptWithA64BitLiteral) {
@@ -172,7 +177,8 @@ TEST_F(PackProgramTest, ALinkMayNeitherLeaveTheSourceTreeNorLeadToNothing) {
     for (const auto& [target, said] : {std::pair{"/etc/passwd", "which lies outside the source tree"},
                                        {"/", "which lies outside the source tree"},
                                        {"..", "a folder that holds it"},
-                                       {"gone.txt", "ui/gone.txt, which is not there: mend or remove the link"}}) {
+                                       {"gone.txt", "ui/gone.txt, which is not there: mend or remove the link"},
+                                       {"link", "ui/link, which leads round a loop of links: mend or remove"}}) {
         const std::string link = folder.Path("src/assets/ui/link");
         std::filesystem::remove(link);
         std::filesystem::create_symlink(target, link);

@@ -29,6 +29,7 @@ TEST_F(BaseScriptTest, AMistakeOfTheCallerIsReportedAtTheCallersLine) {
             {"UpdateBeat:Add(1)", "UpdateBeat:Add: expected function, got number"},
             {"return Engine.Vector3.New() + 'x'", "Engine.Vector3: cannot add a Vector3 and a string"},
             {"return 1 - Engine.Vector2.New()", "Engine.Vector2: cannot subtract a number and a Vector2"},
+            {"return Engine.Vector3.New() + Engine.Vector2.New()", "Engine.Vector3: cannot add a Vector3 and a Vector2"},
             {"return Engine.Color.New() * {}", "Engine.Color: cannot multiply a Color and a table"},
             {"return Engine.Vector3.New() / Engine.Vector3.New()", "Engine.Vector3: cannot divide a Vector3 and a Vector3"},
             {"local v = Engine.Vector4.New('x')", "Engine.Vector4.New: expected number, got string"},

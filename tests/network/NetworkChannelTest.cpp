@@ -75,7 +75,8 @@ TEST_P(ChannelOnEveryServerThreadedTest, RequestsAndPushesCarryBytesOverTls) {
         channel:EmitMessage("push", 'say "hi", [all]', nil)
         fails("cannot send 'echo' on channel game: json is no UTF-8 text, from the byte 0xFF at offset 2",
               channel.EmitMessage, channel, "echo", "é\255", nil)
-        fails("mq is no UTF-8 text, from the byte 0xC3 at offset 0", channel.EmitMessage, channel, "\195", "", nil)
+        fails("cannot send a request on channel game: mq is no UTF-8 text, from the byte 0xC3 at offset 0",
+              channel.EmitMessage, channel, "\195", "", nil)
     )");
     EXPECT_EQ(HeardUntil("last"), R"(connect arguments:["arguments","{\"a\":\"é\"}",0] plain: )"
                                   R"(onBinaryEvent:say "hi", [all]:first echo:last )");

@@ -41,12 +41,21 @@ bool LiesIn(const fs::path& path, const fs::path& folder) {
     return asFolder(path).starts_with(asFolder(folder));
 }
 
+bool IsLinkLoop(const fs::path& path) {
+    std::error_code failure;
+    return fs::status(path, failure).type() == fs::file_type::none &&
+           failure == std::errc::too_many_symbolic_link_levels;
+}
+
 /// A link may lead anywhere within the tree, but not out of it, nor to a folder that holds it, nor to nothing.
 void CheckLink(const fs::path& link, const fs::path& root) {
+    const fs::path written = (link.parent_path() / fs::read_symlink(link)).lexically_normal();
+    if (IsLinkLoop(link))
+        throw Error("{} is a link to {}, which leads round a loop of links: mend or remove the link", link.string(),
+                    written.string());
     const fs::path target = fs::weakly_canonical(link);
     if (!fs::exists(target))
-        throw Error("{} is a link to {}, which is not there: mend or remove the link", link.string(),
-                    (link.parent_path() / fs::read_symlink(link)).lexically_normal().string());
+        throw Error("{} is a link to {}, which is not there: mend or remove the link", link.string(), written.string());
     if (!LiesIn(target, root))
         throw Error("{} is a link to {}, which lies outside the source tree: copy what it names into the tree",
                     link.string(), target.string());
@@ -297,6 +306,9 @@ const std::string OWN_NAMES[] = {BUNDLES, OPTIONAL_BUNDLES, "qx_assets", "qx_res
 
 /// Every argument, before anything is written.
 void CheckArguments(const PackOptions& options) {
+    for (const std::string& output : {options.output, options.expansion})
+        if (IsLinkLoop(output))
+            throw Error("cannot pack into '{}': it is a link that leads round a loop of links", output);
     for (const std::string& output : {options.output, options.expansion})
         if (!output.empty() && LiesIn(output, options.source))
             throw Error("cannot pack into '{}', which lies in the source tree '{}'", output, options.source);

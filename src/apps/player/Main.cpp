@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Validator(IsNoFolder, ""));
     app.footer("Exit status: the code given to Engine.Quit; otherwise 0, or 1 when an error reached the engine (a\n"
                "screenshot that could not be saved, too); 2 for bad usage or content that is not there. SIGINT and\n"
-               "SIGTERM quit in good order, with 0 when the game is healthy; a second one, or a script that does\n"
-               "not come back to the frame loop within 3 seconds, ends it with 128 + the signal's number.");
+               "SIGTERM quit in good order, with 0 when the game is healthy. A second one ends the player at once;\n"
+               "a script that does not come back to the frame loop is interrupted a second after the signal, or\n"
+               "else the player ends without saving three seconds after it. Each gives 128 + the signal's number.");
 
     return RunProgram(app, argc, argv, [&] {
         QuitOnSignals();

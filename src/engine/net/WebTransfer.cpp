@@ -183,13 +183,12 @@ std::size_t WebTransfer::Callback(char* data, std::size_t, std::size_t length, v
 
 int WebTransfer::CheckConnection(void* transfer, char*, char*, int port, int localPort) {
     auto& self = *static_cast<WebTransfer*>(transfer);
-    const char* scheme = nullptr;
-    curl_easy_getinfo(self.Handle(), CURLINFO_SCHEME, &scheme);
+    long connects = 0;
+    curl_easy_getinfo(self.Handle(), CURLINFO_NUM_CONNECTS, &connects);
     // A reply that was longer than it said has left its tail behind, which libcurl would read as the next reply. Such
-    // a request goes out again on a new connection, once, before anything has been sent on the old one. (Under TLS the
-    // bytes waiting may be the session's own, so only plain connections are looked at.)
-    if (self.m_IsRestart || !self.m_StatusLine.empty() || !scheme || ToLower(scheme) != "http" ||
-        !HoldsUnaskedBytes(localPort, port))
+    // a request goes out again on a new connection, once, before anything has been sent on the old one. Only a
+    // connection kept from an earlier request is looked at: on a new one, TLS may still be sending its own records.
+    if (self.m_IsRestart || !self.m_StatusLine.empty() || connects > 0 || !HoldsUnaskedBytes(localPort, port))
         return CURL_PREREQFUNC_OK;
     self.m_MustRestart = true;
     return CURL_PREREQFUNC_ABORT;

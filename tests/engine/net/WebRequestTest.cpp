@@ -76,16 +76,21 @@ TEST_F(WebRequestTest, WhatCannotBeAskedIsANetworkError) {
 }
 
 TEST_F(WebRequestTest, AReplyLongerThanItSaysHurtsNoLaterRequest) {
-    NodePeer server("faulty-http.js");
-    for (const auto& next :
-         {WebRequest::Get(server.Url() + "/next"), WebRequest::Post(server.Url() + "/next", ToBytes("{}"))}) {
-        EXPECT_EQ(Finish(WebRequest::Get(server.Url() + "/longer-than-said"))->Text(), "12345");
-        server.WaitForLine("tail sent");
-        EXPECT_EQ(Finish(next)->ErrorText(), std::nullopt);
-        EXPECT_EQ(next->Text(), "ok");
+    Certificates certificates;
+    for (const char* scheme : {"http", "https"}) {
+        NodePeer server("faulty-http.js",
+                        scheme == std::string("https") ? certificates.PeerOptions() : std::vector<std::string>());
+        const std::string url = server.Url(scheme);
+        for (const auto& next : {WebRequest::Get(url + "/next"), WebRequest::Post(url + "/next", ToBytes("{}"))}) {
+            EXPECT_EQ(Finish(WebRequest::Get(url + "/longer-than-said"))->Text(), "12345") << scheme;
+            server.WaitForLine("tail sent");
+            EXPECT_EQ(Finish(next)->ErrorText(), std::nullopt) << scheme;
+            EXPECT_EQ(next->Text(), "ok") << scheme;
+        }
+        server.WaitForLine("POST /next");
+        EXPECT_THAT(server.Output(),
+                    testing::HasSubstr("GET /next\nGET /longer-than-said\ntail sent\nPOST /next {}\n"));
     }
-    server.WaitForLine("POST /next");
-    EXPECT_THAT(server.Output(), testing::HasSubstr("GET /next\nGET /longer-than-said\ntail sent\nPOST /next {}\n"));
 }
 
 TEST_F(WebRequestTest, ALengthThatOverflowsIsAFailure) {
