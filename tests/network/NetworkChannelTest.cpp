@@ -124,22 +124,28 @@ TEST_P(ChannelOnEveryServerThreadedTest, AConnectionThatEndsOnAFaultyFrameSaysWh
     const struct {
         const char* name;
         const char* bytes; ///< In hexadecimal: what the server writes before it hangs up.
-        const char* reason;
+        const char* code;
+        const char* reason; ///< After the connection's address.
     } faults[] = {
-        {"text that is not UTF-8", "8102fffe", "the server sent text that is not UTF-8"},
-        {"a reserved opcode", "8300", "the server sent a frame of no known kind"},
-        {"a frame cut short", "8105343261", "the server hung up"},
-        {"a frame beyond the size limit", "827f0000000100000000", "the server sent a message of more than 64 MB"},
+        {"text that is not UTF-8", "8102fffe", "Transport", "was lost: the server sent text that is not UTF-8"},
+        {"a reserved opcode", "8300", "Transport", "was lost: the server sent a frame of no known kind"},
+        {"a frame cut short", "8105343261", "Transport", "was lost: the server hung up"},
+        {"a frame beyond the size limit", "827f0000000100000000", "Transport",
+         "was lost: the server sent a message of more than 64 MB"},
+        {"text of no known kind", "810378797a", "Protocol", "was dropped: a message is of no known kind"},
+        {"a close over a fault", "880b03f1746f6f206c61726765", "Transport",
+         "was lost: the server closed it with the code 1009: too large"},
     };
     for (const auto& fault : faults) {
         Lua(R"(channel:Open(URL, hear "connect") channel.onDisconnect = hear "onDisconnect")");
         HeardUntil("connect");
         ClearLog();
         Lua(fmt::format(R"(channel:EmitMessage("wire", "{}", nil))", fault.bytes));
-        const std::string reason =
-            fmt::format("the connection to 127.0.0.1:{} was lost: {}", server.Port(), fault.reason);
-        EXPECT_EQ(HeardUntil("onDisconnect"), "onError:Transport:" + reason + " onDisconnect ") << fault.name;
-        EXPECT_THAT(Log(), HasSubstr("[Warning] error code: Transport, msg: " + reason)) << fault.name;
+        const std::string reason = fmt::format("the connection to 127.0.0.1:{} {}", server.Port(), fault.reason);
+        EXPECT_EQ(HeardUntil("onDisconnect"), fmt::format("onError:{}:{} onDisconnect ", fault.code, reason))
+            << fault.name;
+        EXPECT_THAT(Log(), HasSubstr(fmt::format("[Warning] error code: {}, msg: {}", fault.code, reason)))
+            << fault.name;
     }
 
     // A server that stops answering is noticed as well.

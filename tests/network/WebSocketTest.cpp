@@ -1,3 +1,4 @@
+#include "engine/core/FrameStages.h"
 #include "peers/Certificates.h"
 #include "peers/NodePeer.h"
 #include "support/GameTest.h"
@@ -65,6 +66,32 @@ TEST_F(WebSocketThreadedTest, AScriptThatWaitsWithinAFrameGetsItsReplies) {
         long = ("y"):rep(1000000)
         equal({ask "one", ask(long) == long, ask "three"}, {"one", true, "three"})
     )");
+}
+
+TEST_F(WebSocketThreadedTest, TheTimeAFrameWaitsReadsWhatArrivesAndCallsNothing) {
+    NodePeer server("websocket.js");
+    const NodePeer web("http.js");
+    Global("URL", server.Url("ws"));
+    Global("STALLS", web.Url() + "/stall");
+    Lua(R"(socket:Open(URL, 0, onConnect))");
+    StepUntil("#heard == 1");
+    // Alone, and beside a download that the wait serves too.
+    for (const bool hasDownload : {false, true}) {
+        if (hasDownload) {
+            Lua(R"(task = qx.HttpTask.New(STALLS, TEMP .. "/file") task:Start())");
+            StepUntil("task.bytesDownloaded == 1000");
+        }
+        const std::size_t seen = server.Output().size();
+        // Far more than the kernel holds for a connection: the server gets it all out only if the waits read it.
+        Lua(R"(heard = {} socket:Send("pour 64"))");
+        const auto giveUp = std::chrono::steady_clock::now() + PATIENCE;
+        while (server.Output().find("poured", seen) == std::string::npos && std::chrono::steady_clock::now() < giveUp)
+            FrameStages::Idle(std::chrono::steady_clock::now() + std::chrono::milliseconds(20));
+        ASSERT_NE(server.Output().find("poured", seen), std::string::npos) << "the server stalled: " << hasDownload;
+        Lua("equal(heard, {})");
+        StepUntil("#heard == 64");
+    }
+    Lua("assert(not task.isDone)");
 }
 
 TEST_F(WebSocketThreadedTest, TheServersCloseCodeArrivesHoweverItLeavesTheLine) {

@@ -7,6 +7,10 @@ const commands = {
   flood: (socket, count) => {
     for (let i = 1; i <= count; ++i) socket.send(`message ${i}`);
   },
+  // Binary messages of a megabyte each; once the last has left for the kernel, says "poured".
+  pour: (socket, count) => {
+    for (let i = 1; i <= count; ++i) socket.send(Buffer.alloc(1 << 20), i < count ? undefined : () => console.log('poured'));
+  },
   bye: (socket) => {
     socket.send('last');
     socket.close(4001, 'enough');

@@ -37,6 +37,21 @@ WebSocketEvents Filling(const std::shared_ptr<Inbox>& inbox) {
     return events;
 }
 
+/// A close frame with a code other than a plain goodbye: the server ended the connection over a fault.
+bool NamesAFailure(const WebSocketClosure& closure) {
+    constexpr std::uint16_t NORMAL = 1000, GOING_AWAY = 1001;
+    return closure.wasClean && closure.code != NORMAL && closure.code != GOING_AWAY &&
+           closure.code != WebSocketClosure::NO_STATUS;
+}
+
+std::string Describe(const WebSocketClosure& closure) {
+    if (!NamesAFailure(closure))
+        return closure.reason;
+    if (closure.reason.empty())
+        return fmt::format("the server closed it with the code {}", closure.code);
+    return fmt::format("the server closed it with the code {}: {}", closure.code, closure.reason);
+}
+
 SocketIoClient::Duration ReadPeriod(const Value& handshake, std::string_view name) {
     const Value& period = handshake[name];
     if (!period.IsNumber() || period.AsNumber() < 1 || period.AsNumber() > INT32_MAX)
@@ -176,18 +191,19 @@ void SocketIoClient::Poll() {
             else
                 ReceiveAttachment(message->payload);
         } catch (const FormatError& error) {
-            Lose(Failure{"Protocol", error.what()});
+            Lose(Failure{"Protocol",
+                         fmt::format("the connection to {} was dropped: {}", m_Address.authority, error.what())});
         }
         if (m_Link != link)
             return;
     }
     messages.clear(); // No payload lingers till the next frame.
 
-    if (closure && m_State == State::Connected && closure->wasClean)
+    if (closure && m_State == State::Connected && closure->wasClean && !NamesAFailure(*closure))
         Lose(std::nullopt);
     else if (closure && m_State == State::Connected)
         Lose(Failure{"Transport",
-                     fmt::format("the connection to {} was lost: {}", m_Address.authority, closure->reason)});
+                     fmt::format("the connection to {} was lost: {}", m_Address.authority, Describe(*closure))});
     else if (closure)
         Lose(Failure{"Transport", fmt::format("cannot connect to {}: {}", m_Address.authority, closure->reason)});
     else

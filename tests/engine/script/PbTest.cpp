@@ -33,6 +33,7 @@ message Three {
     map<int32, Three> kids = 5; oneof pick { string word = 6; Leaf leaf = 7; } optional int32 maybe = 8;
     Color3 color = 9; repeated Color3 colors = 10; double x = 11; bytes raw = 12;
 }
+message Order { optional int32 first = 1; oneof side { int32 left = 2; } }
 )";
 
 } // namespace
@@ -133,7 +134,9 @@ TEST_F(PbTest, FollowsItsOptions) {
         pb.option "int64_as_number"
 
         local proto3 = {n = 0, color = "ZERO", x = 0, raw = "", packed = {}, names = {}, counts = {}, kids = {}, colors = {}}
-        local proto2 = {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = -1, alias = "GREEN"}
+        -- A bytes default stays as the descriptor escapes it, and a uint64's is held at 2^63 - 1.
+        local proto2 = {n = -7, s = "hi", b = "\\001\\377", c = "BLUE", d = -math.huge, on = true, big = 2^63 - 1,
+                        alias = "GREEN"}
         for _, row in ipairs{
             {{"auto_default_values"}, {}, proto3},
             {{"no_default_values"}, {}, {}},
@@ -193,7 +196,7 @@ TEST_F(PbTest, DescribesItsTypes) {
         equal({pb.type("t.Nope")}, {})
         local names = {}
         for name, base, kind in pb.types() do names[#names + 1] = kind .. " " .. name end
-        equal(names, {"enum .t.Color", "enum .t.Color3", "message .t.Defaults", "message .t.Scalars",
+        equal(names, {"enum .t.Color", "enum .t.Color3", "message .t.Defaults", "message .t.Order", "message .t.Scalars",
                       "message .t.Scalars.Bag", "message .t.Three", "map .t.Three.CountsEntry",
                       "map .t.Three.KidsEntry", "message .t.Three.Leaf"})
 
@@ -203,6 +206,9 @@ TEST_F(PbTest, DescribesItsTypes) {
             {"t.Defaults", "c", {"c", 4, ".t.Color", "BLUE", "optional"}},
             {"t.Three", 6, {"word", 6, "string", nil, "optional", "pick", 0}},
             {"t.Three", "maybe", {"maybe", 8, "int32", nil, "optional", "_maybe", 1}},
+            -- A oneof's index is its place among the message's, where protoc puts the synthetic ones last.
+            {"t.Order", "first", {"first", 1, "int32", nil, "optional", "_first", 1}},
+            {"t.Order", "left", {"left", 2, "int32", nil, "optional", "side", 0}},
             {"t.Three", "packed", {"packed", 2, "int32", nil, "packed"}},
             {"t.Three", "kids", {"kids", 5, ".t.Three.KidsEntry", nil, "repeated"}},
             {"t.Scalars", "tints", {"tints", 101, ".t.Color", nil, "repeated"}},
@@ -239,7 +245,8 @@ TEST_F(PbTest, DescribesItsTypes) {
         local defaults = pb.defaults("t.Defaults")
         equal(defaults.__index, defaults)
         defaults.__index = nil
-        equal(defaults, {n = -7, s = "hi", b = "\1\255", c = "BLUE", d = -math.huge, on = true, big = -1, alias = "GREEN"})
+        equal(defaults, {n = -7, s = "hi", b = "\\001\\377", c = "BLUE", d = -math.huge, on = true, big = 2^63 - 1,
+                         alias = "GREEN"})
     )");
 }
 
@@ -253,7 +260,7 @@ TEST_F(PbTest, PacksAndUnpacksFieldValues) {
         equal(select("#", pb.unpack("t.Defaults", bytes)), 10)
         pb.option "use_default_values"
         -- An absent message comes as a table of its defaults.
-        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\1\255", "BLUE", -math.huge, true, -1, {}, nil, "GREEN"})
+        equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\\001\\377", "BLUE", -math.huge, true, 2^63 - 1, {}, nil, "GREEN"})
         fails("t.Defaults.n: expected", pb.pack, "t.Defaults", "five")
     )");
 }
@@ -426,14 +433,42 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         -- A type of the same full name replaces the one loaded before, whatever its file.
         assert(load{name = "c.proto", package = "loose", message_type = {{name = "B", field = {field("y", 1, "TYPE_STRING")}}}})
         equal(pb.decode("loose.A", "\18\3\10\1z"), {b = {y = "z"}})
-        -- A field whose type is cleared is passed over, but only with its own wire type.
+        -- A field whose type is cleared is passed over, but only with its own wire type; in proto3 its array is empty.
+        assert(load{name = "p.proto", package = "loose", syntax = "proto3", message_type = {{name = "P",
+            field = {field("bs", 1, ".loose.B", {label = "LABEL_REPEATED"})}}}})
         pb.clear("loose.B")
         equal({pb.decode("loose.A", "\18\3\10\1z"), pb.encode("loose.A", {b = {y = "z"}})}, {{}, ""})
+        equal(pb.decode("loose.P", "\10\2\10\0"), {bs = {}})
         pb.clear("loose.E")
         equal(pb.decode("loose.A", "\26\2\8\1"), {})
         fails("loose.A.e: wire type 0 does not fit a .loose.E field, at offset 0", pb.decode, "loose.A", "\24\4")
         pb.clear("loose.A", "e")
         equal({pb.field("loose.A", "e")}, {})
+        -- A cleared enumeration leaves its fields numbers: read as such, but written only in arrays. A cleared
+        -- message type leaves its arrays empty, and a table for its field with decode_default_message.
+        assert(load{name = "n.proto", package = "loose", syntax = "proto3",
+            enum_type = {{name = "N", value = {{name = "ZERO", number = 0}, {name = "ONE", number = 1}}}},
+            message_type = {{name = "R", field = {field("v", 1, "TYPE_INT32")}}, {name = "Q", field = {
+                field("n", 1, ".loose.N", {type = "TYPE_ENUM"}),
+                field("ns", 2, ".loose.N", {type = "TYPE_ENUM", label = "LABEL_REPEATED"}),
+                field("rs", 3, ".loose.R", {type = "TYPE_MESSAGE", label = "LABEL_REPEATED"}),
+                field("r", 4, ".loose.R", {type = "TYPE_MESSAGE"})}}}})
+        assert(load{name = "o.proto", package = "loose", message_type = {{name = "O",
+            field = {field("rs", 1, ".loose.R", {type = "TYPE_MESSAGE", label = "LABEL_REPEATED"})}}}})
+        pb.clear("loose.N")
+        pb.clear("loose.R")
+        equal({pb.decode("loose.O", ""), pb.decode("loose.O", "\10\0")}, {{}, {rs = {}}})
+        equal(pb.decode("loose.Q", "\8\1\18\2\1\5\26\2\8\1"), {n = 1, ns = {1, 5}, rs = {}})
+        equal({pb.decode("loose.Q", ""), pb.defaults("loose.Q").n}, {{n = 0, ns = {}, rs = {}}, 0})
+        equal(pb.encode("loose.Q", {n = 1, ns = {1, 5}}), "\18\2\1\5")
+        -- Each item of a cleared message type's array is written empty, where a single one is not written.
+        equal({pb.encode("loose.Q", {rs = {{}, {v = 1}}, r = {v = 1}}), pb.pack("loose.Q", 1, {1}, {{}}, {})},
+              {"\26\0\26\0", "\18\1\1\26\0"})
+        fails("loose.Q.rs: expected a table, got number 5", pb.encode, "loose.Q", {rs = {5}})
+        fails("loose.Q.ns: loose.N is not loaded, so 'ONE' names no value", pb.encode, "loose.Q", {ns = {"ONE"}})
+        pb.option "decode_default_message"
+        equal({pb.decode("loose.Q", "").r, pb.decode("loose.Q", "\34\0").r}, {{}, nil})
+        pb.option "no_decode_default_message"
         equal(pb.decode("loose.A", "\24\4\26\0"), {})
 
         -- A default that a compiler in Lua wrote as a float counts as the integer it begins with; one that does not
@@ -506,12 +541,20 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         fails("t.Three.counts: wire type 0 does not fit a map, at offset 0", pb.decode, "t.Three", "\32\1")
         fails("t.Three.CountsEntry.value: the varint runs past", pb.decode, "t.Three", "\34\2\16\128")
 
-        -- Unknown fields are skipped, groups among them, and one that the bytes cut short ends the message.
-        equal(pb.decode("t.Scalars", "\40\1\250\6\10"), {i32 = 1})
-        -- Of an unknown group, and of the wire types 6 and 7, only the key: a group's fields count as the message's.
-        equal(pb.decode("t.Scalars", "\40\1\147\3\40\7\148\3"), {i32 = 7})
-        equal(pb.decode("t.Scalars", "\148\3\230\3\231\3\147\3\148\4\40\2"), {i32 = 2})
-        equal(pb.decode("t.Scalars", "\40\1\255"), {i32 = 1})
+        -- Unknown fields are skipped, a group up to its end. One that cannot be (cut short, of wire type 6 or 7, a
+        -- group without its end or with such a field inside) leaves only its key, and what follows is read.
+        for _, row in ipairs{
+            {"\40\1\147\3\40\7\148\3", {i32 = 1}}, {"\40\1\147\3\147\3\40\7\148\3\40\3\148\3", {i32 = 1}},
+            {"\147\3\40\7", {i32 = 7}}, {"\147\3\230\3\148\3\40\2", {i32 = 2}}, {"\230\3\40\2", {i32 = 2}},
+            {"\231\3\40\2", {i32 = 2}}, {"\153\3\40\2", {i32 = 2}}, {"\162\3\5\40\2", {i32 = 2}}, {"\148\3\40\2", {i32 = 2}},
+            {"\148\3\230\3\231\3\147\3\148\4\40\2", {i32 = 2}}, {"\40\1\255", {i32 = 1}},
+        } do
+            equal(pb.decode("t.Scalars", row[1]), row[2])
+        end
+        -- The length cut short leaves its key, and what follows is a double's key with another wire type.
+        fails("t.Scalars.d: wire type 2 does not fit a double field, at offset 4", pb.decode, "t.Scalars", "\40\1\250\6\10")
+        -- Of a map entry, another field leaves only its key.
+        equal(pb.decode("t.Three", "\34\5\24\16\5\10\0").counts, {[""] = 5})
         equal(pb.decode("t.Scalars", "\178\1\2\1\2\184\1\3"), {loose = {1, 2}, tight = {-2}})
 
         local loop = {}

@@ -80,13 +80,23 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
         // A message field whose type was cleared passes its value over, but only one of its wire type.
         if (field && !field->IsUsable() && field->IsComposite() && wire != field->WireType())
             Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
-        if (!field || !field->IsUsable()) {
-            if (!(p = Skip(wire, p, end)))
-                break;
+        // Seen even when its type was cleared: no default stands in for it then.
+        if (const auto index = field ? field - type.fields.data() : SEEN_BITS; index < SEEN_BITS)
+            seen |= std::uint64_t{1} << index;
+        if (field && !field->IsReadable() && field->IsRepeated() && array != field) {
+            // An array whose type was cleared is made all the same, and stays empty.
+            lua_settop(L, table);
+            PushArray(*field, table);
+            count = static_cast<int>(lua_objlen(L, table + 1));
+            array = field;
+        }
+        if (!field || !field->IsReadable()) {
+            // A value that cannot be passed over (cut short, of a wire type that means nothing, a group without its
+            // end) leaves only its key behind, and reading goes on after it.
+            if (const char* next = Skip(wire, number, p, end, 0))
+                p = next;
             continue;
         }
-        if (const auto index = field - type.fields.data(); index < SEEN_BITS)
-            seen |= std::uint64_t{1} << index;
 
         if (field->IsRepeated()) {
             if (array != field) {
@@ -214,7 +224,8 @@ const char* PbDecoder::PushValue(const PbType& owner, const PbField& field, cons
         break;
     case PbField::ENUM:
         PushEnum(field, bits);
-        CallHook(*field.type, lua_gettop(L));
+        if (field.type)
+            CallHook(*field.type, lua_gettop(L));
         break;
     case PbField::MESSAGE:
     case PbField::GROUP:
@@ -234,7 +245,7 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
         Fail(owner, field, key, "the map entry runs past the end of the bytes");
     const PbType& entry = *field.type;
     const PbField* parts[] = {entry.Find(1), entry.Find(2)};
-    if (!parts[0] || !parts[1] || !parts[0]->IsUsable() || !parts[1]->IsUsable())
+    if (!parts[0] || !parts[1] || !parts[0]->IsReadable() || !parts[1]->IsReadable())
         return p + length;
     const int slots = lua_gettop(L) + 1; // Of the key, then the value.
     lua_pushnil(L);
@@ -245,11 +256,8 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
         if (!(q = pbwire::ReadVarint(q, entryEnd, tag)))
             break;
         const PbField* part = tag >> 3 == 1 ? parts[0] : tag >> 3 == 2 ? parts[1] : nullptr;
-        if (!part) {
-            if (!(q = Skip(static_cast<std::uint32_t>(tag & 7), q, entryEnd)))
-                break;
-            continue;
-        }
+        if (!part)
+            continue; // Of an entry, only the key of another field is passed over.
         if ((tag & 7) != part->WireType())
             Fail(entry, *part, partKey, fmt::format("wire type {} does not fit a {} field", tag & 7, part->TypeText()));
         q = PushValue(entry, *part, q, entryEnd, partKey, depth + 1);
@@ -266,7 +274,7 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
     return p + length;
 }
 
-const char* PbDecoder::Skip(std::uint32_t wire, const char* p, const char* end) {
+const char* PbDecoder::Skip(std::uint32_t wire, std::uint64_t number, const char* p, const char* end, int depth) {
     std::uint64_t value = 0;
     switch (wire) {
     case pbwire::VARINT:
@@ -278,10 +286,21 @@ const char* PbDecoder::Skip(std::uint32_t wire, const char* p, const char* end) 
     case pbwire::LENGTH:
         p = pbwire::ReadVarint(p, end, value);
         return !p || value > static_cast<std::uint64_t>(end - p) ? nullptr : p + value;
+    case pbwire::GROUP_START:
+        // The whole group, up to the end of the same number; whatever inside cannot be passed over fails it all.
+        if (depth >= MAX_DEPTH)
+            return nullptr;
+        while (p && p < end) {
+            std::uint64_t tag = 0;
+            if (!(p = pbwire::ReadVarint(p, end, tag)))
+                return nullptr;
+            if ((tag & 7) == pbwire::GROUP_END)
+                return tag >> 3 == number ? p : nullptr;
+            p = Skip(static_cast<std::uint32_t>(tag & 7), tag >> 3, p, end, depth + 1);
+        }
+        return nullptr;
     default:
-        // The start or end of a group, and the two wire types that mean nothing, carry no value: only the key is
-        // passed over, and what a group held is read as fields of the message around it.
-        return p;
+        return nullptr; // The end of a group, and the two wire types that mean nothing, carry no value.
     }
 }
 
@@ -308,7 +327,7 @@ void PbDecoder::PushArray(const PbField& field, int table) {
 
 void PbDecoder::PushEnum(const PbField& field, std::uint64_t bits) {
     // Named by its low 32 bits; one without a name stays the 64-bit number that the wire holds.
-    if (!m_Options.enumAsValue)
+    if (!m_Options.enumAsValue && field.type)
         if (const PbField* value = field.type->NameOf(static_cast<std::int32_t>(bits)))
             return lua_rawgeti(L, m_Names, value->nameIndex);
     if (PbIntegers::form == PbIntegers::Form::Number)
@@ -347,7 +366,7 @@ void PbDecoder::PushDefault(const PbField& field) {
     case PbField::BYTES:
         return lua_pushlstring(L, field.defaultText.data(), field.defaultText.size());
     case PbField::ENUM:
-        if (field.defaultNameIndex && !m_Options.enumAsValue)
+        if (field.defaultNameIndex && !m_Options.enumAsValue && field.type)
             return lua_rawgeti(L, m_Names, field.defaultNameIndex);
         return PushEnum(field, field.defaultBits);
     default:
@@ -365,7 +384,8 @@ void PbDecoder::PushEmpty(const PbField& field) {
         }
     } else if (field.IsComposite()) {
         lua_newtable(L);
-        Complete(*field.type, lua_gettop(L), 0, true, 1);
+        if (field.type) // Empty when its type was cleared.
+            Complete(*field.type, lua_gettop(L), 0, true, 1);
     } else {
         PushDefault(field);
     }
@@ -422,7 +442,9 @@ void PbDecoder::FillDefaults(const PbType& type, int table, std::uint64_t seen, 
         const bool isWanted = field.IsRepeated()    ? type.isProto3 || m_Options.defaultArrays
                               : field.IsComposite() ? m_Options.defaultMessages && field.oneof < 0
                                                     : hasScalars && field.oneof < 0 && field.hasDefault;
-        if (!isWanted || !field.IsUsable() || (i < SEEN_BITS && (seen >> i & 1)))
+        // An array comes empty even when its type was cleared.
+        const bool isMade = field.IsReadable() || ((field.IsRepeated() || field.IsComposite()) && !field.IsUntyped());
+        if (!isWanted || !isMade || (i < SEEN_BITS && (seen >> i & 1)))
             continue;
         if (i >= SEEN_BITS) {
             lua_rawgeti(L, m_Names, field.nameIndex);
@@ -454,7 +476,7 @@ void PbDecoder::PushDefaults(const PbType& type) {
     // Made once, with the options of the time, and kept until a script sets another.
     lua_newtable(L);
     for (const PbField& field : type.fields)
-        if (field.hasDefault && !field.IsRepeated() && field.oneof < 0 && field.IsUsable()) {
+        if (field.hasDefault && !field.IsRepeated() && field.oneof < 0 && field.IsReadable()) {
             lua_rawgeti(L, m_Names, field.nameIndex);
             PushDefault(field);
             lua_rawset(L, -3);
@@ -479,7 +501,7 @@ int PbDecoder::Unpack(const PbType& type) {
     for (const PbField& field : type.fields) {
         lua_rawgeti(L, m_Names, field.nameIndex);
         lua_rawget(L, table);
-        if (!lua_isnil(L, -1) || !isFilled || !field.IsUsable())
+        if (!lua_isnil(L, -1) || !isFilled || !field.IsReadable())
             continue;
         lua_pop(L, 1);
         // An absent field as though it were a single one: a message of its defaults, or the scalar's default.

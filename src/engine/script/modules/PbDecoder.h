@@ -10,8 +10,9 @@ namespace qx {
 /// Reads protocol-buffer messages into script tables, walking the bytes and the compiled type together. It uses only
 /// raw table operations; hooks are called through LuaState::Call. Failures throw, naming the field and the offset.
 ///
-/// Unknown fields are skipped (of a group only its keys), and a message ends quietly at one that the bytes cut short. A
-/// known field whose value is cut short, or whose wire type does not fit it, is an error.
+/// Unknown fields are skipped, a group up to its end. One that cannot be (cut short, of wire type 6 or 7, a group
+/// without its end) leaves only its key behind, as does any other field of a map entry. A known field whose value is
+/// cut short, or whose wire type does not fit it, is an error.
 class PbDecoder {
 public:
     /// Pushes the schema's table of names and the current state's tables.
@@ -38,8 +39,8 @@ private:
                           int depth);
     const char* Entry(const PbType& owner, const PbField& field, int map, const char* p, const char* end,
                       const char* key, int depth);
-    /// Passes over the value of an unknown field; null when the bytes cut it short.
-    static const char* Skip(std::uint32_t wire, const char* p, const char* end);
+    /// Passes over the value of an unknown field of that number; null when it cannot be passed over.
+    static const char* Skip(std::uint32_t wire, std::uint64_t number, const char* p, const char* end, int depth);
 
     void PushArray(const PbField& field, int table);
     void PushEnum(const PbField& field, std::uint64_t bits);

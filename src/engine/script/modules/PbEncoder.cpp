@@ -42,7 +42,7 @@ void PbEncoder::Message(const PbType& type, int index, int depth) {
     if (!lua_istable(L, index))
         throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, index));
     for (const PbField& field : type.fields) {
-        if (!field.IsUsable() && !field.IsUntyped())
+        if (!field.IsWritable() && !field.IsUntyped())
             continue;
         lua_rawgeti(L, m_Names, field.nameIndex);
         lua_rawget(L, index);
@@ -98,7 +98,7 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int de
     const PbType& entry = *field.type;
     const PbField* key = entry.Find(1);
     const PbField* value = entry.Find(2);
-    if (!key || !value || !key->IsUsable() || !value->IsUsable())
+    if (!key || !value || !key->IsReadable() || !value->IsReadable())
         return;
     if (m_Hooks) {
         // A hook may change the map, which lua_next cannot bear while it walks it: walk a copy.
@@ -176,7 +176,7 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int 
         return m_Out.push_back(static_cast<char>(lua_toboolean(L, index) != 0));
     case PbField::ENUM: { // Written as 64 bits, whatever the enumeration holds.
         const int top = lua_gettop(L);
-        const std::uint64_t number = EnumAt(owner, field, Hooked(*field.type, index));
+        const std::uint64_t number = EnumAt(owner, field, field.type ? Hooked(*field.type, index) : index);
         lua_settop(L, top);
         return AppendVarint(number);
     }
@@ -189,10 +189,11 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int 
         return static_cast<void>(m_Out.append(*bytes));
     }
     case PbField::MESSAGE: {
-        if (!m_Hooks && !lua_istable(L, index))
+        if ((!m_Hooks || !field.type) && !lua_istable(L, index))
             Fail(owner, field, index, "a table");
         const std::size_t start = BeginLength();
-        Message(*field.type, index, depth + 1);
+        if (field.type)
+            Message(*field.type, index, depth + 1);
         return EndLength(start);
     }
     case PbField::GROUP:
@@ -240,8 +241,11 @@ double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index)
 std::uint64_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int index) const {
     if (lua_type(L, index) == LUA_TSTRING) {
         const std::string_view name = codec::GetText(L, index);
-        if (const PbField* value = field.type->ValueNamed(name))
+        if (const PbField* value = field.type ? field.type->ValueNamed(name) : nullptr)
             return static_cast<std::uint64_t>(std::int64_t{value->number});
+        if (!field.type)
+            throw ArgumentError("{}.{}: {} is not loaded, so '{}' names no value", owner.fullName.substr(1), field.name,
+                                field.typeName.substr(field.typeName.starts_with('.')), name);
         if (!PbIntegers::FromString(L, index))
             throw ArgumentError("{}.{}: {} has no value '{}'", owner.fullName.substr(1), field.name,
                                 field.type->fullName.substr(1), name);

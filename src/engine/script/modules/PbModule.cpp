@@ -188,7 +188,7 @@ int Pack(lua_State* L) {
     Scratch scratch;
     PbEncoder encoder(L, *schema, scratch.Bytes());
     for (int i = 0; i < count && i < std::ssize(type.fields); ++i)
-        if (!lua_isnil(L, first + i) && type.fields[i].IsUsable())
+        if (!lua_isnil(L, first + i) && type.fields[i].IsWritable())
             encoder.Field(type, type.fields[i], first + i);
     return PushEncoded(L, scratch.Bytes(), buffer, 2);
 }

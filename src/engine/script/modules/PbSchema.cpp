@@ -5,7 +5,6 @@
 
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/stubs/logging.h>
-#include <google/protobuf/stubs/strutil.h>
 
 #include <algorithm>
 #include <cctype>
@@ -72,10 +71,8 @@ void ReadDefault(PbField& field) {
         field.hasDefault = text == "true" || text == "false";
         break;
     case PbField::STRING:
+    case PbField::BYTES: // As the descriptor writes it: a bytes default stays in its escaped form.
         field.defaultText = text;
-        break;
-    case PbField::BYTES:
-        field.defaultText = pb::UnescapeCEscapeString(text);
         break;
     case PbField::ENUM:
     case PbField::NONE: // Resolved when linked.
@@ -85,9 +82,12 @@ void ReadDefault(PbField& field) {
         field.hasDefault = false;
         break;
     default: {
-        // The integer that the text begins with: a compiler in Lua may write a large one as "1.844674407371e+19".
-        const auto whole = PbIntegers::FromDigits(LeadingInteger(text));
+        // The integer that the text begins with: a compiler in Lua may write a large one as "1.844674407371e+19". It
+        // is read as a signed 64-bit one, held at its bounds, so a uint64's largest default is 2^63 - 1.
+        auto whole = PbIntegers::FromDigits(LeadingInteger(text));
         field.hasDefault = whole.has_value();
+        if (whole)
+            whole->magnitude = std::min<std::uint64_t>(whole->magnitude, INT64_MAX + std::uint64_t{whole->isNegative});
         field.defaultBits = whole.value_or(PbIntegers::Whole{0, false}).Bits();
     }
     }
@@ -159,22 +159,18 @@ private:
             ReadExtension(field, fullName);
 
         PbType& type = NewType(fullName, proto.options().map_entry() ? PbType::Kind::Map : PbType::Kind::Message);
-        // Scripts see each oneof that a field belongs to, proto3's synthetic one of an optional field among them.
-        std::vector<int> oneofIndex(proto.oneof_decl_size(), -1);
-        for (const pb::FieldDescriptorProto& field : proto.field())
-            if (field.has_oneof_index() && field.oneof_index() >= 0 && field.oneof_index() < proto.oneof_decl_size() &&
-                oneofIndex[field.oneof_index()] < 0) {
-                oneofIndex[field.oneof_index()] = static_cast<int>(type.oneofs.size());
-                type.oneofs.push_back(proto.oneof_decl(field.oneof_index()).name());
-                type.oneofNameIndex.push_back(m_Names.Intern(type.oneofs.back()));
-            }
+        // Scripts see each oneof by its place among the message's, proto3's synthetic ones of optionals among them.
+        for (const pb::OneofDescriptorProto& oneof : proto.oneof_decl()) {
+            type.oneofs.push_back(oneof.name());
+            type.oneofNameIndex.push_back(m_Names.Intern(type.oneofs.back()));
+        }
         for (const pb::FieldDescriptorProto& declaration : proto.field()) {
             if (declaration.number() < 1 || declaration.number() > LARGEST_NUMBER)
                 continue;
             PbField& field = type.declared.emplace_back(ReadField(declaration, fullName, m_IsProto3));
             if (declaration.has_oneof_index() && declaration.oneof_index() >= 0 &&
                 declaration.oneof_index() < proto.oneof_decl_size())
-                field.oneof = oneofIndex[declaration.oneof_index()];
+                field.oneof = declaration.oneof_index();
         }
     }
 

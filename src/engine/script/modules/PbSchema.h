@@ -72,6 +72,13 @@ struct PbField {
     /// Declared with neither a type nor a type name: its values can be neither read nor written.
     bool IsUntyped() const { return kind == NONE && typeName.empty(); }
     bool IsUsable() const { return kind != NONE && (type || (kind != MESSAGE && kind != GROUP && kind != ENUM)); }
+    /// Of an enumeration that was cleared: its values are read as numbers, and only an array's are written.
+    bool IsBareEnum() const { return kind == ENUM && !type; }
+    /// Whether its values are read: a usable field, or a bare enumeration's.
+    bool IsReadable() const { return IsUsable() || IsBareEnum(); }
+    /// Whether its values are written: a usable field's, and an array's whose type was cleared (of a message, each
+    /// item is written empty).
+    bool IsWritable() const { return IsUsable() || (IsRepeated() && (IsBareEnum() || (kind == MESSAGE && !type))); }
     /// Of its value, as Tag writes it: varint 0, fixed64 1, length 2, group 3, fixed32 5.
     std::uint32_t WireType() const;
     static const char* KindName(Kind kind);
@@ -87,10 +94,9 @@ struct PbType {
     int nameIndex = 0;    ///< Of the full name in PbNames.
     Kind kind = Kind::Message;
     bool isProto3 = false;
-    std::vector<PbField> declared; ///< As the file has them.
-    std::vector<PbField> fields;   ///< Declared ones and extensions, by number; values of an enumeration.
-    std::vector<std::string>
-        oneofs; ///< Those that a field belongs to, proto3's synthetic ones of optionals among them.
+    std::vector<PbField> declared;   ///< As the file has them.
+    std::vector<PbField> fields;     ///< Declared ones and extensions, by number; values of an enumeration.
+    std::vector<std::string> oneofs; ///< As the message declares them, proto3's synthetic ones of optionals among them.
     std::vector<int> oneofNameIndex;
 
     std::string_view Name() const { return std::string_view(fullName).substr(fullName.rfind('.') + 1); }
