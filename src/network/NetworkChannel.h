@@ -49,7 +49,7 @@ private:
     std::string m_Url;
     LuaFunction _onConnect, onDisconnect, onReconnect, onReconnecting;
     LuaFunction onBinaryEvent, onReconnect_attempt, onReconnect_failed, onError;
-    Value::List args{"", "", 0}; ///< Of every request: the queue, the body and a zero.
+    Value::List args{"", "", 0}; ///< The arguments of every request: the queue, the body and a zero.
     std::string m_Name;
 };
 

@@ -112,7 +112,7 @@ private:
 
     Names _treeNameList, _decalNameList, _objectNameList; ///< In the order they were first met.
     Names _riverNameList, _resNameList, _otherNameList;   ///< Sorted.
-    /// Of the lists that pieces are placed by.
+    /// The indexes of the lists that pieces are placed by.
     NameIndex _terrainNames, _lakeNames, _hillNames, _treeNames, _decalNames, _objectNames;
 
     MapLayer _terrainCharDic{totalCellCnt()};

@@ -10,7 +10,7 @@ class GameIOSOfficial final : public GameCenterClient, public IGameGeneral {
 public:
     void Login(ChannelType type, const Callback& callback) override;
 
-    /// Of the latest Sign in with Apple request. It gets the answers to earlier ones too.
+    /// The callback of the latest Sign in with Apple request. It gets the answers to earlier ones too.
     static inline Callback LoginCallback;
 
 private:

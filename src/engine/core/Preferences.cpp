@@ -54,7 +54,7 @@ Entry ReadRow(const Value& row) {
 
 Entries Load() {
     const std::string path = FilePath();
-    Files::RemoveLeftovers(Application::DataFolder()); // Of saves that a kill cut short.
+    Files::RemoveLeftovers(Application::DataFolder()); // Drops what saves that a kill cut short left.
     try {
         Entries entries;
         if (const auto content = Files::ReadIfExists(path))

@@ -20,7 +20,7 @@ public:
     static LocalTime Now();
     static std::chrono::minutes UtcOffset();
 
-    /// Of the user's culture.
+    /// The decimal separator of the user's culture.
     static std::string DecimalSeparator();
 
     static void StartLocationService();

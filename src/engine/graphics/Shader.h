@@ -23,7 +23,7 @@ public:
     /// Whether the driver compiles it. The first call tries, and reports a failure with the driver's log.
     bool IsSupported();
 
-    /// Of a supported shader.
+    /// The program of one pass. Only a supported shader has them.
     const Program& GetProgram(std::size_t pass) const { return m_Programs[pass]; }
 
 private:

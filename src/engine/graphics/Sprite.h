@@ -22,7 +22,7 @@ public:
     /// Null while it has none.
     Texture* GetTexture();
 
-    // Of a resolved sprite.
+    // A resolved sprite's texture and shape.
     Handle<Texture> TextureHandle() const { return m_Texture; }
     const Shape& GetShape() const { return m_Shape; }
 

@@ -17,7 +17,7 @@ namespace {
 /// The first character of a text message: Engine.IO, the layer below Socket.IO.
 constexpr char HANDSHAKE = '0', CLOSE = '1', PING = '2', PONG = '3', MESSAGE = '4', UPGRADE = '5', NOOP = '6';
 constexpr char BINARY_MESSAGE = 4;
-constexpr std::size_t MOST_SPARE_ENTRIES = 64; ///< Of answered requests, kept for the next ones.
+constexpr std::size_t MOST_SPARE_ENTRIES = 64; ///< How many answered requests are kept for the next ones.
 
 /// A namespace that no server has. Servers of revision 3 refuse it with a text, later ones with an object.
 constexpr std::string_view PROBE = "/generation-probe";
@@ -336,7 +336,7 @@ void SocketIoClient::DispatchIfComplete() {
         Raise("error", {&packet, &failure});
         break;
     }
-    case Kind::Event: // Of the names that handlers listen for, this is the only one a server may raise.
+    case Kind::Event: // A server may raise only this one of the names that handlers listen for.
         if (packet.eventName == "error")
             Raise("error", {&packet});
         break;

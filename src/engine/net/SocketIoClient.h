@@ -31,7 +31,7 @@ public:
         Duration reconnectionDelay{1000}; ///< Attempt n waits n times this,
         double randomizationFactor = 0.5; ///< give or take this share,
         Duration reconnectionDelayMax{5000};
-        Duration timeout{20000}; ///< Of one attempt to connect.
+        Duration timeout{20000}; ///< How long one attempt to connect may take.
     };
 
     struct Failure {
@@ -111,7 +111,7 @@ private:
     State m_State = State::Closed;
     std::shared_ptr<Link> m_Link;
     Clock::time_point m_Due; ///< Connecting: the time-out. Resting: the next attempt.
-    int m_Attempt = 0;       ///< Of reconnecting; 0 while connected.
+    int m_Attempt = 0;       ///< The reconnection attempt under way; 0 while connected.
 
     std::uint64_t m_NextId = 0;
     std::vector<Request> m_Waiting;

@@ -70,7 +70,7 @@ public:
     /// Null on success. For an HTTP error it is the status line, such as "HTTP/1.1 404 Not Found".
     const std::optional<std::string>& ErrorText() const { return m_Error; }
 
-    /// Of the last reply, after any redirects; the name in any letter case.
+    /// A header of the last reply, after any redirects; the name may be in any letter case.
     std::optional<std::string> ResponseHeader(std::string_view name) const;
 
     /// The header "Content-Length"; 0 when it is missing or no 32-bit number.

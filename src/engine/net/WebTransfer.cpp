@@ -20,7 +20,7 @@ namespace {
 /// Bytes taken from the socket at once. libcurl may read a hundred times in one go, which must not cost a frame.
 constexpr long RECEIVE_SIZE = 64 << 10;
 
-/// Of a body kept in memory, so that an endless reply is an error and not the end of the process.
+/// The largest body kept in memory, so that an endless reply is an error and not the end of the process.
 constexpr std::size_t LARGEST_BODY = 512 << 20;
 
 int Seek(void* stream, curl_off_t offset, int origin) {

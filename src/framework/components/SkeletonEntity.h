@@ -19,7 +19,7 @@ public:
     /// Changes every parameter of that key, or appends one.
     void SetParamValue(const std::string& key, const std::string& value);
 
-    /// Of the first parameter of that key.
+    /// The value of the first parameter of that key.
     std::optional<std::string> GetParamValue(const std::string& key) const;
 
     /// The same, cut at every '|'.

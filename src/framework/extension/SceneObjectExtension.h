@@ -18,7 +18,7 @@ public:
     static Material* GetMaterial(SceneObject& go);
     static Material* GetSharedMaterial(SceneObject& go);
 
-    /// Of the renderers on the object and its active descendants, depth first.
+    /// The materials of the renderers on the object and its active descendants, depth first.
     static std::vector<Handle<Material>> GetAllMaterials(SceneObject& go);
     static std::vector<Handle<Material>> GetAllSharedMaterials(SceneObject& go);
 };

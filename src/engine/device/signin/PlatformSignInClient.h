@@ -10,7 +10,7 @@ public:
     /// The player stays signed in when the service refuses.
     void SignOut(const ResultCallback<>& callback) override;
 
-    /// Of the signed-in player, if the service gave one.
+    /// The signed-in player's ID token, if the service gave one.
     const std::optional<std::string>& IdToken() const { return m_IdToken; }
 
 protected:

@@ -58,7 +58,7 @@ void Device::Connect() {
                           Json::Write(code));
     Application::SetPlatform(ParsePlatform(Mapper::ReadOr<std::string>(config["platform"], "android")));
     SimulatedDevice::SetNetwork(Mapper::ReadOr<std::string>(config["network"], "wifi"));
-    Files::RemoveLeftovers(SimulatedDevice::Folder()); // Of the ledger's and the grants' writes that a kill cut short.
+    Files::RemoveLeftovers(SimulatedDevice::Folder()); // Drops what ledger and grant writes that a kill cut short left.
     ExpansionFile::Mount();
     const Value& events = config["events"];
     if (events.IsNull())

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int MAX_DEPTH = 100; ///< As deep as libprotobuf's parser reads.
 constexpr int MAX_HINT = 32;   ///< The most hash slots a new message table is made with.
-constexpr int SEEN_BITS = 64;  ///< Of the first fields, whether they were read is kept in bits.
+constexpr int SEEN_BITS = 64;  ///< How many of the first fields have a bit that tells whether they were read.
 
 std::string_view Bare(const PbType& type) {
     return std::string_view(type.fullName).substr(1);
@@ -58,7 +58,7 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
     if (!lua_checkstack(L, LUA_MINSTACK))
         throw Error("the script's stack is full");
     const PbField* array = nullptr; ///< The repeated field whose table lies at table + 1.
-    int count = 0;                  ///< Of its items.
+    int count = 0;                  ///< How many items it holds.
     std::uint64_t seen = 0;
     bool isClosed = group == 0;
     while (p < end) {
@@ -247,7 +247,7 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
     const PbField* parts[] = {entry.Find(1), entry.Find(2)};
     if (!parts[0] || !parts[1] || !parts[0]->IsReadable() || !parts[1]->IsReadable())
         return p + length;
-    const int slots = lua_gettop(L) + 1; // Of the key, then the value.
+    const int slots = lua_gettop(L) + 1; // The stack slot of the key; the value's is the next.
     lua_pushnil(L);
     lua_pushnil(L);
     for (const char *q = p, *entryEnd = p + length; q < entryEnd;) {
@@ -257,7 +257,7 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
             break;
         const PbField* part = tag >> 3 == 1 ? parts[0] : tag >> 3 == 2 ? parts[1] : nullptr;
         if (!part)
-            continue; // Of an entry, only the key of another field is passed over.
+            continue; // In an entry, a field that is neither key nor value has only its key passed over.
         if ((tag & 7) != part->WireType())
             Fail(entry, *part, partKey, fmt::format("wire type {} does not fit a {} field", tag & 7, part->TypeText()));
         q = PushValue(entry, *part, q, entryEnd, partKey, depth + 1);

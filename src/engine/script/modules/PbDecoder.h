@@ -32,7 +32,7 @@ public:
 private:
     const char* Fill(const PbType& type, int table, const char* p, const char* end, int depth, std::uint64_t group,
                      bool isNew);
-    /// Of a message or group field: reads its framing and fills the table at `table`.
+    /// Reads the framing of a message or group field and fills the table at `table`.
     const char* Composite(const PbType& owner, const PbField& field, int table, const char* p, const char* end,
                           const char* key, int depth, bool isNew);
     const char* PushValue(const PbType& owner, const PbField& field, const char* p, const char* end, const char* key,

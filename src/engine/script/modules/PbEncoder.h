@@ -17,7 +17,8 @@ public:
     /// The message whose table lies at `index` (an absolute index).
     void Message(const PbType& type, int index, int depth = 0);
 
-    /// Of the message `owner`, the field's key and value (for a repeated field a table of them), as pb.pack takes it.
+    /// Writes the key and value of a field of the message `owner` (for a repeated field a table of them), as pb.pack
+    /// takes it.
     void Field(const PbType& owner, const PbField& field, int index, int depth = 0);
 
 private:
@@ -45,7 +46,7 @@ private:
     const PbOptions& m_Options;
     std::string& m_Out;
     int m_Names;
-    int m_Hooks = 0; ///< Of the current state, when encode hooks are on.
+    int m_Hooks = 0; ///< The stack index of the current state's hooks when encode hooks are on, else 0.
 };
 
 } // namespace qx

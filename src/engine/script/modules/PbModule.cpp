@@ -16,13 +16,13 @@
 namespace qx {
 namespace {
 
-/// Of each field type, by its number: the format letter that reads it.
+/// The format letter that reads each field type, by the type's number.
 constexpr std::pair<std::string_view, char> TYPE_LETTERS[] = {
     {"double", 'F'},  {"float", 'f'}, {"int64", 'I'},    {"uint64", 'U'},   {"int32", 'i'},   {"fixed64", 'X'},
     {"fixed32", 'x'}, {"bool", 'b'},  {"string", 't'},   {"group", 'g'},    {"message", 'S'}, {"bytes", 's'},
     {"uint32", 'u'},  {"enum", 'v'},  {"sfixed32", 'y'}, {"sfixed64", 'Y'}, {"sint32", 'j'},  {"sint64", 'J'}};
 
-/// Of each wire type, by its number: its name and the format letter that reads it ('!' for none).
+/// The name of each wire type, by its number, and the format letter that reads it ('!' for none).
 constexpr std::pair<std::string_view, char> WIRE_LETTERS[] = {{"varint", 'v'}, {"64bit", 'q'}, {"bytes", 's'},
                                                               {"gstart", '!'}, {"gend", '!'},  {"32bit", 'd'}};
 
@@ -269,7 +269,7 @@ int Fields(lua_State* L) {
     std::vector<Value::List> rows;
     if (const PbType* type = TypeAt(L, 1))
         for (const PbField& field : type->fields)
-            // Of aliases, only the name that decoding gives.
+            // Among aliases, only the name that decoding gives is listed.
             if (type->kind != PbType::Kind::Enum || type->NameOf(field.number) == &field)
                 rows.push_back(DescribeField(*type, field));
     return PushIterator(L, std::move(rows));

@@ -43,25 +43,25 @@ struct PbField {
     enum class Label : std::uint8_t { Optional, Required, Repeated };
 
     std::string name;
-    int nameIndex = 0; ///< Of the name in PbNames.
+    int nameIndex = 0; ///< The index of the name in PbNames.
     std::int32_t number = 0;
     Kind kind = NONE;
     Label label = Label::Optional;
     bool isPacked = false;   ///< Written packed; either form is read.
     bool hasPresence = true; ///< False for a proto3 scalar, which is not written when it holds its default.
     int oneof = -1;          ///< Index into the message's oneofs.
-    std::string typeName;    ///< Of a message or enum field, with the leading dot once linked.
+    std::string typeName;    ///< The type of a message or enum field, with the leading dot once linked.
     std::string scope;       ///< Where a relative type name is looked up: the full name of the declaring message.
-    std::string extendee;    ///< Of an extension, as declared.
+    std::string extendee;    ///< The message an extension extends, as declared.
     std::optional<std::string> declaredDefault;
     /// Whether the field has a default for pb.defaults, the filling of decoded tables and pb.unpack: in proto3 every
     /// scalar has its zero, in proto2 only a declared default that reads as the field's type.
     bool hasDefault = false;
     bool isProto3 = false;
 
-    const PbType* type = nullptr;  ///< Of a message or enum field once linked; null while its type is not loaded.
+    const PbType* type = nullptr;  ///< The type of a linked message or enum field; null while it is not loaded.
     std::uint64_t defaultBits = 0; ///< An integer, bool or enum default as 64 bits.
-    int defaultNameIndex = 0;      ///< Of an enum default declared by name, which an alias keeps; 0 for none.
+    int defaultNameIndex = 0;      ///< The name of an enum default declared by name, which an alias keeps; 0 for none.
     double defaultNumber = 0;      ///< A float or double default.
     std::string defaultText;       ///< A string or bytes default.
 
@@ -72,14 +72,14 @@ struct PbField {
     /// Declared with neither a type nor a type name: its values can be neither read nor written.
     bool IsUntyped() const { return kind == NONE && typeName.empty(); }
     bool IsUsable() const { return kind != NONE && (type || (kind != MESSAGE && kind != GROUP && kind != ENUM)); }
-    /// Of an enumeration that was cleared: its values are read as numbers, and only an array's are written.
+    /// Whether it is an enumeration that was cleared: its values are read as numbers, and only an array's are written.
     bool IsBareEnum() const { return kind == ENUM && !type; }
     /// Whether its values are read: a usable field, or a bare enumeration's.
     bool IsReadable() const { return IsUsable() || IsBareEnum(); }
     /// Whether its values are written: a usable field's, and an array's whose type was cleared (of a message, each
     /// item is written empty).
     bool IsWritable() const { return IsUsable() || (IsRepeated() && (IsBareEnum() || (kind == MESSAGE && !type))); }
-    /// Of its value, as Tag writes it: varint 0, fixed64 1, length 2, group 3, fixed32 5.
+    /// The wire type of its value, as Tag writes it: varint 0, fixed64 1, length 2, group 3, fixed32 5.
     std::uint32_t WireType() const;
     static const char* KindName(Kind kind);
     /// "int32", "bytes", ... or the type's full name.
@@ -91,7 +91,7 @@ struct PbType {
     enum class Kind : std::uint8_t { Message, Map, Enum };
 
     std::string fullName; ///< With the leading dot.
-    int nameIndex = 0;    ///< Of the full name in PbNames.
+    int nameIndex = 0;    ///< The index of the full name in PbNames.
     Kind kind = Kind::Message;
     bool isProto3 = false;
     std::vector<PbField> declared;   ///< As the file has them.
@@ -110,7 +110,7 @@ struct PbType {
     }
     const PbField* Find(std::string_view name) const;
 
-    /// Of an enumeration: the value of a name, and the name of a number (the last declared, where aliases share one).
+    /// An enumeration's value of a name, and its name of a number (the last declared, where aliases share one).
     const PbField* ValueNamed(std::string_view name) const;
     const PbField* NameOf(std::int32_t number) const;
 
@@ -120,8 +120,8 @@ private:
     const PbField* FindBeyondSlots(std::int32_t number) const;
 
     std::vector<std::uint16_t> m_Slots; ///< Index + 1 into fields, for numbers below its size; 0 for none.
-    std::unordered_map<std::int32_t, int> m_ValueIndex;    ///< Of an enumeration, by number.
-    std::unordered_map<std::string_view, int> m_NameIndex; ///< Of a field or value by its name, which it holds.
+    std::unordered_map<std::int32_t, int> m_ValueIndex;    ///< An enumeration's values, by number.
+    std::unordered_map<std::string_view, int> m_NameIndex; ///< The fields or values by their names, which they hold.
 };
 
 /// Interns the names that decoded tables use as keys, so that a field's name is pushed by index.
