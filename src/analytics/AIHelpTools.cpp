@@ -3,6 +3,7 @@
 #include "analytics/Analytics.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/device/services/AIHelpService.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -26,7 +27,7 @@ void AIHelpTools::OnInitialization(const std::string& str) {
     QX_HOOK(AIHelpTools, OnInitialization, str);
     if (std::exchange(_inited, true))
         return;
-    Console::Info("[AIHelp] OnInitialization: {}", str);
+    Console::Info(FixedText("[AIHelp] OnInitialization: {}"), str);
     if (!_userId.empty())
         SetUserId(_userId);
     if (!_userName.empty())

@@ -41,7 +41,7 @@ void Analytics::Init() {
                            {&Appsflyer::instance(), &Facebook::instance(), &AIHelpTools::instance()});
         FanOut(&IAnalytics::Init);
     } catch (const std::exception& error) {
-        Console::Error("[analytics] Init error. {}", error.what());
+        Console::Error(FixedText("[analytics] Init error. {}"), error.what());
     }
 }
 
@@ -54,7 +54,7 @@ void Analytics::InitLate() {
             FanOut(&IAnalytics::SetDeviceId, id);
         });
     } catch (const std::exception& error) {
-        Console::Error("[analytics] InitLate error. {}", error.what());
+        Console::Error(FixedText("[analytics] InitLate error. {}"), error.what());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "chat/library/net/ClientRequests.h"
 #include "engine/core/CallIfSet.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -72,7 +73,7 @@ void ChatClient::ConnectChatServer(const Callback& successCallBack, const Callba
     AttachPump();
     const auto onConnect = [successCallBack](bool bSuccess, const std::string& result) {
         if (!bSuccess)
-            Console::Error("client Connect ChatServer socket Fail: {}", result);
+            Console::Error(FixedText("client Connect ChatServer socket Fail: {}"), result);
         else if (successCallBack)
             successCallBack();
     };

@@ -2,6 +2,7 @@
 
 #include "chat/ChatClient.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
 
@@ -27,7 +28,7 @@ void ChatMessageHandler_Client::HandleWebPacket(const Web_TC_Say& msg) {
 
 void ChatMessageHandler_Client::HandleWebPacket(const Web_TC_Notify2& msg) {
     QX_HOOK_OVERRIDE(ChatMessageHandler_Client, Web_MessageHandler, HandleWebPacket, msg);
-    Console::Error("Error: errorcmd:{}  errorcode:{}", msg.errcmd.value_or(""), msg.errcode.value_or(""));
+    Console::Error(FixedText("Error: errorcmd:{}  errorcode:{}"), msg.errcmd.value_or(""), msg.errcode.value_or(""));
 }
 
 void ChatMessageHandler_Client::HandleWebPacket(const Web_TC_GetPlayerOfflineMsg& msg) {

@@ -5,6 +5,7 @@
 #include "delivery/URLEncodeUtils.h"
 #include "engine/core/CallIfSet.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Strings.h"
 #include "engine/script/HotFix.h"
@@ -35,7 +36,7 @@ void COS::PutObject(const std::string& path, const WebRequest::Body& handler, co
         const std::string fullPath = path.starts_with('/') ? path : "/" + path;
         const std::string url = fmt::format("{0}://{1}{2}", COSUtil::Protocol, COSUtil::HostAccelerate.Require(),
                                             URLEncodeUtils::EncodePathOfURL(fullPath));
-        Console::Info("[cos] put object: {}", url);
+        Console::Info(FixedText("[cos] put object: {}"), url);
         auto request = NewWebRequest(Method::Put, url, COSUtil::Timeout, handler);
         request->SetRequestHeader("Authorization", Sign({}, {}, fullPath, "PUT"));
         return request;
@@ -52,7 +53,7 @@ void COS::GetObject(const std::string& path, const GetCallback& callback) {
     QX_HOOK_STATIC(COS, GetObject, path, callback);
     const auto build = [&] {
         const std::string url = fmt::format("{0}/{1}", COSUtil::Cdn.Require(), URLEncodeUtils::EncodeIllegal(path));
-        Console::Info("[cos] get object: {}", url);
+        Console::Info(FixedText("[cos] get object: {}"), url);
         return NewWebRequest(Method::Get, url, COSUtil::Timeout);
     };
     Send(build, [callback](const Text& error, const Bytes& body) {

@@ -99,7 +99,7 @@ Routine COSResyncUtil::SyncFolder(std::string folder) {
     Objects listed;
     co_await ListObjects(folder, listed);
     const std::size_t listedCount = listed.size();
-    Console::Info("[COSResync] list check start, count: {}", listedCount);
+    Console::Info(FixedText("[COSResync] list check start, count: {}"), listedCount);
 
     Filter filter{Required(s_SavePath, "savePath"), EXT_MD5, _doNotDownloadNames.value_or(Names())};
     auto filtering = QueueUserWorkItem([listed = std::move(listed), filter = std::move(filter)]() mutable {
@@ -107,7 +107,7 @@ Routine COSResyncUtil::SyncFolder(std::string folder) {
     });
     co_await filtering;
     Objects pending = filtering.Take();
-    Console::Info("[COSResync] objects download, count: {}", pending.size());
+    Console::Info(FixedText("[COSResync] objects download, count: {}"), pending.size());
     const float share = listedCount == 0 ? 0 : static_cast<float>(pending.size()) / static_cast<float>(listedCount);
     if (const auto report = onCheckFinish)
         Console::Guard([&] { report(share); });

@@ -1,6 +1,7 @@
 #include "delivery/COSUtil.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
@@ -92,7 +93,7 @@ void COSUtil::Test() {
     ListObjects("client_optional", [](const COS::Text&, const std::optional<COS::Objects>& list) {
         if (!list)
             return;
-        Console::Info("list.count = {}", list->size());
+        Console::Info(FixedText("list.count = {}"), list->size());
         PostString("a.json", "jsonjosnojs1234", [](const COS::Text& putError) {
             if (putError)
                 return;

@@ -45,10 +45,12 @@ std::string Sha256OfFile(const std::string& path) {
     return EncodeHex(digest.Finish());
 }
 
-void DeleteOrLog(const std::string& path, std::string_view what) {
+constexpr FixedText DELETE_ERROR("[obb] delete error. ");
+
+void DeleteOrLog(const std::string& path, FixedText line) {
     std::error_code failure;
     if (Files::Exists(path) && !std::filesystem::remove(path, failure))
-        Console::Error("[obb] {} error. {}", what, failure.message());
+        Console::Error("{}{}", std::string_view(line), failure.message());
 }
 
 } // namespace
@@ -74,8 +76,8 @@ std::string ObbDownloader::GetTmpPath() {
 void ObbDownloader::Start(const Action& callback) {
     QX_HOOK(ObbDownloader, Start, callback);
     Analytics::Event("client_flow_obb_001");
-    Console::Info("[obb] download start: {}", GetUrl());
-    Console::Info("[obb] will save: {}", GetTmpPath());
+    Console::Info(FixedText("[obb] download start: {}"), GetUrl());
+    Console::Info(FixedText("[obb] will save: {}"), GetTmpPath());
     Application::s_RunInBackground = true;
     Time::SetFrameRate(FRAME_RATE);
     Application::s_NeverSleep = true;
@@ -135,7 +137,7 @@ void ObbDownloader::TryToDownload(int fileLength, const Action& callback, int co
 Routine ObbDownloader::DoTryToDownload(Self self, int fileLength, Action callback, int count) {
     QX_HOOK_ROUTINE(ObbDownloader, DoTryToDownload, self, fileLength, callback, count);
     const auto newSeries = [self, fileLength, callback] { self->TryToDownload(fileLength, callback, 1); };
-    DeleteOrLog(obbPath(), "delete obbPath");
+    DeleteOrLog(obbPath(), FixedText("[obb] delete obbPath error. "));
     try {
         co_await Fetch(fileLength);
         co_await Verify(fileLength);
@@ -153,8 +155,8 @@ Routine ObbDownloader::DoTryToDownload(Self self, int fileLength, Action callbac
         Console::Error(FixedText("[obb] src file path: {0}"), GetTmpPath());
         Console::Error(FixedText("[obb] dst file path: {0}"), obbPath());
         Console::Error(FixedText("[obb] move error, {0}"), error.what());
-        DeleteOrLog(obbPath(), "delete");
-        DeleteOrLog(GetTmpPath(), "delete");
+        DeleteOrLog(obbPath(), DELETE_ERROR);
+        DeleteOrLog(GetTmpPath(), DELETE_ERROR);
         ShowDialogOK(MSG_DOWNLOAD_ERROR, newSeries);
         co_return;
     }
@@ -167,7 +169,7 @@ Routine ObbDownloader::Fetch(int fileLength) {
     if (length == fileLength)
         co_return;
     if (length > fileLength)
-        DeleteOrLog(GetTmpPath(), "delete");
+        DeleteOrLog(GetTmpPath(), DELETE_ERROR);
 
     const auto request = NewWebRequest(WebRequest::Method::Get, GetUrl(), 0);
     const auto handler = DownloadHandlerFileRange::Create(GetTmpPath(), fileLength, *request);
@@ -194,7 +196,7 @@ Routine ObbDownloader::Verify(int fileLength) {
         if (const std::string sha256 = hashing.Take(); sha256 != ToLower(OBB_SHA256.Get()))
             throw Error("the file's SHA-256 is {}, but this build's is {}", sha256, OBB_SHA256.Get());
     } catch (const Error&) {
-        DeleteOrLog(path, "delete"); // An unreadable file too: every later attempt would stop at it.
+        DeleteOrLog(path, DELETE_ERROR); // An unreadable file too: every later attempt would stop at it.
         throw;
     }
 }

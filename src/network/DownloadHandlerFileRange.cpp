@@ -1,6 +1,7 @@
 #include "network/DownloadHandlerFileRange.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Strings.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -65,7 +66,7 @@ bool DownloadHandlerFileRange::ReceiveData(const Buffer& data, int dataLength) {
         curFileSize += dataLength;
         return true;
     } catch (const Error& error) {
-        Console::Error("[DownloadHandlerFileRange] ReceiveData error. {}", error.what());
+        Console::Error(FixedText("[DownloadHandlerFileRange] ReceiveData error. {}"), error.what());
         m_Refusal = std::current_exception();
         return false;
     }
@@ -97,7 +98,7 @@ void DownloadHandlerFileRange::Clean() {
             fileStream->Close();
         fileStream = nullptr;
     } catch (const Error& error) {
-        Console::Error("[DownloadHandlerFileRange] fileStream close error. {}", error.what());
+        Console::Error(FixedText("[DownloadHandlerFileRange] fileStream close error. {}"), error.what());
     }
 }
 

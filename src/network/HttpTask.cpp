@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Workers.h"
 #include "engine/net/DownloadHandlerFile.h"
 #include "engine/net/OutputFile.h"
@@ -74,7 +75,7 @@ Routine HttpTask::DoStartDownloadFile() {
             co_return;
         totalLength = Required(_request, "request").ContentLength();
         if (totalLength <= 0) {
-            Console::Error("HttpTask error. totalLength = {}", totalLength);
+            Console::Error(FixedText("HttpTask error. totalLength = {}"), totalLength);
             downloadResume = false;
         }
     }
@@ -142,11 +143,11 @@ Routine HttpTask::Commit() {
     try {
         job.Take();
     } catch (const Error& error) {
-        Console::Error("HttpTask rename file error. e = {}", error.what());
+        Console::Error(FixedText("HttpTask rename file error. e = {}"), error.what());
         std::error_code failure;
         if (std::filesystem::remove(_savePathTmp, failure); failure)
-            Console::Error("HttpTask delete error. {}", failure.message());
-        Fail("HttpTask rename file error");
+            Console::Error(FixedText("HttpTask delete error. {}"), failure.message());
+        Fail(FixedText("HttpTask rename file error"));
     }
 }
 

@@ -121,7 +121,7 @@ void NetworkChannel::OnError(const Event& event) {
         Console::Error(FixedText("error is null"));
         return CallAndLog(onError);
     }
-    Console::Warning("error code: {}, msg: {}", event.failure->code, event.failure->message);
+    Console::Warning(FixedText("error code: {}, msg: {}"), event.failure->code, event.failure->message);
     CallAndLog(onError, *event.failure);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ChatUtil.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/device/AndroidBridge.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -9,7 +10,7 @@ namespace qx {
 
 void ChatUtil::CopyToClipboard(const std::string& msg) {
     QX_HOOK_STATIC(ChatUtil, CopyToClipboard, msg);
-    Console::Info("CopyToClipboard = {}", msg);
+    Console::Info(FixedText("CopyToClipboard = {}"), msg);
     JavaClass("com.vemo.qx.Tools").CallStatic("copyToClipboard", {msg});
 }
 

@@ -46,8 +46,8 @@ void GalleryUtil::ProcessImage(int width, int height, const std::shared_ptr<Medi
         resized = callback ? &Resize(taken, width, height) : nullptr;
         taken.DestroyNow();
     } else {
-        error = result->FullMessageOr("error");
-        Console::Error("Process media image error: {}", *error);
+        error = result->FullMessageOr(FixedText("error"));
+        Console::Error(FixedText("Process media image error: {}"), *error);
     }
     if (callback)
         callback(error, resized);

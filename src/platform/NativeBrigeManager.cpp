@@ -1,6 +1,7 @@
 #include "platform/NativeBrigeManager.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/device/AndroidBridge.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -36,7 +37,7 @@ void NativeBrigeManager::InitCsCallback(const CsCallback& callback, const std::f
 void NativeBrigeManager::OnNativeMessageCsCallback(const std::string& str) {
     QX_HOOK(NativeBrigeManager, OnNativeMessageCsCallback, str);
     const CsCallback callback = m_OnNativeMessageCsCallback;
-    Console::Info("PickImage = {}\n{}", str, callback ? "function" : "");
+    Console::Info(FixedText("PickImage = {}\n{}"), str, callback ? "function" : "");
     if (callback)
         callback(str);
 }

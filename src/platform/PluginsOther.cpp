@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/device/PackageRuntime.h"
 #include "engine/script/HotFix.h"
 
@@ -18,7 +19,7 @@ void PluginsOther::Init() {
             PackageRuntime::InitIosApplicationService();
         }
     } catch (const std::exception& error) {
-        Console::Error("PluginsOther Init Error. e = {}", error.what());
+        Console::Error(FixedText("PluginsOther Init Error. e = {}"), error.what());
     }
 }
 

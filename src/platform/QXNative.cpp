@@ -1,6 +1,7 @@
 #include "platform/QXNative.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/HotFix.h"
@@ -42,12 +43,12 @@ void QXNative::ConnectReachStartNotifier() {
 
 void QXNative::Callback(const std::string& param) {
     QX_HOOK(QXNative, Callback, param);
-    Console::Info("[QXNative] Callback: {}", param);
+    Console::Info(FixedText("[QXNative] Callback: {}"), param);
     Value message = Json::TryParse(param).value_or(Value());
     if (!message.IsDict())
         return Dispatch(param, nullptr);
     if (message["method"].IsNull())
-        return Console::Error("[QXNative] Callback error. method not found. param = {}", param);
+        return Console::Error(FixedText("[QXNative] Callback error. method not found. param = {}"), param);
 
     const std::string name = message["method"].ToText();
     message.VisitAll([](Value& value) {

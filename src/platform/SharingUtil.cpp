@@ -40,7 +40,7 @@ void SharingUtil::SystemSharingDialog(const std::string& text, const std::string
             return CallIfSet(callback, std::nullopt);
         }
         const std::string error = result->FullMessageOr("error");
-        Console::Error("sharing success failed: {}", error);
+        Console::Error(FixedText("sharing success failed: {}"), error);
         CallIfSet(callback, error);
     });
 }
@@ -53,7 +53,7 @@ void SharingUtil::ShareToFacebook(const std::string& contentURL, const std::stri
         return CallIfSet(callback, FixedText(" Facebook object is not yet loaded"));
 
     const Text content = ToUri(contentURL), photo = ToUri(photoURL);
-    Console::Info("facebook share link: {}", contentURL);
+    Console::Info(FixedText("facebook share link: {}"), contentURL);
     FB::ShareLink({content, contentTitle, contentDescription, photo}, [callback](const FB::ShareResult& result) {
         Console::Info(
             "{}", Compose(FixedText("facebook share: {0}, {1}, {2}"), result.cancelled, result.error, result.postId));

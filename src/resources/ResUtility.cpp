@@ -3,6 +3,7 @@
 #include "engine/assets/ShippedContent.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/device/AndroidBridge.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -62,7 +63,7 @@ std::string ResUtility::AndroidObbPath() {
     if (!s_AndroidObbPath) {
         const Value storage = TOOLS.CallStatic("getExternalStoragePath");
         s_AndroidObbPath = Compose("{0}/Android/obb/{1}/{2}", storage, Application::Identifier(), AndroidObbName());
-        Console::Info("Android Obb Path: {}", *s_AndroidObbPath);
+        Console::Info(FixedText("Android Obb Path: {}"), *s_AndroidObbPath);
     }
     return *s_AndroidObbPath;
 }

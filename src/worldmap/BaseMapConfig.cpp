@@ -97,19 +97,19 @@ void BaseMapConfig::AddHillChar(GridPoint key, std::string_view name) {
 void BaseMapConfig::AddFrontTreeChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddFrontTreeChar, key, name);
     AddNamed(_fTreeCharDic, _treeNameList, _treeNames, key, name,
-             {FixedText("No fTree name "), "plant", "!!!!!No set tree template "});
+             {FixedText("No fTree name "), "plant", FixedText("!!!!!No set tree template ")});
 }
 
 void BaseMapConfig::AddBackTreeChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddBackTreeChar, key, name);
     AddNamed(_bTreeCharDic, _treeNameList, _treeNames, key, name,
-             {FixedText("No bTree name "), "plant", "!!!!!No set tree template "});
+             {FixedText("No bTree name "), "plant", FixedText("!!!!!No set tree template ")});
 }
 
 void BaseMapConfig::AddDecalChar(GridPoint key, std::string_view name) {
     QX_HOOK(BaseMapConfig, AddDecalChar, key, name);
     AddNamed(_decalCharDic, _decalNameList, _decalNames, key, name,
-             {FixedText("No decal name "), "decal", "!!!!!No decal template "});
+             {FixedText("No decal name "), "decal", FixedText("!!!!!No decal template ")});
 }
 
 void BaseMapConfig::AddObjcetChar(GridPoint key, std::string_view name) {

@@ -87,7 +87,7 @@ void BaseMapConfig::WriteLayerFiles(const std::string& fileName, ByteView bytes)
     Console::Info("{} = {}", fileName, bytes.size());
     Files::Write(ExportPath(fileName), bytes, Files::Flush::No);
     Console::Info("{}", LayerFile::WriteGzip(ExportPath(GzipName(fileName)), bytes));
-    Console::Info("Write success : {}/{}", exportCfgDir, fileName);
+    Console::Info(FixedText("Write success : {}/{}"), exportCfgDir, fileName);
 }
 
 void BaseMapConfig::ExportBaffleCfgToServer() {

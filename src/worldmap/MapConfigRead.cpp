@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
 #include "engine/script/HotFix.h"
@@ -63,7 +64,7 @@ Bytes Convert(std::string_view key, std::string_view text, Code (*codeOf)(char16
 
 MapConfigRead::MapConfigRead() {
     if (!Files::Exists(LegacyPath())) {
-        Console::Error("Not find File : {}", LegacyPath());
+        Console::Error(FixedText("Not find File : {}"), LegacyPath());
         return;
     }
     cfgStr = Unicode::DecodeMarked(Files::Read(LegacyPath()));
@@ -98,7 +99,7 @@ void MapConfigRead::ExportBin() const {
     for (const auto& [rawName, gzipName, bytes] : layers) {
         Files::Write(folder + rawName, bytes, Files::Flush::No);
         LayerFile::WriteGzip(folder + gzipName, bytes);
-        Console::Info("Write success : {}{}", folder, rawName);
+        Console::Info(FixedText("Write success : {}{}"), folder, rawName);
     }
 }
 

@@ -139,13 +139,13 @@ bool VEMOBI::IsAccepted(const WebRequest& request) {
     const std::string body = request.Text();
     const Value reply = Json::TryParse(body).value_or(Value());
     if (request.ErrorText())
-        Console::Error("[BI] error: {}", *request.ErrorText());
+        Console::Error(FixedText("[BI] error: {}"), *request.ErrorText());
     else if (body.empty())
         Console::Error(FixedText("[BI] txt = null"));
     else if (!reply.IsDict())
-        Console::Error("[BI] json error: {}", body);
+        Console::Error(FixedText("[BI] json error: {}"), body);
     else if (reply["success"] != Value(true))
-        Console::Error("[BI] result error: {}", body);
+        Console::Error(FixedText("[BI] result error: {}"), body);
     else
         return true;
     return false;

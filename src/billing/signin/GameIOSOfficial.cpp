@@ -65,10 +65,11 @@ void GameIOSOfficial::SignInWithApple(const Callback& callback) {
 
 void AuthorizationDelegate::DidCompleteWithAuthorization(const AppleIdCredential& credential) {
     QX_HOOK(AuthorizationDelegate, DidCompleteWithAuthorization, credential);
-    Log::InfoFormat("Apple Sing In Completed ==> credential.User: {0}, Email: {1}, State: {2}, Nickname: {3}, "
-                    "FamilyName: {4}, GivenName: {5}, MiddleName: {6}, NamePrefix: {7}, NameSuffix: {8}",
-                    {credential.user, credential.email, credential.state, credential.nickname, credential.familyName,
-                     credential.givenName, credential.middleName, credential.namePrefix, credential.nameSuffix});
+    Log::InfoFormat(
+        FixedText("Apple Sing In Completed ==> credential.User: {0}, Email: {1}, State: {2}, Nickname: {3}, "
+                  "FamilyName: {4}, GivenName: {5}, MiddleName: {6}, NamePrefix: {7}, NameSuffix: {8}"),
+        {credential.user, credential.email, credential.state, credential.nickname, credential.familyName,
+         credential.givenName, credential.middleName, credential.namePrefix, credential.nameSuffix});
     Value player;
     try {
         player = Describe(credential);

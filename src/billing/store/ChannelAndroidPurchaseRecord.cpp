@@ -16,7 +16,7 @@ ChannelAndroidPurchaseRecord::ChannelAndroidPurchaseRecord(const std::shared_ptr
         throw Error(FixedText("ChannelAndroidPurchaseRecord can only be used when ChannelService.Client os active"));
     m_SkuDetails = client->GetProduct(m_Sku);
     if (!m_SkuDetails)
-        Console::Warning("Purchase record exists, but SkuDetails is not available for: {}", m_Sku);
+        Console::Warning(FixedText("Purchase record exists, but SkuDetails is not available for: {}"), m_Sku);
 }
 
 bool ChannelAndroidPurchaseRecord::WasProcessedLocally() const {

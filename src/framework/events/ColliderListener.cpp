@@ -2,6 +2,7 @@
 
 #include "engine/core/CallIfSet.h"
 #include "engine/core/Console.h"
+#include "engine/core/FixedText.h"
 #include "engine/physics/Collider.h"
 #include "engine/script/HotFix.h"
 #include "engine/script/Registry.h"
@@ -10,7 +11,7 @@ namespace qx {
 
 void ColliderListener::OnTriggerEnter(Collider& other) {
     QX_HOOK(ColliderListener, OnTriggerEnter, other);
-    Console::Info("trigger star: {}", Name());
+    Console::Info(FixedText("trigger star: {}"), Name());
     CallIfSet(OnTriggerEnterCB);
 }
 

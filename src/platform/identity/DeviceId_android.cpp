@@ -1,5 +1,6 @@
 #include "platform/identity/DeviceId_android.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Strings.h"
@@ -67,9 +68,9 @@ void DeviceId_android::LoadGuidWithPermission(const Callback& callback) {
             const std::string path = GetSavePath();
             if (FileUtils::ExistsFile(path))
                 _loadGuid = FileUtils::ReadAllText(path).value_or("");
-            Console::Info("[deviceId] guidFile read: {}, path: {}", _loadGuid, path);
+            Console::Info(FixedText("[deviceId] guidFile read: {}, path: {}"), _loadGuid, path);
         } else {
-            Console::Info("[deviceId] guidFile read no permission");
+            Console::Info(FixedText("[deviceId] guidFile read no permission"));
         }
         // Only now: a look-up that failed on the way must not make the next one overlook the file, and overwrite it.
         _hasLoad = true;
@@ -83,9 +84,9 @@ void DeviceId_android::SaveGuidWithPermission(const std::string& id) {
         return;
     ResolvePermission([this, id](bool granted) {
         if (!granted)
-            Console::Info("[deviceId] guidFile save no permission");
+            Console::Info(FixedText("[deviceId] guidFile save no permission"));
         else if (FileUtils::WriteAllText(GetSavePath(), id))
-            Console::Info("[deviceId] guidFile save: {}, path: {}", id, GetSavePath());
+            Console::Info(FixedText("[deviceId] guidFile save: {}, path: {}"), id, GetSavePath());
     });
 }
 

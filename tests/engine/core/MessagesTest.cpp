@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -27,21 +28,22 @@ TEST(MessagesTest, TheRegisterTellsOurPhrasesFromSentences) {
 }
 
 TEST(MessagesTest, EveryErrorOfOurOwnSpeaksInTheRegister) {
-    // Errors and exceptions made from a literal; Console::Error and the like write log lines, which are sentences.
-    static const std::regex RAISED(R"re((?:^|[^:\w])\w*(?:Error|Exception)\("((?:[^"\\]|\\.)*)")re");
+    // Errors and exceptions made from a literal, which may start on the next line; Console::Error and the like write
+    // log lines, which are sentences.
+    static const std::regex RAISED(R"re((?:^|[^:\w])\w*(?:Error|Exception)\(\s*"((?:[^"\\]|\\.)*)")re");
     const std::string root = RepositoryPath("src");
     int messages = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp")
             continue;
-        std::ifstream file(entry.path());
-        int number = 0;
-        for (std::string line; std::getline(file, line);) {
-            ++number;
-            for (std::sregex_iterator found(line.begin(), line.end(), RAISED), end; found != end; ++found, ++messages)
-                EXPECT_TRUE(SpeaksInTheRegister((*found)[1]))
-                    << entry.path().lexically_relative(root).string() << ":" << number << ": \"" << (*found)[1]
-                    << "\" reads as a fixed text: reword it as ours do, or make it a FixedText";
+        std::ostringstream read;
+        read << std::ifstream(entry.path()).rdbuf();
+        const std::string text = read.str();
+        for (std::sregex_iterator found(text.begin(), text.end(), RAISED), end; found != end; ++found, ++messages) {
+            const auto number = std::count(text.begin(), text.begin() + found->position(1), '\n') + 1;
+            EXPECT_TRUE(SpeaksInTheRegister((*found)[1]))
+                << entry.path().lexically_relative(root).string() << ":" << number << ": \"" << (*found)[1]
+                << "\" reads as a fixed text: reword it as ours do, or make it a FixedText";
         }
     }
     EXPECT_GT(messages, 100);

@@ -1,5 +1,6 @@
 #include "engine/device/store/InAppClient.h"
 
+#include "engine/core/FixedText.h"
 #include "engine/script/Registry.h"
 
 #include <algorithm>
@@ -79,8 +80,8 @@ InAppClient::ProductMap InAppClient::MapById(const ProductList& products) {
 }
 
 void InAppClient::ReportUnknownProduct(const std::string& productId) {
-    Console::Error("Product with id: {} wasn't recognized by the payment service, please make sure this product is "
-                   "available for your application",
+    Console::Error(FixedText("Product with id: {} wasn't recognized by the payment service, please make sure this "
+                             "product is available for your application"),
                    productId);
 }
 
