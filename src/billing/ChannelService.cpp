@@ -47,11 +47,7 @@ IChannelGeneral& ChannelService::Client() {
 }
 
 IChannelGeneral& ChannelService::InstallClient() {
-    if (!s_Client) {
-        s_Client = MakeClient(SDKUtility::GetRunningChannelType());
-        InAppClient::s_Current = std::dynamic_pointer_cast<InAppClient>(s_Client);
-    }
-    return *s_Client;
+    return s_Client.Get([] { return MakeClient(SDKUtility::GetRunningChannelType()); });
 }
 
 // Every in-app client shows these, whichever class it is.

@@ -2,6 +2,7 @@
 
 #include "billing/ChannelType.h"
 #include "billing/IChannelGeneral.h"
+#include "engine/core/Sole.h"
 
 #include <memory>
 
@@ -12,14 +13,14 @@ class ChannelService {
 public:
     static ChannelType GetChannelType();
 
-    /// Always an InAppClient too, and installed as the current one.
+    /// Always an InAppClient too.
     static IChannelGeneral& Client();
 
 private:
-    /// Makes the channel's client on first use and makes it the current InAppClient.
+    /// Makes the channel's client on first use.
     static IChannelGeneral& InstallClient();
 
-    static inline std::shared_ptr<IChannelGeneral> s_Client;
+    static inline Sole<IChannelGeneral> s_Client;
 };
 
 } // namespace qx

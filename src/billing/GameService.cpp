@@ -32,15 +32,11 @@ std::shared_ptr<IGameGeneral> MakeClient(ChannelType channel) {
 
 std::shared_ptr<IGameGeneral> GameService::Client() {
     QX_HOOK_STATIC(GameService, Client);
-    InstallClient();
-    return s_Client;
+    return InstallClient();
 }
 
-void GameService::InstallClient() {
-    if (!s_Client) {
-        s_Client = MakeClient(SDKUtility::GetRunningChannelType());
-        SignInClient::s_Current = std::dynamic_pointer_cast<SignInClient>(s_Client);
-    }
+const std::shared_ptr<IGameGeneral>& GameService::InstallClient() {
+    return s_Client.Shared([] { return MakeClient(SDKUtility::GetRunningChannelType()); });
 }
 
 ChannelType GameService::GetChannelType() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/signin/IGameGeneral.h"
+#include "engine/core/Sole.h"
 
 #include <memory>
 
@@ -9,7 +10,7 @@ namespace qx {
 /// Owns the sign-in client of the build's channel, which its first use makes.
 class GameService {
 public:
-    /// Always a SignInClient too, and installed as the current one.
+    /// Always a SignInClient too.
     static std::shared_ptr<IGameGeneral> Client();
 
     static ChannelType GetChannelType();
@@ -18,10 +19,10 @@ public:
     static bool IsAppleId();
 
 private:
-    /// Makes the channel's client on first use and makes it the current SignInClient.
-    static void InstallClient();
+    /// Makes the channel's client on first use.
+    static const std::shared_ptr<IGameGeneral>& InstallClient();
 
-    static inline std::shared_ptr<IGameGeneral> s_Client;
+    static inline Sole<IGameGeneral> s_Client;
 };
 
 } // namespace qx

@@ -109,12 +109,12 @@ void UltimateUtil::FinishTransaction(const std::shared_ptr<StoreTransaction>& tr
 
 std::shared_ptr<UltimateUtil::Observer> UltimateUtil::TransactionObserver() {
     QX_HOOK_STATIC(UltimateUtil, TransactionObserver);
-    if (!s_Observer) {
+    return s_Observer.Shared([] {
         InAppClient& store = Store();
-        s_Observer = std::make_shared<Observer>();
-        store.SetTransactionObserver(s_Observer);
-    }
-    return s_Observer;
+        auto observer = std::make_shared<Observer>();
+        store.SetTransactionObserver(observer);
+        return observer;
+    });
 }
 
 QX_CLASS(UltimateUtil, "qx.UltimateUtil") {

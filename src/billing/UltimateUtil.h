@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/signin/IGameGeneral.h"
+#include "engine/core/Sole.h"
 #include "engine/device/store/StoreProduct.h"
 #include "engine/device/store/StoreTransaction.h"
 
@@ -41,7 +42,7 @@ public:
     static std::shared_ptr<Observer> TransactionObserver();
 
 private:
-    static inline std::shared_ptr<Observer> s_Observer;
+    static inline Sole<Observer> s_Observer;
 };
 
 } // namespace qx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sole.h"
 #include "engine/scene/Component.h"
 
 namespace qx {
@@ -17,7 +18,7 @@ public:
 private:
     void OnFrame() override;
 
-    static inline Handle<CameraShakeExec> s_CameraShake;
+    static inline SoleHandle<CameraShakeExec> s_CameraShake;
 
     float m_MaxTime = 0, m_Radius = 0;
     float m_CurTime = 0; ///< What is left.

@@ -30,10 +30,11 @@ float Cross(Vector2 p1, Vector2 p2) {
 } // namespace
 
 GPURouteLine::GPURouteLine() : id(static_cast<int>(++s_LastId)) {
-    if (!s_LineRoot) {
-        s_LineRoot = Make<SceneObject>("RouteLineRoot").GetTransform();
-        s_LineRoot->GetSceneObject().SetLayer(s_Layer);
-    }
+    Transform& root = s_LineRoot.Get([]() -> Transform& {
+        auto& made = Make<SceneObject>("RouteLineRoot");
+        made.SetLayer(s_Layer);
+        return made.GetTransform();
+    });
     if (!s_Material)
         Console::Error("必须设置GPURouteLine.material");
     if (!s_Mesh)
@@ -41,7 +42,7 @@ GPURouteLine::GPURouteLine() : id(static_cast<int>(++s_LastId)) {
 
     sceneObject = Make<SceneObject>(std::to_string(id));
     sceneObject->SetLayer(s_Layer);
-    sceneObject->GetTransform().SetParent(s_LineRoot.Get());
+    sceneObject->GetTransform().SetParent(&root);
     sceneObject->Attach<MeshFilter>().SetSharedMesh(s_Mesh);
     m_MeshRenderer = sceneObject->Attach<MeshRenderer>();
     m_MeshRenderer->SetSortingLayerName(s_SortingLayerName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sole.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/script/LuaRef.h"
@@ -35,7 +36,7 @@ private:
     static inline PropertyBlock s_Block;
     static inline Handle<Material> s_Material;
     static inline Handle<Mesh> s_Mesh;
-    static inline Handle<Transform> s_LineRoot;
+    static inline SoleHandle<Transform> s_LineRoot;
     static inline std::string s_SortingLayerName = "routelines";
     static inline int s_Layer = 0;
 

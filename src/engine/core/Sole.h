@@ -15,8 +15,9 @@ namespace qx {
 // - An engine object, such as a component, is a SoleHandle: a Handle. It dies when it is destroyed, with its scene
 //   object or at the latest when FrameLoop::Shutdown destroys the engine objects, and the next read that makes one
 //   makes it anew.
-// - A static that owns a thread is an ordinary static of its source file. It stops and joins its thread at
-//   FrameStages::s_Shutdown, and again in its destructor for a run that ends without that stage.
+// - A static that runs a thread's network loop, on a thread of its own or on the main thread between frames, is an
+//   ordinary static of its source file. It stops at FrameStages::s_Shutdown; one that owns its thread joins it there,
+//   and again in its destructor for a run that ends without that stage.
 // - Any other state that a destructor may still reach at exit is an Immortal, which is never destroyed.
 //
 // Neither holder takes a lock: both are for the main thread, unless the instance is made there before any other

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <ranges>
 
 namespace qx {
@@ -64,7 +65,28 @@ std::string ReplaceWord(const std::string& type, const std::string& name, const 
     return result;
 }
 
-/// How overloads are numbered: by their parameter lists, which only a change of signature changes.
+/// How the compiler writes T, as a template argument: std::int64_t is "long int" where a long has 64 bits and "long
+/// long int" where it has 32.
+template <class T>
+std::string CompilerText() {
+    return TemplateArguments(__PRETTY_FUNCTION__).at(0).second;
+}
+
+/// `type` with the 64-bit integers named as the standard names them, which reads the same on every platform.
+std::string PortableText(const std::string& type) {
+    static const std::pair<std::string, std::string> NAMES[] = {
+        {CompilerText<std::uint64_t>(), "std::uint64_t"},
+        {CompilerText<std::int64_t>(), "std::int64_t"},
+    };
+    std::string portable = type;
+    for (const auto& [compilerText, name] : NAMES)
+        portable = ReplaceWord(portable, compilerText, name);
+    return portable;
+}
+
+/// How overloads are numbered: by their parameter lists, which only a change of signature changes. The compiler's text
+/// of a 64-bit integer is "long int" or "long long int" by platform, and either sorts between "int" and "short int", so
+/// the numbers are the same on each.
 auto OverloadOrder(const HookSite* site) {
     const std::vector<std::string> types = site->ParameterTypes();
     return std::pair(types.size(), types);
@@ -131,7 +153,9 @@ std::string HookSite::Parameters() const {
     std::erase(names, "");
     if (names.size() == types.size() + 1) // A routine's hook lists its object first.
         names.erase(names.begin());
-    std::vector<std::string> parameters = types;
+    std::vector<std::string> parameters;
+    for (const std::string& type : types)
+        parameters.push_back(PortableText(type));
     for (std::size_t i = 0; i < parameters.size() && names.size() == types.size(); ++i)
         parameters[i] += " " + std::string(Trim(names[i]));
     return fmt::format("{}", fmt::join(parameters, ", "));

@@ -48,7 +48,8 @@ public:
     /// The types of that method's parameters, as written there, with a template's arguments put in: {"int",
     /// "const std::string&"}.
     std::vector<std::string> ParameterTypes() const;
-    /// The types with the names that the hook gives them: "int times, const std::string& at".
+    /// The types with the names that the hook gives them: "int times, const std::string& at". The 64-bit integers
+    /// read std::int64_t and std::uint64_t on every platform.
     std::string Parameters() const;
 
     struct Patch {

@@ -21,9 +21,6 @@ struct PlayerInfo {
 /// What the clients of all identity services share: the signed-in player, and one flow at a time. Main thread only.
 class SignInClient : public Object {
 public:
-    /// The client that serves this process.
-    static inline std::shared_ptr<SignInClient> s_Current;
-
     /// Joins the running flow, or starts one.
     void SignIn(const ResultCallback<>& callback) {
         if (m_SigningIn.Join(callback))

@@ -15,9 +15,6 @@ public:
     using ProductMap =
         std::vector<std::pair<std::string, std::shared_ptr<StoreProduct>>>; ///< By id, in the store's order.
 
-    /// The client that serves this process.
-    static inline std::shared_ptr<InAppClient> s_Current;
-
     /// Answers at once when connected. Otherwise joins the attempt under way, or starts one.
     void Connect(const ResultCallback<>& callback);
     void Connect(const ProductList& products, const ResultCallback<>& callback);
