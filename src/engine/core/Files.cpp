@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,12 +23,29 @@ namespace fs = std::filesystem;
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags)
-        : m_Path(path), m_Descriptor(open(Files::Checked(path).c_str(), flags | O_CLOEXEC, 0666)) {
+        : OpenFile(Adopt{}, path, open(Files::Checked(path).c_str(), flags | O_CLOEXEC, 0666)) {}
+    /// Takes what open() gave, and fails when that is -1.
+    struct Adopt {};
+    OpenFile(Adopt, const std::string& path, int descriptor) : m_Path(path), m_Descriptor(descriptor) {
         if (m_Descriptor < 0)
             FailOnFile("open", path);
     }
-    OpenFile(const OpenFile&) = delete;
-    ~OpenFile() { close(m_Descriptor); }
+    OpenFile(OpenFile&& other) noexcept
+        : m_Path(std::move(other.m_Path)), m_Descriptor(std::exchange(other.m_Descriptor, -1)) {}
+    ~OpenFile() {
+        if (m_Descriptor >= 0)
+            close(m_Descriptor);
+    }
+
+    /// Waits for a lock that nobody else holds. False when whoever held it meanwhile has removed the file.
+    bool Lock() {
+        if (TEMP_FAILURE_RETRY(flock(m_Descriptor, LOCK_EX)) != 0)
+            FailOnFile("lock", m_Path);
+        struct stat status {};
+        return fstat(m_Descriptor, &status) == 0 && status.st_nlink > 0;
+    }
+
+    Files::Hold Keep() && { return Files::Hold(std::exchange(m_Descriptor, -1)); }
 
     /// 0 at the end.
     std::size_t ReadSome(std::span<std::uint8_t> buffer) {
@@ -118,9 +136,19 @@ private:
 
 const std::string WRITING = ".writing-";
 
-/// Names a temporary file of this process, `serial` apart from its others.
-std::string TemporaryName(unsigned serial) {
-    return fmt::format("{}{}-{}", WRITING, getpid(), serial);
+/// A new temporary file of Write in `folder`, held while it is open. Its name holds the process number and a serial,
+/// so that it seldom meets another's, and a cleaner tells it by the name alone.
+OpenFile CreateTemporary(const fs::path& folder, std::string& path) {
+    static std::atomic<unsigned> serial;
+    for (;;) {
+        const std::string name = folder / fmt::format("{}{}-{}", WRITING, getpid(), ++serial);
+        const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno == EEXIST) // A dead process of the same number left it.
+            continue;
+        // A cleaner that locked it between the open and the lock has removed it.
+        if (OpenFile file(OpenFile::Adopt{}, name, descriptor); file.Lock())
+            return path = name, std::move(file);
+    }
 }
 
 /// The process that wrote a temporary file of Write, if the name is one.
@@ -137,6 +165,10 @@ std::optional<pid_t> WriterOf(std::string_view name) {
 
 bool IsRunning(pid_t process) {
     return process == getpid() || kill(process, 0) == 0 || errno == EPERM;
+}
+
+bool AreSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 void Replace(const std::string& temporaryPath, const std::string& path) {
@@ -172,29 +204,47 @@ void Files::ReadBlocks(const std::string& path, const std::function<void(ByteVie
         consume(ByteView(block).first(count));
 }
 
-void Files::Write(const std::string& path, ByteView content, Flush flush, const std::string& scratchFolder) {
+Files::Hold& Files::Hold::operator=(Hold other) noexcept {
+    std::swap(m_Descriptor, other.m_Descriptor);
+    return *this;
+}
+
+Files::Hold::~Hold() {
+    if (m_Descriptor >= 0)
+        close(m_Descriptor);
+}
+
+bool Files::Hold::IsAt(const std::string& path) const {
+    struct stat held {};
+    struct stat named {};
+    return fstat(m_Descriptor, &held) == 0 && stat(Checked(path).c_str(), &named) == 0 && AreSameFile(held, named);
+}
+
+Files::Hold Files::Write(const std::string& path, ByteView content, Flush flush, const std::string& scratchFolder) {
     // Renaming would put a plain file in the place of a device, a pipe or a link.
     std::error_code missing;
     const fs::file_status target = fs::status(Checked(path), missing);
-    if (fs::is_other(target))
-        return OpenFile(path, O_WRONLY).WriteAll(content);
+    if (fs::is_other(target)) {
+        OpenFile(path, O_WRONLY).WriteAll(content);
+        return {};
+    }
     if (fs::is_regular_file(target) && fs::is_symlink(path, missing))
         return Write(fs::canonical(path), content, flush);
 
-    static std::atomic<unsigned> serial;
-    const fs::path folder = scratchFolder.empty() ? fs::path(path).parent_path() : fs::path(scratchFolder);
-    const std::string temporaryPath = folder / TemporaryName(++serial);
     CreateParentFolder(path);
+    std::string temporaryPath;
     try {
-        {
-            OpenFile file(temporaryPath, O_WRONLY | O_CREAT | O_TRUNC);
-            file.WriteAll(content);
-            if (flush == Flush::ToDisk)
-                file.FlushToDisk();
-        }
+        // Open, and so held, until it has taken its place.
+        OpenFile file = CreateTemporary(scratchFolder.empty() ? fs::path(path).parent_path() : fs::path(scratchFolder),
+                                        temporaryPath);
+        file.WriteAll(content);
+        if (flush == Flush::ToDisk)
+            file.FlushToDisk();
         Replace(temporaryPath, path);
+        return std::move(file).Keep();
     } catch (const Error& error) {
-        unlink(temporaryPath.c_str());
+        if (!temporaryPath.empty())
+            unlink(temporaryPath.c_str());
         throw Error("cannot write '{}': {}", path, error.what());
     }
 }
@@ -206,6 +256,16 @@ int Files::RemoveLeftovers(const std::string& folder) {
         if (const auto writer = WriterOf(entry.path().filename().native()); writer && !IsRunning(*writer))
             removed += fs::remove(entry.path(), absent);
     return removed;
+}
+
+bool Files::RemoveUnlessHeld(const std::string& path) {
+    // Neither a link nor a pipe, which would wait for a writer.
+    const int descriptor = open(Checked(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const Hold candidate(descriptor);
+    // Removed while locked, so that a writer that locks it next sees that it is gone.
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 && candidate.IsAt(path) && unlink(path.c_str()) == 0;
 }
 
 void Files::FlushEarly(const std::string& temporaryPath) {
