@@ -4,7 +4,6 @@
 #include "engine/core/Strings.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace qx {
 namespace {
@@ -151,21 +151,34 @@ OpenFile CreateTemporary(const fs::path& folder, std::string& path) {
     }
 }
 
-/// The process that wrote a temporary file of Write, if the name is one.
-std::optional<pid_t> WriterOf(std::string_view name) {
+/// Whether the name is one that CreateTemporary gives.
+bool IsTemporaryName(std::string_view name) {
     if (!name.starts_with(WRITING))
-        return std::nullopt;
+        return false;
     name.remove_prefix(WRITING.size());
     const std::size_t dash = name.find('-');
-    if (dash == std::string_view::npos || !ParseInteger<unsigned>(name.substr(dash + 1)))
-        return std::nullopt;
-    const std::optional<pid_t> writer = ParseInteger<pid_t>(name.substr(0, dash));
-    return writer > 0 ? writer : std::nullopt;
+    return dash != std::string_view::npos && ParseInteger<unsigned>(name.substr(0, dash)) &&
+           ParseInteger<unsigned>(name.substr(dash + 1));
 }
 
-bool IsRunning(pid_t process) {
-    return process == getpid() || kill(process, 0) == 0 || errno == EPERM;
-}
+/// The folders that this process has written into. Before the first write into each, the copies that dead writers
+/// left there go: so every folder that is written is cleaned once a run, when it is first written, and a start pays
+/// nothing for the folders that it only reads.
+class CleanedFolders {
+public:
+    void CleanOnce(const std::string& folder) {
+        {
+            const std::lock_guard lock(m_Mutex);
+            if (!m_Folders.insert(folder).second)
+                return;
+        }
+        Files::RemoveLeftovers(folder.empty() ? "." : folder);
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::set<std::string> m_Folders;
+} s_CleanedFolders;
 
 bool AreSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
@@ -232,11 +245,12 @@ Files::Hold Files::Write(const std::string& path, ByteView content, Flush flush,
         return Write(fs::canonical(path), content, flush);
 
     CreateParentFolder(path);
+    const std::string folder = scratchFolder.empty() ? fs::path(path).parent_path().string() : scratchFolder;
+    s_CleanedFolders.CleanOnce(folder);
     std::string temporaryPath;
     try {
         // Open, and so held, until it has taken its place.
-        OpenFile file = CreateTemporary(scratchFolder.empty() ? fs::path(path).parent_path() : fs::path(scratchFolder),
-                                        temporaryPath);
+        OpenFile file = CreateTemporary(folder, temporaryPath);
         file.WriteAll(content);
         if (flush == Flush::ToDisk)
             file.FlushToDisk();
@@ -245,7 +259,10 @@ Files::Hold Files::Write(const std::string& path, ByteView content, Flush flush,
     } catch (const Error& error) {
         if (!temporaryPath.empty())
             unlink(temporaryPath.c_str());
-        throw Error("cannot write '{}': {}", path, error.what());
+        const std::string message = fmt::format("cannot write '{}': {}", path, error.what());
+        if (dynamic_cast<const DiskFullError*>(&error))
+            throw DiskFullError(message);
+        throw Error(message);
     }
 }
 
@@ -253,8 +270,8 @@ int Files::RemoveLeftovers(const std::string& folder) {
     std::error_code absent;
     int removed = 0;
     for (const auto& entry : fs::directory_iterator(Checked(folder), absent))
-        if (const auto writer = WriterOf(entry.path().filename().native()); writer && !IsRunning(*writer))
-            removed += fs::remove(entry.path(), absent);
+        if (IsTemporaryName(entry.path().filename().native()))
+            removed += RemoveUnlessHeld(entry.path());
     return removed;
 }
 
@@ -281,6 +298,7 @@ void Files::FlushEarly(const std::string& temporaryPath) {
 }
 
 void Files::Commit(const std::string& temporaryPath, const std::string& path) {
+    s_CleanedFolders.CleanOnce(fs::path(Checked(path)).parent_path());
     OpenFile(temporaryPath, O_RDONLY).FlushToDisk();
     if (const int error = s_EarlyFlushes.Take(temporaryPath))
         FailOnFile("flush", temporaryPath, error);

@@ -50,7 +50,8 @@ public:
 
     /// Removes the temporary files that a Write into `folder` (or with it as the scratch folder) left behind when its
     /// process ended before the file took its place, and gives their number. Those of processes still running stay.
-    /// Best effort: a folder that is not there has none, and one that cannot be removed is left alone.
+    /// Best effort: a folder that is not there has none, and one that cannot be removed is left alone. Write and Commit
+    /// call it themselves before their first write into a folder in a run.
     static int RemoveLeftovers(const std::string& folder);
 
     /// Removes the file unless a running process holds it (see Hold); whether it went. Best effort, as above.
