@@ -47,10 +47,11 @@ AssetImporter::AssetImporter(std::string_view ending, Import import) {
 
 EngineObject& AssetImporter::Run(AssetFile file) {
     const std::filesystem::path path = file.path;
+    file.name = path.stem();
     const auto importer = Importers().find(path.extension());
     EngineObject& asset =
         importer != Importers().end() ? importer->second(file) : Make<TextAsset>(std::move(file.content));
-    asset.SetName(path.stem());
+    asset.SetName(std::move(file.name));
     return asset;
 }
 
