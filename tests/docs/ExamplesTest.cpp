@@ -1,7 +1,9 @@
 #include "engine/core/Files.h"
+#include "peers/NodePeer.h"
 #include "support/PlayerTest.h"
 
 #include <filesystem>
+#include <regex>
 
 namespace qx::test {
 
@@ -26,6 +28,22 @@ TEST_F(ExamplesTest, EveryLuaBlockOfTheDocsRuns) {
         }
     }
     EXPECT_GT(count, 5);
+}
+
+TEST_F(ExamplesTest, TheHttpExampleHearsBothOfItsReplies) {
+    const NodePeer server("http.js");
+    const std::string page(AsText(Files::Read(RepositoryPath("docs/scripting.md"))));
+    const std::size_t from = page.find("local http = ManagerFacade.HttpManager");
+    ASSERT_NE(from, std::string::npos);
+    const std::string requests = std::regex_replace(page.substr(from, page.find("\nlocal task", from) - from),
+                                                    std::regex("http://127\\.0\\.0\\.1:8080"), server.Url());
+    const auto [status, output] = Play("local said = 0\n"
+                                       "local function print(...) _G.print(...) said = said + 1 "
+                                       "if said == 2 then Engine.Quit() end end\n" +
+                                           requests,
+                                       {"--fixed-step"});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, testing::ContainsRegex("/news Error: HTTP/1.1 404[^\n]*\n(.*\n)?.*/login Error: HTTP/1.1 404"));
 }
 
 TEST_F(ExamplesTest, TheHotFixRecipeMendsAShippedBuild) {
