@@ -86,6 +86,7 @@ local function wait(name, amount, frames, seconds)
     local thread = coroutine.running()
     if not is_routine[thread] then error("Routine." .. name .. ": call it inside Routine.Start", 3) end
     if type(amount) ~= "number" then error("Routine." .. name .. ": expected number, got " .. type(amount), 3) end
+    if amount ~= amount then error("Routine." .. name .. ": expected number, got nan", 3) end
     queue(thread, frames, seconds)
     is_routine[thread] = "waiting"
     coroutine.yield()

@@ -35,8 +35,26 @@ TEST_F(PlayerProgramTest, ExitStatus) {
     const auto help = Process::Run({ProgramPath("qx-player"), "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, HasSubstr("Exit status: the code given to Engine.Quit; otherwise 0, or 1 when"));
-    EXPECT_EQ(Launch({"--size", "big"})->Wait().status, 2);
-    EXPECT_EQ(Launch({"--content", "/nowhere"})->Wait().status, 2);
+    for (const auto& [script, said] : {
+             std::pair{"Engine.Quit(256)", "Main.lua:1: Engine.Quit: an exit status lies between 0 and 255, not 256"},
+             {"Engine.Quit(-1)", "Main.lua:1: Engine.Quit: an exit status lies between 0 and 255, not -1"},
+             {"Routine.Start(function() Routine.WaitSeconds(0/0) end)",
+              "Main.lua:1: Routine.WaitSeconds: expected number, got nan"},
+         }) {
+        const auto [status, output] = Play(script);
+        EXPECT_EQ(status, 1) << script;
+        EXPECT_THAT(output, HasSubstr(said));
+    }
+    EXPECT_THAT(Play("Engine.Time.frameRate = -5 print('rate', Engine.Time.frameRate) Engine.Quit(255)").output,
+                HasSubstr("rate    30\n"));
+    for (const auto& [options, said] : {std::pair<std::vector<std::string>, std::string>{{"--size", "big"}, "--size"},
+                                        {{"--content", "/nowhere"}, "--content"},
+                                        {{"--data", ""}, "--data: an empty path names nothing"},
+                                        {{"--screenshot", ""}, "--screenshot: an empty path names nothing"}}) {
+        const auto [status, output] = Launch(options)->Wait();
+        EXPECT_EQ(status, 2) << said;
+        EXPECT_THAT(output, HasSubstr(said));
+    }
 
     Device(R"({"events": [{"frame": 2, "pause": true}]})");
     const auto [status, output] = Play("function OnApplicationPause() print('forwarded') end\nerror('broken')");
