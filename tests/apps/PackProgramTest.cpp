@@ -129,6 +129,7 @@ TEST_F(PackProgramTest, RefusesABrokenTreeAndWritesNothing) {
         {"assets/ui/a.template", "{", "assets/ui/a.template: not valid JSON"},
         {"assets/ui/a.bank", R"([{"path": "e", "sample": "a.txt"}])",
          "assets/ui/a.bank: event 'e': its sample is no WAV"},
+        {"assets/text/\xFF.txt", "", "'content/text/\xFF.txt' to a zip file: a name in a zip file is UTF-8 text"},
     };
     for (const auto& [path, content, message] : cases) {
         folder.Remove("src");

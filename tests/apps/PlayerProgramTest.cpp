@@ -152,14 +152,34 @@ TEST_F(PlayerProgramTest, BadInputIsNamedWithWhatWouldBeRight) {
     }
 }
 
+TEST_F(PlayerProgramTest, AnErrorThatIsNoTextOrAWrongCallSaysWhatItIs) {
+    for (const auto& [script, said] : {
+             std::pair{"UpdateBeat:Add(function() Engine.Quit() error({}) end)",
+                       "[Error] (error object is a table value)\nstack traceback:\n\t[C]: in function 'error'\n"
+                       "\tMain.lua:1:"},
+             {"Routine.Start(function() error(setmetatable({}, {__tostring = function() return 'mine' end})) end)",
+              "[Error] mine\nstack traceback:\n\t[C]: in function 'error'\n\tMain.lua:1:"},
+             {"error(true)", "[Error] (error object is a boolean value)\nstack traceback:"},
+             {"qx.FileUtils.WriteAllText('a')",
+              "Main.lua:1: qx.FileUtils.WriteAllText: expected 2 arguments (string, string) (a method counts its "
+              "object), got 1"},
+             {"Engine.Quit(1, 2)",
+              "Engine.Quit: expected 0 to 1 argument ([number]) (a method counts its object), got 2"},
+         }) {
+        EXPECT_THAT(Play(script).output, HasSubstr(said)) << script;
+    }
+}
+
 TEST_F(PlayerProgramTest, ContentForAnotherPlatformSaysSo) {
     Device(R"({"platform": "windows"})");
     Pack();
     folder.Remove("device");
     const auto [status, output] = Launch({"--frames", "5"})->Wait();
     EXPECT_EQ(status, 1);
-    EXPECT_THAT(output, HasSubstr("The content is for windows, and the device is android: pack it with --platform "
-                                  "android, or give the device \"platform\": \"windows\" in its device.json."));
+    const std::string said = "The content is for windows, and the device is android: pack it with --platform android, "
+                             "or give the device \"platform\": \"windows\" in its device.json.";
+    EXPECT_THAT(output, HasSubstr(said));
+    EXPECT_EQ(output.find(said), output.rfind(said)) << output;
 }
 
 TEST_F(PlayerProgramTest, AWindowedRunWithoutADisplaySaysSoOnceAndHowToRunHeadless) {

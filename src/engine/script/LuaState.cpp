@@ -42,7 +42,7 @@ int s_TracebackRef = LUA_NOREF;
 
 int AddTraceback(lua_State* L) {
     if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1)))
-        lua_pushfstring(L, "a script raised a %s as its error", luaL_typename(L, 1));
+        lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1)); // As the interpreter says.
     const char* message = lua_tostring(L, -1);
     if (!std::strstr(message, "\nstack traceback:"))
         luaL_traceback(L, L, message, 1);
