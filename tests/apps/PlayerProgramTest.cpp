@@ -170,6 +170,25 @@ TEST_F(PlayerProgramTest, AnErrorThatIsNoTextOrAWrongCallSaysWhatItIs) {
     }
 }
 
+TEST_F(PlayerProgramTest, AFailedLoadNamesTheLineOfTheScriptThatAskedForIt) {
+    Source("assets/t/a.template",
+           R"({"components": [{"class": "Engine.SpriteRenderer", "sprite": {"$asset": "t/no.png"}}]})");
+    Source("assets/gone/b.txt", "");
+    Source("lua/Main.lua", R"(local resources = ManagerFacade.ResManager
+resources:LoadAsset("t/none.txt")
+Routine.Start(function()
+    Routine.WaitFrames(1)
+    resources:LoadAssetAsync("gone/b.txt", function() Engine.Quit() end)
+    resources:LoadAsset("t/a.template")
+end))");
+    Pack();
+    folder.Remove("content/qx_bundles/gone.asb");
+    const std::string output = Launch()->Wait().output;
+    EXPECT_THAT(output, testing::AllOf(HasSubstr("[Warning] Main.lua:2: LoadAsset(\"t/none.txt\") gives nil.\n"),
+                                       HasSubstr("[Warning] Main.lua:5: LoadAssetAsync(\"gone/b.txt\") gives nil.\n"),
+                                       HasSubstr("The reference to 't/no.png' in 't/a.template' stays empty")));
+}
+
 TEST_F(PlayerProgramTest, ContentForAnotherPlatformSaysSo) {
     Device(R"({"platform": "windows"})");
     Pack();

@@ -186,6 +186,25 @@ void LuaState::DebugLog(std::string_view line) {
                   duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000, Time::FrameCount(), line);
 }
 
+std::string LuaState::ScriptPlace() {
+    lua_State* L = s_State;
+    lua_Debug call{};
+    for (int level = 0; L && lua_getstack(L, level, &call) && lua_getinfo(L, "Sln", &call); ++level) {
+        if (call.currentline > 0)
+            return fmt::format("{}:{}", call.source[0] == '@' ? call.source + 1 : call.short_src, call.currentline);
+        // A routine runs on a thread of its own, which coroutine.resume was handed first.
+        if (level == 0 && call.name && std::strcmp(call.name, "resume") == 0 && lua_getlocal(L, &call, 1)) {
+            lua_State* thread = lua_tothread(L, -1);
+            lua_pop(L, 1);
+            if (thread && thread != L) {
+                L = thread;
+                level = -1;
+            }
+        }
+    }
+    return {};
+}
+
 void PushCallError(lua_State* L, const std::exception& error, const char* member) {
     luaL_where(L, 1);
     lua_pushfstring(L, "%s%s%s: %s", lua_tostring(L, lua_upvalueindex(1)), member ? "." : "", member ? member : "",
