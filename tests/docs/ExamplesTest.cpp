@@ -58,6 +58,17 @@ TEST_F(ExamplesTest, TheHotFixRecipeMendsAShippedBuild) {
     for (const char* chunk : {"HotFix.lua", "HotFix64.lua"})
         std::filesystem::copy_file(folder.Path("out/patch/qx_bundles/lua/Runtime/") + chunk, patched + chunk);
     EXPECT_THAT(Launch()->Wait().output, HasSubstr("mended a\n"));
+
+    // Only there: not without the qx_bundles level, nor for another platform, nor as the other word size's chunk.
+    const std::string ours = sizeof(void*) == 8 ? "HotFix64.lua" : "HotFix.lua";
+    const std::string theirs = sizeof(void*) == 8 ? "HotFix.lua" : "HotFix64.lua";
+    for (const auto& [chunk, place] : {std::pair{ours, "data/qx_patch_android/lua/Runtime/"},
+                                       {ours, "data/qx_patch_ios/qx_bundles/lua/Runtime/"},
+                                       {theirs, "data/qx_patch_android/qx_bundles/lua/Runtime/"}}) {
+        folder.Remove("data");
+        folder.Write(place + chunk, folder.Read("out/patch/qx_bundles/lua/Runtime/" + chunk));
+        EXPECT_THAT(Launch()->Wait().output, Not(HasSubstr("mended"))) << place << chunk;
+    }
 }
 
 } // namespace qx::test
