@@ -28,6 +28,18 @@ struct LocalFile {
             throw Error("cannot save '{}': EXT_TMP and EXT_MD5 must be two endings", path);
     }
 
+    /// Throws a DiskFullError, before anything is asked for or changed, when the folder has less room than a file of
+    /// `length` bytes needs. A folder whose room cannot be told is left to the download to find out.
+    void CheckRoom(const std::string& key, int length) const {
+        Files::CreateParentFolder(path);
+        const std::string folder = std::filesystem::path(path).parent_path();
+        std::error_code unknown;
+        if (const std::uintmax_t room = std::filesystem::space(folder, unknown).available;
+            !unknown && room < static_cast<std::uintmax_t>(length))
+            throw DiskFullError("cannot save '{}': the disk is full, since the file has {} bytes and '{}' room for {}",
+                                key, length, folder, room);
+    }
+
     /// The old file stays, but nothing vouches for it any more.
     void Prepare() const {
         Files::CreateParentFolder(path);
@@ -147,6 +159,8 @@ Routine COSResyncUtil::SaveObject(const Param& param, const COSObject& entry) {
     QX_HOOK_ROUTINE(COSResyncUtil, SaveObject, param, entry);
     for (int times = 0;; ++times) {
         const LocalFile file(GetPath(entry.key));
+        if (param.contentLength > 0)
+            file.CheckRoom(entry.key, param.contentLength);
         const auto request = NewWebRequest(Method::Get, GetURL(entry.key), DownloadTimeout(param.contentLength));
         file.Prepare();
         request->downloadHandler = std::make_shared<DownloadHandlerFile>(file.temporary);

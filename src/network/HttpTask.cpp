@@ -162,7 +162,8 @@ void HttpTask::NewRequest(WebRequest::Method method) {
 void HttpTask::CopyOutcome() {
     QX_HOOK(HttpTask, CopyOutcome);
     _responseCode = _request->ResponseCode();
-    _isNetworkError = _request->IsNetworkError();
+    // Only a network error starts another attempt, and a full disk is none: the next would meet it again.
+    _isNetworkError = _request->IsNetworkError() && !_request->IsDiskFull();
     _isHttpError = _request->IsHttpError();
     _error = _request->ErrorText();
 }

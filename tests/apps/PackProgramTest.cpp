@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 
 namespace qx::test {
 
@@ -11,6 +13,43 @@ protected:
     Process::Result PackInto(const std::string& output) {
         return Process::Run({ProgramPath("qx-pack"), folder.Path("src"), folder.Path(output)});
     }
+
+    /// Starts a pack of a tree whose start says which text it found, with its expansion file where the player looks,
+    /// under `tracing` when that is given.
+    std::unique_ptr<Process> StartPack(const char* text, std::vector<std::string> tracing = {}) {
+        Source("lua/Main.lua",
+               R"(print("found " .. ManagerFacade.ResManager:LoadAsset("text/a.txt").text) Engine.Quit(0))");
+        Source("assets/text/a.txt", text);
+        tracing.insert(tracing.end(),
+                       {ProgramPath("qx-pack"), folder.Path("src"), folder.Path("content"), "--expansion", EXPANSION});
+        return std::make_unique<Process>(tracing, std::vector<std::string>{"ASAN_OPTIONS=detect_leaks=0"});
+    }
+
+    /// Starts the player and gives the text it found, once it has checked that the expansion file and the settings
+    /// in place go together.
+    std::string Start() {
+        const auto [status, said] = Launch({})->Wait();
+        EXPECT_EQ(status, 0) << said;
+        const std::string sha256 = Process::Run({"sha256sum", EXPANSION}).output.substr(0, 64);
+        EXPECT_THAT(folder.Read("content/qx_settings.json"), HasSubstr(sha256));
+        const std::size_t found = said.find("found ");
+        return found == std::string::npos ? said : said.substr(found + 6, said.find('\n', found) - found - 6);
+    }
+
+    /// The pack that `tracer` runs, once the tracer has said that it stopped.
+    static int StoppedPack(Process& tracer) {
+        tracer.WaitForLine("stopped by SIGSTOP");
+        int traced = 0;
+        std::ifstream(fmt::format("/proc/{0}/task/{0}/children", tracer.Id())) >> traced;
+        return traced;
+    }
+
+    std::vector<std::string> ExpansionFolder() { return folder.Names(EXPANSION_FOLDER); }
+
+    const std::string EXPANSION_FOLDER = "device/storage/Android/obb/com.vemo.qx";
+    const std::string EXPANSION = folder.Path(EXPANSION_FOLDER + "/main.1.com.vemo.qx.obb");
+    /// Strace's options for a pack: those of the real program, which the leak check cannot run under.
+    const std::vector<std::string> STRACE = {"strace", "-f", "-e", "trace=/^rename"};
 };
 
 TEST_F(PackProgramTest, WritesTheLayoutAndTheSameBytesEachTime) {
@@ -62,21 +101,16 @@ TEST_F(PackProgramTest, AnExpansionFileTakesAllButTheConfiguration) {
 }
 
 TEST_F(PackProgramTest, AnExpansionFileAndItsSettingsChangeTogether) {
-    const std::string expansion = folder.Path("device/storage/Android/obb/com.vemo.qx/main.1.com.vemo.qx.obb");
     const auto pack = [&](const char* text, std::vector<std::string> tracing = {}) {
-        Source("assets/text/a.txt", text);
-        tracing.insert(tracing.end(),
-                       {ProgramPath("qx-pack"), folder.Path("src"), folder.Path("content"), "--expansion", expansion});
-        return Process(tracing, {"ASAN_OPTIONS=detect_leaks=0"}).Wait(); // The leak check cannot run under a tracer.
+        return StartPack(text, std::move(tracing))->Wait();
     };
-    Source("lua/Main.lua",
-           R"(print("found " .. ManagerFacade.ResManager:LoadAsset("text/a.txt").text) Engine.Quit(0))");
     // Whichever step ends the pack, a later start finds the old pair or the new one, and nothing left beside it.
     for (int nth = 1;; ++nth) {
         SCOPED_TRACE(nth);
         ASSERT_EQ(pack("old").status, 0);
-        const auto [status, output] = pack(
-            "new", {"strace", "-f", "-e", "trace=/^rename", fmt::format("--inject=/^rename:signal=KILL:when={}", nth)});
+        std::vector<std::string> killing = STRACE;
+        killing.push_back(fmt::format("--inject=/^rename:signal=KILL:when={}", nth));
+        const auto [status, output] = pack("new", killing);
         if (status == 0) {
             ASSERT_GT(nth, 2) << "nothing was injected: " << output;
             break;
@@ -84,16 +118,54 @@ TEST_F(PackProgramTest, AnExpansionFileAndItsSettingsChangeTogether) {
         ASSERT_EQ(status, 128 + SIGKILL) << output;
         const auto [started, said] = Launch({})->Wait();
         EXPECT_EQ(started, 0) << said;
-        const std::string sha256 = Process::Run({"sha256sum", expansion}).output.substr(0, 64);
+        const std::string sha256 = Process::Run({"sha256sum", EXPANSION}).output.substr(0, 64);
         EXPECT_THAT(folder.Read("content/qx_settings.json"), HasSubstr(sha256));
         if (said.find("found new") != std::string::npos) {
             EXPECT_THAT(said, HasSubstr("ended before its expansion file took its place"));
         } else {
             EXPECT_THAT(said, HasSubstr("found old"));
         }
-        EXPECT_EQ(Process::Run({"ls", "-A", std::filesystem::path(expansion).parent_path()}).output,
-                  "main.1.com.vemo.qx.obb\n");
+        EXPECT_THAT(ExpansionFolder(), ElementsAre("main.1.com.vemo.qx.obb"));
     }
+}
+
+TEST_F(PackProgramTest, APackFirstFinishesTheSwapThatTheSettingsInPlaceStandFor) {
+    ASSERT_EQ(StartPack("old")->Wait().status, 0);
+    // Killed once its settings have taken their place.
+    std::vector<std::string> stopped = STRACE;
+    stopped.push_back("--inject=renameat2:signal=STOP");
+    const auto killed = StartPack("new", stopped);
+    kill(StoppedPack(*killed), SIGKILL);
+    ASSERT_EQ(killed->Wait().status, 128 + SIGKILL);
+    ASSERT_EQ(ExpansionFolder().size(), 2u);
+    // The next pack meets a full disk before its own settings.
+    std::vector<std::string> full = STRACE;
+    full.push_back("--inject=renameat2:error=ENOSPC");
+    const auto [status, output] = StartPack("newer", full)->Wait();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("No space left on device"));
+    EXPECT_THAT(output, HasSubstr("ended before its expansion file took its place"));
+
+    EXPECT_EQ(Start(), "new");
+    EXPECT_THAT(ExpansionFolder(), ElementsAre("main.1.com.vemo.qx.obb"));
+}
+
+TEST_F(PackProgramTest, AStartWhileAPackRunsFindsTheOldPairOrTheNew) {
+    ASSERT_EQ(StartPack("old")->Wait().status, 0);
+    // Stopped once its expansion file waits beside the old one, then once its settings are in place.
+    std::vector<std::string> stopped = STRACE;
+    stopped.insert(stopped.end(), {"--inject=rename:signal=STOP:when=1", "--inject=renameat2:signal=STOP"});
+    const auto pack = StartPack("new", stopped);
+    const int packer = StoppedPack(*pack);
+    EXPECT_EQ(Start(), "old");
+    kill(packer, SIGCONT);
+    StoppedPack(*pack);
+    EXPECT_EQ(Start(), "new");
+    kill(packer, SIGCONT);
+    const auto [status, output] = pack->Wait();
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(Start(), "new");
+    EXPECT_THAT(ExpansionFolder(), ElementsAre("main.1.com.vemo.qx.obb"));
 }
 
 TEST_F(PackProgramTest, ALinkToAFolderIsPackedThrough) {
@@ -104,6 +176,14 @@ TEST_F(PackProgramTest, ALinkToAFolderIsPackedThrough) {
     ASSERT_EQ(PackInto("out/").status, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("out")));
     EXPECT_EQ(Process::Run({"ls", folder.Path("target")}).output, "mine.txt\nqx_bundles\nqx_settings.json\n");
+
+    // x/out is deep/x/out, whose ../real is deep/real, not the real beside x.
+    std::filesystem::create_directories(folder.Path("deep/x"));
+    std::filesystem::create_symlink("deep/x", folder.Path("x"));
+    std::filesystem::create_symlink("../real", folder.Path("deep/x/out"));
+    ASSERT_EQ(PackInto("x/out").status, 0);
+    EXPECT_TRUE(folder.Exists("deep/real/qx_settings.json"));
+    EXPECT_FALSE(folder.Exists("real"));
 
     std::filesystem::create_symlink("loop", folder.Path("loop"));
     const auto [status, output] = PackInto("loop");

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace qx::test {
 
 using testing::ContainsRegex;
@@ -359,30 +363,76 @@ TEST_F(PlayerProgramTest, AKilledSaveLeavesAllOldOrAllNew) {
     }
 }
 
+namespace {
+
+const std::string KILLED_AT_FIRST_RENAME = "signal=KILL:when=1";
+
+/// Runs the player; with a fault, strace injects it into its renames.
+Process::Result RunPlayer(const TempFolder& folder, const std::string& fault = {}) {
+    std::vector<std::string> command{
+        ProgramPath("qx-player"), "--headless", "--content",          folder.Path("content"), "--data",
+        folder.Path("data"),      "--device",   folder.Path("device")};
+    if (!fault.empty())
+        command.insert(command.begin(), {"strace", "-f", "-e", "trace=/^rename", "--inject=/^rename:" + fault});
+    return Process(command, {"ASAN_OPTIONS=detect_leaks=0"}).Wait(); // The leak check cannot run under a tracer.
+}
+
+std::string Listing(const TempFolder& folder, const char* where) {
+    return Process::Run({"ls", "-A", folder.Path(where)}).output;
+}
+
+} // namespace
+
 TEST_F(PlayerProgramTest, AStartRemovesWhatKilledWritesLeft) {
     Source("lua/Main.lua", R"(
         ManagerFacade.PrefsManager:SetString("m", ("x"):rep(100000))
         ManagerFacade.PrefsManager:Save()
         Engine.Quit(0))");
     Pack();
-    const auto killed = Process({"strace", "-f", "-e", "trace=/^rename", "--inject=/^rename:signal=KILL:when=1",
-                                 ProgramPath("qx-player"), "--headless", "--content", folder.Path("content"), "--data",
-                                 folder.Path("data"), "--device", folder.Path("device")},
-                                {"ASAN_OPTIONS=detect_leaks=0"}) // The leak check cannot run under a tracer.
-                            .Wait();
+    const auto killed = RunPlayer(folder, KILLED_AT_FIRST_RENAME);
     ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
-    const auto listing = [&](const char* where) { return Process::Run({"ls", "-A", folder.Path(where)}).output; };
-    const std::string leftover = listing("data");
+    const std::string leftover = Listing(folder, "data");
     ASSERT_THAT(leftover, testing::MatchesRegex("\\.writing-[0-9]+-1\n")); // A whole copy of the preferences.
 
-    // The ledger's folder too; a writer that still runs keeps its file, and a name of our own is no leftover.
-    const std::string running = fmt::format(".writing-{}-1", getpid());
+    // The ledger's folder too. A writer is alive while it holds its file, whatever its number: one that no process
+    // holds goes though its number is now another's, and one that another PID namespace holds stays.
+    const std::string reused = fmt::format(".writing-{}-1", getpid()), held = ".writing-999999999-1";
     folder.Write("device/" + leftover.substr(0, leftover.size() - 1), "");
-    for (const std::string& kept : {"data/" + running, "device/" + running, std::string("data/.writing-notes")})
-        folder.Write(kept, "");
+    for (const std::string& made : {"data/" + reused, "data/" + held, std::string("data/.writing-notes")})
+        folder.Write(made, "");
+    const int holder = open(folder.Path("data/" + held).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
     ASSERT_EQ(Launch({})->Wait().status, 0);
-    EXPECT_EQ(listing("data"), running + "\n.writing-notes\npreferences.json\n");
-    EXPECT_EQ(listing("device"), running + "\ncalls.log\n");
+    close(holder);
+    EXPECT_EQ(Listing(folder, "data"), held + "\n.writing-notes\npreferences.json\n");
+    EXPECT_EQ(Listing(folder, "device"), "calls.log\n");
+}
+
+TEST_F(PlayerProgramTest, AScriptsSaveLeavesNoCopyWhenKilledAndNamesAFullDisk) {
+    Source("lua/Main.lua", fmt::format(R"(
+        print("listed " .. #qx.FileUtils.GetFiles("{0}"))
+        qx.FileUtils.WriteAllText("{0}/slot1", ("x"):rep(100000))
+        Engine.Quit(0))",
+                                       folder.Path("data/saves")));
+    Pack();
+    for (const int kills : {1, 2}) {
+        const auto [status, output] = RunPlayer(folder, KILLED_AT_FIRST_RENAME);
+        ASSERT_EQ(status, 128 + SIGKILL) << output;
+        // Each write removes what the one before it left.
+        EXPECT_THAT(output, HasSubstr(fmt::format("listed {}", kills - 1)));
+    }
+    const auto [status, output] = RunPlayer(folder);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("listed 1"));
+    EXPECT_EQ(Listing(folder, "data/saves"), "slot1\n");
+
+    // A full disk is told as such, and leaves no copy either.
+    const auto full = RunPlayer(folder, "error=ENOSPC");
+    EXPECT_EQ(full.status, 0) << full.output;
+    EXPECT_THAT(full.output, HasSubstr(fmt::format("qx.DiskFullError: cannot write '{0}': cannot replace '{0}': the "
+                                                   "disk is full (No space left on device)",
+                                                   folder.Path("data/saves/slot1"))));
+    EXPECT_EQ(Listing(folder, "data/saves"), "slot1\n");
 }
 
 TEST_F(PlayerProgramTest, EveryPlatformBoots) {

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 namespace qx::test {
 
 class COSResyncUtilThreadedTest : public GameTest {
@@ -236,6 +238,34 @@ TEST_F(COSResyncUtilThreadedTest, AFullDiskEndsThePassAndKeepsWhatIsThere) {
     EXPECT_THAT(requests, testing::Not(HasSubstr("/last/")));
     EXPECT_EQ(Local("b"), "old|-");
     EXPECT_FALSE(folder.Exists("local/f/b.tmp"));
+}
+
+TEST_F(COSResyncUtilThreadedTest, AFileLargerThanTheRoomLeftIsNeverAskedFor) {
+    cdn.Serve("f/big", std::string(2 << 20, 'b'));
+    List(R"({"a": {"m": "1"}, "big": {"m": "1"}})");
+    cdn.Serve("f/a", "a");
+    Source("lua/Main.lua", folder.Read("src/lua/Main.lua") + R"(
+        UpdateBeat:Add(function() if #shares == 2 then Engine.Quit(0) end end)
+        resync.StartAsync()
+    )");
+    Pack();
+    // The local folder is a file system of 1 MiB of its own, in a mount namespace of the player's.
+    const std::string local = folder.Path("local");
+    std::filesystem::create_directories(local);
+    const auto [status, output] =
+        Process({"unshare", "--map-root-user", "--mount", "sh", "-c",
+                 "mount -t tmpfs -o size=1m tmpfs \"$0\" && exec \"$@\"", local, ProgramPath("qx-player"), "--headless",
+                 "--fixed-step", "--content", folder.Path("content"), "--data", folder.Path("data")})
+            .Wait();
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output,
+                testing::ContainsRegex(fmt::format("cannot save 'f/big': the disk is full, since the file has 2097152 "
+                                                   "bytes and '{}/f' room for [0-9]+: this pass ends here",
+                                                   local)));
+    const std::string requests = cdn.Requests();
+    EXPECT_THAT(requests, HasSubstr("HEAD /f/big"));
+    EXPECT_THAT(requests, testing::Not(HasSubstr("GET /f/big")));
+    EXPECT_THAT(requests, testing::Not(HasSubstr("/f/a")));
 }
 
 using ResyncCrashTest = COSResyncUtilThreadedTest;

@@ -150,7 +150,12 @@ TEST_F(HttpTaskTest, FileFailuresAreReportedAndLoseNothing) {
     const std::string temporary = folder.Path("files/large.tmp");
     Source("lua/Main.lua", fmt::format(R"(
         local task = qx.HttpTask.New("{}/large", "{}")
-        task:SetCallback(function() print("error: " .. tostring(task.error)) Engine.Quit(0) end)
+        task.timeoutRetryTimes = -1
+        task:SetCallback(function()
+            print("network error: " .. tostring(task.isNetworkError))
+            print("error: " .. tostring(task.error))
+            Engine.Quit(0)
+        end)
         task:Start()
     )",
                                        nginx.Url(), folder.Path("files/large")));
@@ -172,10 +177,15 @@ TEST_F(HttpTaskTest, FileFailuresAreReportedAndLoseNothing) {
     EXPECT_EQ(Content("large"), "none");
     EXPECT_EQ(Content("large.tmp"), "none");
 
-    output = traced("write:error=ENOSPC");
+    // A full disk is no network error: the task ends after that attempt, and keeps what it wrote for a resume.
+    output = traced("write:error=ENOSPC:when=3+");
     EXPECT_THAT(output, HasSubstr(fmt::format("error: cannot write '{}': the disk is full (No space left on device)\n",
                                               temporary)));
+    EXPECT_THAT(output, HasSubstr("network error: false\n"));
     EXPECT_EQ(Content("large"), "none");
+    EXPECT_GT(Content("large.tmp").size(), 4u);
+    EXPECT_EQ(nginx.Requests(),
+              "HEAD /large - 200\nGET /large bytes=0- 206\nHEAD /large - 200\nGET /large bytes=0- 206\n");
 }
 
 TEST_F(HttpTaskTest, ResumesAfterThePlayerIsKilled) {

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace qx {
 namespace {
@@ -326,13 +327,16 @@ bool IsOwnName(const fs::path& name) {
     return std::ranges::any_of(OWN_NAMES, [&](const std::string& own) { return fs::path(own) / "" == name / ""; });
 }
 
-/// The folder that `output` names, past any links to it: the pack goes into a link's target, and the link stays.
+/// The folder that `output` names, past any links on the way: the pack goes into a link's target, and the link stays.
+/// A link's target is read from the folder where the link really lies, which the system reaches through the links
+/// before it.
 fs::path WithoutLinks(const fs::path& output) {
     fs::path root = fs::absolute(output).lexically_normal();
     if (root.filename().empty()) // It ended with a slash.
         root = root.parent_path();
-    while (fs::is_symlink(root)) // The arguments' check has refused a loop.
-        root = (root.parent_path() / fs::read_symlink(root)).lexically_normal();
+    // The arguments' check has refused a loop. A link to what is not there yet stays unresolved by the first step.
+    for (root = fs::weakly_canonical(root); fs::is_symlink(root); root = fs::weakly_canonical(root))
+        root = root.parent_path() / fs::read_symlink(root);
     return root;
 }
 
@@ -365,6 +369,16 @@ void WriteTree(const Tree& files, const fs::path& output) {
     fs::remove_all(staging); // Now the earlier pack.
 }
 
+/// The hash of the expansion file that the settings in `output` stand for; empty for none.
+std::string ExpansionNamed(const fs::path& output) {
+    const std::optional<Bytes> settings = Files::ReadIfExists(output / SETTINGS);
+    try {
+        return settings ? Json::Parse(AsText(*settings))["obbSha256"].ToText() : "";
+    } catch (const FormatError&) {
+        return ""; // Not ours: there is no pack to finish.
+    }
+}
+
 } // namespace
 
 void Pack(const PackOptions& options) {
@@ -388,22 +402,22 @@ void Pack(const PackOptions& options) {
     settings.Set("obbSha256", sha256);
     files[SETTINGS] = ToBytes(Json::Write(settings));
     // Both are written whole before either takes the place of what an earlier pack wrote. The settings that name the
-    // new expansion file come first: should this process end before the file follows them, the start finds it, named
-    // after its hash, and puts it in place.
-    const std::string stagedExpansion = useObb ? StagedExpansion::PathOf(options.expansion, sha256) : "";
+    // new expansion file come first: should this process end before the file follows them, the next start or pack
+    // finds it, named after its hash, and puts it in place.
+    std::optional<StagedExpansion> staged;
     if (useObb) {
-        StagedExpansion::RemoveAll(options.expansion);
-        Files::Write(stagedExpansion, expansion);
+        StagedExpansion::Finish(options.expansion, ExpansionNamed(options.output));
+        staged.emplace(options.expansion, sha256, expansion);
     }
     try {
         WriteTree(files, options.output);
     } catch (...) {
-        std::error_code ignored;
-        fs::remove(stagedExpansion, ignored);
+        if (staged)
+            staged->Discard();
         throw;
     }
-    if (useObb)
-        fs::rename(stagedExpansion, options.expansion);
+    if (staged)
+        staged->PutInPlace();
 }
 
 } // namespace qx

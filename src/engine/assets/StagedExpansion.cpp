@@ -4,6 +4,9 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 
 namespace qx {
@@ -14,6 +17,22 @@ namespace fs = std::filesystem;
 const std::string MARK = ".packing";
 
 } // namespace
+
+StagedExpansion::StagedExpansion(std::string expansion, const std::string& sha256, ByteView content)
+    : m_Expansion(std::move(expansion)), m_Path(PathOf(m_Expansion, sha256)), m_Hold(Files::Write(m_Path, content)) {}
+
+void StagedExpansion::PutInPlace() {
+    if (rename(m_Path.c_str(), m_Expansion.c_str()) == 0)
+        return;
+    const std::error_code failure(errno, std::generic_category());
+    if (failure != std::errc::no_such_file_or_directory || !m_Hold.IsAt(m_Expansion))
+        throw Error("cannot put '{}' in the place of '{}': {}", m_Path, m_Expansion, failure.message());
+}
+
+void StagedExpansion::Discard() {
+    if (m_Hold.IsAt(m_Path))
+        unlink(m_Path.c_str());
+}
 
 std::string StagedExpansion::PathOf(const std::string& expansion, const std::string& sha256) {
     return expansion + MARK + "-" + sha256;
@@ -27,7 +46,7 @@ bool StagedExpansion::RemoveAll(const std::string& expansion) {
     bool removed = false;
     for (const auto& entry : fs::directory_iterator(folder, ignored))
         if (entry.path().filename().string().starts_with(staged))
-            removed |= fs::remove(entry.path(), ignored);
+            removed |= Files::RemoveUnlessHeld(entry.path());
     return Files::RemoveLeftovers(folder.string()) > 0 || removed;
 }
 

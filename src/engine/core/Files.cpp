@@ -4,7 +4,7 @@
 #include "engine/core/Strings.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace qx {
 namespace {
@@ -22,12 +23,29 @@ namespace fs = std::filesystem;
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags)
-        : m_Path(path), m_Descriptor(open(Files::Checked(path).c_str(), flags | O_CLOEXEC, 0666)) {
+        : OpenFile(Adopt{}, path, open(Files::Checked(path).c_str(), flags | O_CLOEXEC, 0666)) {}
+    /// Takes what open() gave, and fails when that is -1.
+    struct Adopt {};
+    OpenFile(Adopt, const std::string& path, int descriptor) : m_Path(path), m_Descriptor(descriptor) {
         if (m_Descriptor < 0)
             FailOnFile("open", path);
     }
-    OpenFile(const OpenFile&) = delete;
-    ~OpenFile() { close(m_Descriptor); }
+    OpenFile(OpenFile&& other) noexcept
+        : m_Path(std::move(other.m_Path)), m_Descriptor(std::exchange(other.m_Descriptor, -1)) {}
+    ~OpenFile() {
+        if (m_Descriptor >= 0)
+            close(m_Descriptor);
+    }
+
+    /// Waits for a lock that nobody else holds. False when whoever held it meanwhile has removed the file.
+    bool Lock() {
+        if (TEMP_FAILURE_RETRY(flock(m_Descriptor, LOCK_EX)) != 0)
+            FailOnFile("lock", m_Path);
+        struct stat status {};
+        return fstat(m_Descriptor, &status) == 0 && status.st_nlink > 0;
+    }
+
+    Files::Hold Keep() && { return Files::Hold(std::exchange(m_Descriptor, -1)); }
 
     /// 0 at the end.
     std::size_t ReadSome(std::span<std::uint8_t> buffer) {
@@ -118,25 +136,52 @@ private:
 
 const std::string WRITING = ".writing-";
 
-/// Names a temporary file of this process, `serial` apart from its others.
-std::string TemporaryName(unsigned serial) {
-    return fmt::format("{}{}-{}", WRITING, getpid(), serial);
+/// A new temporary file of Write in `folder`, held while it is open. Its name holds the process number and a serial,
+/// so that it seldom meets another's, and a cleaner tells it by the name alone.
+OpenFile CreateTemporary(const fs::path& folder, std::string& path) {
+    static std::atomic<unsigned> serial;
+    for (;;) {
+        const std::string name = folder / fmt::format("{}{}-{}", WRITING, getpid(), ++serial);
+        const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno == EEXIST) // A dead process of the same number left it.
+            continue;
+        // A cleaner that locked it between the open and the lock has removed it.
+        if (OpenFile file(OpenFile::Adopt{}, name, descriptor); file.Lock())
+            return path = name, std::move(file);
+    }
 }
 
-/// The process that wrote a temporary file of Write, if the name is one.
-std::optional<pid_t> WriterOf(std::string_view name) {
+/// Whether the name is one that CreateTemporary gives.
+bool IsTemporaryName(std::string_view name) {
     if (!name.starts_with(WRITING))
-        return std::nullopt;
+        return false;
     name.remove_prefix(WRITING.size());
     const std::size_t dash = name.find('-');
-    if (dash == std::string_view::npos || !ParseInteger<unsigned>(name.substr(dash + 1)))
-        return std::nullopt;
-    const std::optional<pid_t> writer = ParseInteger<pid_t>(name.substr(0, dash));
-    return writer > 0 ? writer : std::nullopt;
+    return dash != std::string_view::npos && ParseInteger<unsigned>(name.substr(0, dash)) &&
+           ParseInteger<unsigned>(name.substr(dash + 1));
 }
 
-bool IsRunning(pid_t process) {
-    return process == getpid() || kill(process, 0) == 0 || errno == EPERM;
+/// The folders that this process has written into. Before the first write into each, the copies that dead writers
+/// left there go: so every folder that is written is cleaned once a run, when it is first written, and a start pays
+/// nothing for the folders that it only reads.
+class CleanedFolders {
+public:
+    void CleanOnce(const std::string& folder) {
+        {
+            const std::lock_guard lock(m_Mutex);
+            if (!m_Folders.insert(folder).second)
+                return;
+        }
+        Files::RemoveLeftovers(folder.empty() ? "." : folder);
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::set<std::string> m_Folders;
+} s_CleanedFolders;
+
+bool AreSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 void Replace(const std::string& temporaryPath, const std::string& path) {
@@ -172,30 +217,52 @@ void Files::ReadBlocks(const std::string& path, const std::function<void(ByteVie
         consume(ByteView(block).first(count));
 }
 
-void Files::Write(const std::string& path, ByteView content, Flush flush, const std::string& scratchFolder) {
+Files::Hold& Files::Hold::operator=(Hold other) noexcept {
+    std::swap(m_Descriptor, other.m_Descriptor);
+    return *this;
+}
+
+Files::Hold::~Hold() {
+    if (m_Descriptor >= 0)
+        close(m_Descriptor);
+}
+
+bool Files::Hold::IsAt(const std::string& path) const {
+    struct stat held {};
+    struct stat named {};
+    return fstat(m_Descriptor, &held) == 0 && stat(Checked(path).c_str(), &named) == 0 && AreSameFile(held, named);
+}
+
+Files::Hold Files::Write(const std::string& path, ByteView content, Flush flush, const std::string& scratchFolder) {
     // Renaming would put a plain file in the place of a device, a pipe or a link.
     std::error_code missing;
     const fs::file_status target = fs::status(Checked(path), missing);
-    if (fs::is_other(target))
-        return OpenFile(path, O_WRONLY).WriteAll(content);
+    if (fs::is_other(target)) {
+        OpenFile(path, O_WRONLY).WriteAll(content);
+        return {};
+    }
     if (fs::is_regular_file(target) && fs::is_symlink(path, missing))
         return Write(fs::canonical(path), content, flush);
 
-    static std::atomic<unsigned> serial;
-    const fs::path folder = scratchFolder.empty() ? fs::path(path).parent_path() : fs::path(scratchFolder);
-    const std::string temporaryPath = folder / TemporaryName(++serial);
     CreateParentFolder(path);
+    const std::string folder = scratchFolder.empty() ? fs::path(path).parent_path().string() : scratchFolder;
+    s_CleanedFolders.CleanOnce(folder);
+    std::string temporaryPath;
     try {
-        {
-            OpenFile file(temporaryPath, O_WRONLY | O_CREAT | O_TRUNC);
-            file.WriteAll(content);
-            if (flush == Flush::ToDisk)
-                file.FlushToDisk();
-        }
+        // Open, and so held, until it has taken its place.
+        OpenFile file = CreateTemporary(folder, temporaryPath);
+        file.WriteAll(content);
+        if (flush == Flush::ToDisk)
+            file.FlushToDisk();
         Replace(temporaryPath, path);
+        return std::move(file).Keep();
     } catch (const Error& error) {
-        unlink(temporaryPath.c_str());
-        throw Error("cannot write '{}': {}", path, error.what());
+        if (!temporaryPath.empty())
+            unlink(temporaryPath.c_str());
+        const std::string message = fmt::format("cannot write '{}': {}", path, error.what());
+        if (dynamic_cast<const DiskFullError*>(&error))
+            throw DiskFullError(message);
+        throw Error(message);
     }
 }
 
@@ -203,9 +270,19 @@ int Files::RemoveLeftovers(const std::string& folder) {
     std::error_code absent;
     int removed = 0;
     for (const auto& entry : fs::directory_iterator(Checked(folder), absent))
-        if (const auto writer = WriterOf(entry.path().filename().native()); writer && !IsRunning(*writer))
-            removed += fs::remove(entry.path(), absent);
+        if (IsTemporaryName(entry.path().filename().native()))
+            removed += RemoveUnlessHeld(entry.path());
     return removed;
+}
+
+bool Files::RemoveUnlessHeld(const std::string& path) {
+    // Neither a link nor a pipe, which would wait for a writer.
+    const int descriptor = open(Checked(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const Hold candidate(descriptor);
+    // Removed while locked, so that a writer that locks it next sees that it is gone.
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 && candidate.IsAt(path) && unlink(path.c_str()) == 0;
 }
 
 void Files::FlushEarly(const std::string& temporaryPath) {
@@ -221,6 +298,7 @@ void Files::FlushEarly(const std::string& temporaryPath) {
 }
 
 void Files::Commit(const std::string& temporaryPath, const std::string& path) {
+    s_CleanedFolders.CleanOnce(fs::path(Checked(path)).parent_path());
     OpenFile(temporaryPath, O_RDONLY).FlushToDisk();
     if (const int error = s_EarlyFlushes.Take(temporaryPath))
         FailOnFile("flush", temporaryPath, error);
