@@ -175,6 +175,7 @@ TEST_F(PlayerProgramTest, AnErrorThatIsNoTextOrAWrongCallSaysWhatItIs) {
 }
 
 TEST_F(PlayerProgramTest, AFailedLoadNamesTheLineOfTheScriptThatAskedForIt) {
+    checksAssets = false;
     Source("assets/t/a.template",
            R"({"components": [{"class": "Engine.SpriteRenderer", "sprite": {"$asset": "t/no.png"}}]})");
     Source("assets/gone/b.txt", "");

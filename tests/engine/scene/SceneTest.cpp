@@ -250,6 +250,7 @@ TEST_F(SceneTest, TemplatesAndScenesCarryReferences) {
 }
 
 TEST_F(SceneTest, DamagedDataIsNamedAndLeavesNothing) {
+    checksAssets = false;
     const std::pair<const char*, const char*> cases[] = {
         {R"({"components": [{"class": "Nope"}]})", "there is no class 'Nope'"},
         {R"({"components": [{"class": "qx.FileUtils"}]})", "not a component"},
