@@ -4,8 +4,17 @@ local report = ...
 
 local Time = Engine.Time
 
+-- An error that is no text shows as its __tostring gives it, or else is named as the interpreter names it.
+local function describe(failure)
+    local kind = type(failure)
+    if kind == "string" or kind == "number" then return failure end
+    local meta = debug.getmetatable(failure)
+    if meta and meta.__tostring then return tostring(failure) end
+    return "(error object is a " .. kind .. " value)"
+end
+
 -- debug.traceback alone hands an error that is no text back without a traceback.
-local function with_traceback(failure) return (debug.traceback(tostring(failure), 2)) end
+local function with_traceback(failure) return (debug.traceback(describe(failure), 2)) end
 
 local function guarded(fn, ...)
     local ok, message = xpcall(fn, with_traceback, ...)
@@ -75,7 +84,7 @@ end
 local function resume(thread, ...)
     local ok, message = coroutine.resume(thread, ...)
     if not ok then
-        report(debug.traceback(thread, tostring(message)))
+        report(debug.traceback(thread, describe(message)))
     elseif coroutine.status(thread) == "suspended" and is_routine[thread] ~= "waiting" then
         queue(thread, 1, 0) -- A bare coroutine.yield() waits for the next frame.
     end
@@ -86,6 +95,7 @@ local function wait(name, amount, frames, seconds)
     local thread = coroutine.running()
     if not is_routine[thread] then error("Routine." .. name .. ": call it inside Routine.Start", 3) end
     if type(amount) ~= "number" then error("Routine." .. name .. ": expected number, got " .. type(amount), 3) end
+    if amount ~= amount then error("Routine." .. name .. ": expected number, got nan", 3) end
     queue(thread, frames, seconds)
     is_routine[thread] = "waiting"
     coroutine.yield()

@@ -13,6 +13,7 @@
 #include "resources/ResUtility.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace qx {
 namespace {
@@ -28,8 +29,12 @@ Routine Holding([[maybe_unused]] std::shared_ptr<Object> owner, Routine routine)
     co_await std::move(routine);
 }
 
-/// Content packed for another platform has that platform's manifest.
+/// Content packed for another platform has that platform's manifest. Said once a run, though every manager that starts
+/// meets the failure again.
 std::string OtherPlatformOfContent() {
+    static std::atomic<bool> isSaid = false;
+    if (isSaid.exchange(true))
+        return {};
     const std::string ours = AppUtils::GetPlatformName().value_or("editor");
     for (const char* other : {"android", "ios", "windows", "osx"})
         if (other != ours && Files::Exists(ResUtility::GetStreamingAssetsBundlePath(

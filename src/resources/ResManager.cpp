@@ -1,8 +1,10 @@
 #include "resources/ResManager.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Console.h"
 #include "engine/core/Immortal.h"
 #include "engine/script/HotFix.h"
+#include "engine/script/LuaState.h"
 #include "engine/script/Registry.h"
 #include "resources/ResLoader.h"
 #include "resources/ResManifest.h"
@@ -24,6 +26,13 @@ void WarnIfUnknown(const ResLoader& loader, const std::string& assetPath) {
     Console::Warning("There is no asset '{0}', so its load gives nil. Its file belongs in the source tree at "
                      "assets/{0}: a file outside assets/ is copied as it is, but is no asset.",
                      assetPath);
+}
+
+/// A script that asked for an asset in vain learns where it asked.
+void SayWhereIfMissing(const EngineObject* asset, const std::string& place, std::string_view call,
+                       const std::string& assetPath) {
+    if (!asset && !place.empty())
+        Console::Warning("{}: {}(\"{}\") gives nil.", place, call, assetPath);
 }
 
 } // namespace
@@ -131,14 +140,24 @@ Value ResManager::LoadBytesJson(const std::string& assetPath) {
 EngineObject* ResManager::LoadAsset(const std::string& assetPath, const Type* type, const Text& optionalMd5) {
     QX_HOOK(ResManager, LoadAsset, assetPath, type, optionalMd5);
     WarnIfUnknown(*m_Loader, assetPath);
-    return m_Loader->LoadAsset(assetPath, type, optionalMd5);
+    EngineObject* asset = m_Loader->LoadAsset(assetPath, type, optionalMd5);
+    if (!asset && LuaState::Exists())
+        SayWhereIfMissing(nullptr, LuaState::ScriptPlace(), "LoadAsset", assetPath);
+    return asset;
 }
 
 void ResManager::LoadAssetAsync(const std::string& assetPath, const Type* type, const Callback& callback,
                                 const Text& optionalMd5) {
     QX_HOOK(ResManager, LoadAssetAsync, assetPath, type, callback, optionalMd5);
     WarnIfUnknown(*m_Loader, assetPath);
-    m_Loader->LoadAssetAsync(assetPath, type, callback, optionalMd5);
+    const std::string place = LuaState::Exists() ? LuaState::ScriptPlace() : "";
+    m_Loader->LoadAssetAsync(
+        assetPath, type,
+        [=](EngineObject* asset) {
+            SayWhereIfMissing(asset, place, "LoadAssetAsync", assetPath);
+            CallIfSet(callback, asset);
+        },
+        optionalMd5);
 }
 
 void ResManager::UnloadAsset(const std::string& assetPath) {

@@ -209,6 +209,7 @@ TEST_F(PackProgramTest, RefusesABrokenTreeAndWritesNothing) {
         {"assets/ui/a.template", "{", "assets/ui/a.template: not valid JSON"},
         {"assets/ui/a.bank", R"([{"path": "e", "sample": "a.txt"}])",
          "assets/ui/a.bank: event 'e': its sample is no WAV"},
+        {"assets/text/\xFF.txt", "", "'content/text/\xFF.txt' to a zip file: a name in a zip file is UTF-8 text"},
     };
     for (const auto& [path, content, message] : cases) {
         folder.Remove("src");
@@ -220,6 +221,53 @@ TEST_F(PackProgramTest, RefusesABrokenTreeAndWritesNothing) {
         EXPECT_THAT(output, HasSubstr(message));
         EXPECT_FALSE(folder.Exists("out"));
     }
+}
+
+TEST_F(PackProgramTest, RefusesEveryBrokenReferenceOfTheAssetsInOneRun) {
+    Source("lua/Main.lua", "");
+    Source("archives.json", R"({"ui": {"needs": ["shared"]}})");
+    Source("assets/shared/a.png", "");
+    std::filesystem::copy_file(RepositoryPath("samples/parkour/assets/parkour/props.png"),
+                               folder.Path("src/assets/shared/a.png"),
+                               std::filesystem::copy_options::overwrite_existing);
+    Source("assets/shared/hand.template", R"({"name": "Unit", "children": [{"name": "Hand"}]})");
+    Source("assets/other/far.txt", "");
+    Source("assets/ui/good.template", R"({"template": {"$asset": "shared/hand.template"}, "components": [
+        {"class": "Engine.SpriteRenderer", "sprite": {"$asset": "shared/a.png"}, "sortingOrder": 2}]})");
+    Source("assets/ui/a.template", R"({"name": "A", "children": [{"name": "B", "positon": 1}], "components": [
+        {"class": "Engine.SpriteRenderer", "sprit": 1, "sprite": {"$asset": "shared/none.png"}},
+        {"class": "qx.Nope"}, {"class": "qx.FileUtils"},
+        {"class": "qx.ParkourController", "parkourCamera": {"$object": "B/C"}, "parkourPlayerController": {"$object": "B"}},
+        {"class": "Engine.SpriteMask", "sprite": {"$asset": "other/far.txt"}}]})");
+    Source("assets/ui/b.scene", R"({"objects": [{"name": "Boss", "template": {"$asset": "shared/hand.template"},
+        "components": [{"class": "qx.ParkourController", "parkourCamera": {"$object": "Boss/Hand"},
+            "parkourPlayerController": {"$object": "Hand"}}]}]})");
+    Source("assets/ui/c.spriteatlas", R"({"texture": {"$asset": "shared/a.png"},
+        "sprites": {"in": [0, 0, 4, 4], "out": {"rect": [1, 1, 100000, 1]}}})");
+    Source("assets/ui/d.material", R"({"shader": "Engine/Nothing"})");
+    Source("assets/ui/e.material", R"({"shader": "Engine/Sprite"})");
+    Source("assets/ui/f.mesh", R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 3]})");
+    const auto [status, output] = PackInto("out");
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(folder.Exists("out"));
+    EXPECT_THAT(output, HasSubstr("the tree has 11 faults, which the player would meet:\n"));
+    for (const char* fault : {
+             "assets/ui/a.template: children[0].positon: a scene object has no member 'positon'",
+             "assets/ui/a.template: components[0].sprit: Engine.SpriteRenderer has no member 'sprit'",
+             "assets/ui/a.template: components[0].sprite: no archive holds 'shared/none.png'",
+             "assets/ui/a.template: components[1].class: there is no class 'qx.Nope'",
+             "assets/ui/a.template: components[2].class: qx.FileUtils is not a component",
+             "assets/ui/a.template: components[4].sprite: 'other/far.txt' lies in the archive 'other', which 'ui' "
+             "does not need",
+             "assets/ui/a.template: components[3].parkourCamera: there is no object at 'B/C' below the template's root",
+             "assets/ui/b.scene: objects[0].components[0].parkourPlayerController: there is no object at 'Hand' from "
+             "the top",
+             "assets/ui/c.spriteatlas: sprites.out.rect: [1, 1, 100000, 1] lies outside the texture 'shared/a.png'",
+             "assets/ui/d.material: shader: there is no shader 'Engine/Nothing'",
+             "assets/ui/f.mesh: triangles[2]: 3 is no vertex: the mesh has 3",
+         })
+        EXPECT_THAT(output, HasSubstr(fault));
+    EXPECT_THAT(output, Not(HasSubstr("good.template")));
 }
 
 TEST_F(PackProgramTest, AFailedPackLeavesTheEarlierOneAsItWas) {

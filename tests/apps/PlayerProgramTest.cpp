@@ -39,8 +39,26 @@ TEST_F(PlayerProgramTest, ExitStatus) {
     const auto help = Process::Run({ProgramPath("qx-player"), "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, HasSubstr("Exit status: the code given to Engine.Quit; otherwise 0, or 1 when"));
-    EXPECT_EQ(Launch({"--size", "big"})->Wait().status, 2);
-    EXPECT_EQ(Launch({"--content", "/nowhere"})->Wait().status, 2);
+    for (const auto& [script, said] : {
+             std::pair{"Engine.Quit(256)", "Main.lua:1: Engine.Quit: an exit status lies between 0 and 255, not 256"},
+             {"Engine.Quit(-1)", "Main.lua:1: Engine.Quit: an exit status lies between 0 and 255, not -1"},
+             {"Routine.Start(function() Routine.WaitSeconds(0/0) end)",
+              "Main.lua:1: Routine.WaitSeconds: expected number, got nan"},
+         }) {
+        const auto [status, output] = Play(script);
+        EXPECT_EQ(status, 1) << script;
+        EXPECT_THAT(output, HasSubstr(said));
+    }
+    EXPECT_THAT(Play("Engine.Time.frameRate = -5 print('rate', Engine.Time.frameRate) Engine.Quit(255)").output,
+                HasSubstr("rate    30\n"));
+    for (const auto& [options, said] : {std::pair<std::vector<std::string>, std::string>{{"--size", "big"}, "--size"},
+                                        {{"--content", "/nowhere"}, "--content"},
+                                        {{"--data", ""}, "--data: an empty path names nothing"},
+                                        {{"--screenshot", ""}, "--screenshot: an empty path names nothing"}}) {
+        const auto [status, output] = Launch(options)->Wait();
+        EXPECT_EQ(status, 2) << said;
+        EXPECT_THAT(output, HasSubstr(said));
+    }
 
     Device(R"({"events": [{"frame": 2, "pause": true}]})");
     const auto [status, output] = Play("function OnApplicationPause() print('forwarded') end\nerror('broken')");
@@ -138,14 +156,54 @@ TEST_F(PlayerProgramTest, BadInputIsNamedWithWhatWouldBeRight) {
     }
 }
 
+TEST_F(PlayerProgramTest, AnErrorThatIsNoTextOrAWrongCallSaysWhatItIs) {
+    for (const auto& [script, said] : {
+             std::pair{"UpdateBeat:Add(function() Engine.Quit() error({}) end)",
+                       "[Error] (error object is a table value)\nstack traceback:\n\t[C]: in function 'error'\n"
+                       "\tMain.lua:1:"},
+             {"Routine.Start(function() error(setmetatable({}, {__tostring = function() return 'mine' end})) end)",
+              "[Error] mine\nstack traceback:\n\t[C]: in function 'error'\n\tMain.lua:1:"},
+             {"error(true)", "[Error] (error object is a boolean value)\nstack traceback:"},
+             {"qx.FileUtils.WriteAllText('a')",
+              "Main.lua:1: qx.FileUtils.WriteAllText: expected 2 arguments (string, string) (a method counts its "
+              "object), got 1"},
+             {"Engine.Quit(1, 2)",
+              "Engine.Quit: expected 0 to 1 argument ([number]) (a method counts its object), got 2"},
+         }) {
+        EXPECT_THAT(Play(script).output, HasSubstr(said)) << script;
+    }
+}
+
+TEST_F(PlayerProgramTest, AFailedLoadNamesTheLineOfTheScriptThatAskedForIt) {
+    checksAssets = false;
+    Source("assets/t/a.template",
+           R"({"components": [{"class": "Engine.SpriteRenderer", "sprite": {"$asset": "t/no.png"}}]})");
+    Source("assets/gone/b.txt", "");
+    Source("lua/Main.lua", R"(local resources = ManagerFacade.ResManager
+resources:LoadAsset("t/none.txt")
+Routine.Start(function()
+    Routine.WaitFrames(1)
+    resources:LoadAssetAsync("gone/b.txt", function() Engine.Quit() end)
+    resources:LoadAsset("t/a.template")
+end))");
+    Pack();
+    folder.Remove("content/qx_bundles/gone.asb");
+    const std::string output = Launch()->Wait().output;
+    EXPECT_THAT(output, testing::AllOf(HasSubstr("[Warning] Main.lua:2: LoadAsset(\"t/none.txt\") gives nil.\n"),
+                                       HasSubstr("[Warning] Main.lua:5: LoadAssetAsync(\"gone/b.txt\") gives nil.\n"),
+                                       HasSubstr("The reference to 't/no.png' in 't/a.template' stays empty")));
+}
+
 TEST_F(PlayerProgramTest, ContentForAnotherPlatformSaysSo) {
     Device(R"({"platform": "windows"})");
     Pack();
     folder.Remove("device");
     const auto [status, output] = Launch({"--frames", "5"})->Wait();
     EXPECT_EQ(status, 1);
-    EXPECT_THAT(output, HasSubstr("The content is for windows, and the device is android: pack it with --platform "
-                                  "android, or give the device \"platform\": \"windows\" in its device.json."));
+    const std::string said = "The content is for windows, and the device is android: pack it with --platform android, "
+                             "or give the device \"platform\": \"windows\" in its device.json.";
+    EXPECT_THAT(output, HasSubstr(said));
+    EXPECT_EQ(output.find(said), output.rfind(said)) << output;
 }
 
 TEST_F(PlayerProgramTest, AWindowedRunWithoutADisplaySaysSoOnceAndHowToRunHeadless) {

@@ -1,7 +1,9 @@
 #include "engine/core/Files.h"
+#include "peers/NodePeer.h"
 #include "support/PlayerTest.h"
 
 #include <filesystem>
+#include <regex>
 
 namespace qx::test {
 
@@ -28,6 +30,22 @@ TEST_F(ExamplesTest, EveryLuaBlockOfTheDocsRuns) {
     EXPECT_GT(count, 5);
 }
 
+TEST_F(ExamplesTest, TheHttpExampleHearsBothOfItsReplies) {
+    const NodePeer server("http.js");
+    const std::string page(AsText(Files::Read(RepositoryPath("docs/scripting.md"))));
+    const std::size_t from = page.find("local http = ManagerFacade.HttpManager");
+    ASSERT_NE(from, std::string::npos);
+    const std::string requests = std::regex_replace(page.substr(from, page.find("\nlocal task", from) - from),
+                                                    std::regex("http://127\\.0\\.0\\.1:8080"), server.Url());
+    const auto [status, output] = Play("local said = 0\n"
+                                       "local function print(...) _G.print(...) said = said + 1 "
+                                       "if said == 2 then Engine.Quit() end end\n" +
+                                           requests,
+                                       {"--fixed-step"});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, testing::ContainsRegex("/news Error: HTTP/1.1 404[^\n]*\n(.*\n)?.*/login Error: HTTP/1.1 404"));
+}
+
 TEST_F(ExamplesTest, TheHotFixRecipeMendsAShippedBuild) {
     Source("lua/Main.lua", "print(qx.FileUtils.MD5('a')) Engine.Quit(0)");
     Pack();
@@ -40,6 +58,17 @@ TEST_F(ExamplesTest, TheHotFixRecipeMendsAShippedBuild) {
     for (const char* chunk : {"HotFix.lua", "HotFix64.lua"})
         std::filesystem::copy_file(folder.Path("out/patch/qx_bundles/lua/Runtime/") + chunk, patched + chunk);
     EXPECT_THAT(Launch()->Wait().output, HasSubstr("mended a\n"));
+
+    // Only there: not without the qx_bundles level, nor for another platform, nor as the other word size's chunk.
+    const std::string ours = sizeof(void*) == 8 ? "HotFix64.lua" : "HotFix.lua";
+    const std::string theirs = sizeof(void*) == 8 ? "HotFix.lua" : "HotFix64.lua";
+    for (const auto& [chunk, place] : {std::pair{ours, "data/qx_patch_android/lua/Runtime/"},
+                                       {ours, "data/qx_patch_ios/qx_bundles/lua/Runtime/"},
+                                       {theirs, "data/qx_patch_android/qx_bundles/lua/Runtime/"}}) {
+        folder.Remove("data");
+        folder.Write(place + chunk, folder.Read("out/patch/qx_bundles/lua/Runtime/" + chunk));
+        EXPECT_THAT(Launch()->Wait().output, Not(HasSubstr("mended"))) << place << chunk;
+    }
 }
 
 } // namespace qx::test

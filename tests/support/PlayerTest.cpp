@@ -9,6 +9,7 @@ void PlayerTest::Pack() {
     if (!folder.Exists("src/lua/Main.lua"))
         Source("lua/Main.lua", "");
     PackOptions options{folder.Path("src"), folder.Path("content")};
+    options.checksAssets = checksAssets;
     if (const std::string platform = Json::ReadOptionalFile(folder.Path("device/device.json"))["platform"].ToText();
         !platform.empty() && platform != "editor")
         options.platform = platform;

@@ -35,6 +35,7 @@ protected:
                          const std::vector<std::string>& options = {"--fixed-step", "--frames", "10"});
 
     TempFolder folder;
+    bool checksAssets = true; ///< False to pack assets that the packer would refuse, for the player to meet.
 };
 
 } // namespace qx::test

@@ -1,5 +1,7 @@
 #include "apps/pack/Packer.h"
 
+#include "apps/pack/AssetCheck.h"
+
 #include "engine/assets/Archive.h"
 #include "engine/assets/StagedExpansion.h"
 #include "engine/assets/ZipWriter.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Mapper.h"
 #include "engine/core/RuntimeFiles.h"
 
+#include <fmt/ranges.h>
 #include <lua.hpp>
 #include <lz4.h>
 
@@ -200,13 +203,6 @@ void AddTroopShaders(Tree& tree) {
 
 // Archives
 
-struct ArchivePlan {
-    Tree assets; ///< By short path.
-    std::vector<std::string> needs;
-    bool isOptional = false;
-};
-using ArchivePlans = std::map<std::string, ArchivePlan>;
-
 ArchivePlans PlanArchives(Tree assets, const Value& rules) {
     BuildBanks(assets);
     ArchivePlans plans;
@@ -387,6 +383,11 @@ void Pack(const PackOptions& options) {
     AddTroopShaders(files);
     Tree scripts = TakeFolder(files, "lua/");
     const ArchivePlans plans = PlanArchives(TakeFolder(files, "assets/"), TakeJsonObject(files, "archives.json"));
+    if (const std::vector<std::string> faults =
+            options.checksAssets ? FindAssetFaults(plans) : std::vector<std::string>();
+        !faults.empty())
+        throw FormatError("the tree has {} fault{}, which the player would meet:\n{}", faults.size(),
+                          faults.size() == 1 ? "" : "s", fmt::to_string(fmt::join(faults, "\n")));
     Value settings = TakeJsonObject(files, SETTINGS);
 
     // What is left is copied as it is.

@@ -38,6 +38,10 @@ std::string IsPackedContent(const std::string& folder) {
         missing);
 }
 
+std::string IsNotEmpty(const std::string& path) {
+    return path.empty() ? "an empty path names nothing" : "";
+}
+
 std::string IsNoFolder(const std::string& path) {
     return std::filesystem::is_directory(path) ? fmt::format("'{}' is a folder: name the PNG file to write", path) : "";
 }
@@ -52,7 +56,9 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingDirectory)
         ->check(CLI::Validator(IsPackedContent, ""));
-    app.add_option("--data", options.dataFolder, "The persistent data folder, made when missing")->required();
+    app.add_option("--data", options.dataFolder, "The persistent data folder, made when missing")
+        ->required()
+        ->check(CLI::Validator(IsNotEmpty, ""));
     app.add_option("--device", options.deviceFolder, "The simulated device's folder (default: <data>/device)");
     app.add_flag("--headless", options.headless, "No window and no sound device; draw off screen");
     app.add_flag("--fixed-step", options.fixedStep, "Run frames back to back, each 1 / frame rate long");
@@ -62,6 +68,7 @@ int main(int argc, char** argv) {
         "The screen in pixels, as WxH (default: 540x960)");
     app.add_option("--seed", options.seed, "Seed every random generator but the GUIDs'");
     app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file")
+        ->check(CLI::Validator(IsNotEmpty, ""))
         ->check(CLI::Validator(IsNoFolder, ""));
     app.footer("Exit status: the code given to Engine.Quit; otherwise 0, or 1 when an error reached the engine (a\n"
                "screenshot that could not be saved, too); 2 for bad usage or content that is not there. SIGINT and\n"

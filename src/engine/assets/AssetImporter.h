@@ -12,6 +12,7 @@ struct AssetFile {
     std::string path;
     Bytes content;
     Handle<Archive> archive; ///< Null for a built-in resource.
+    std::string name;        ///< The asset's name: the file's without its ending, unless the import gives another.
 
     /// The content as JSON, with every {"$asset": "short/path"} replaced by that asset, taken from any open archive,
     /// and "short/path#part" by a part of it. One that cannot be had is reported and becomes null.
@@ -28,7 +29,8 @@ public:
 
     AssetImporter(std::string_view ending, Import import);
 
-    /// The asset, named after the file without its ending. An unknown ending gives a text asset.
+    /// The asset, named after the file without its ending unless it names itself. An unknown ending gives a text
+    /// asset.
     static EngineObject& Run(AssetFile file);
 };
 

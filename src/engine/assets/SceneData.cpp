@@ -121,8 +121,13 @@ private:
     std::vector<std::pair<Component*, Value>> m_Members;
 };
 
+/// A template's instances take its "name", else the file's.
 const AssetImporter IMPORTER(".template", [](AssetFile& file) -> EngineObject& {
-    return SceneData::BuildTemplate(file.ReadJson());
+    const Value node = file.ReadJson();
+    SceneObject& root = SceneData::BuildTemplate(node);
+    if (node.Find("name"))
+        file.name = root.Name();
+    return root;
 });
 
 } // namespace

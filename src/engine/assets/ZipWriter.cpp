@@ -1,6 +1,7 @@
 #include "engine/assets/ZipWriter.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Unicode.h"
 
 #include <zip.h>
 #include <zlib.h>
@@ -139,7 +140,10 @@ Bytes WriteZip(std::span<const ZipEntry> entries, int level) {
     zip_source_keep(buffer.get()); // The archive took over the first reference.
 
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!Add(archive.get(), entries[i], deflated.empty() ? nullptr : &deflated[i]))
+        if (!Unicode::IsValidUtf8(entries[i].name))
+            throw Error("cannot add '{}' to a zip file: a name in a zip file is UTF-8 text, and this one is not",
+                        entries[i].name);
+        else if (!Add(archive.get(), entries[i], deflated.empty() ? nullptr : &deflated[i]))
             throw Error("cannot add '{}' to a zip file: {}", entries[i].name, zip_strerror(archive.get()));
     if (zip_close(archive.get()) != 0)
         throw Error("cannot write a zip file: {}", zip_strerror(archive.get()));

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Mapper.h"
@@ -61,6 +62,9 @@ void Application::Quit() {
 }
 
 void Application::Quit(int exitStatus) {
+    constexpr int LARGEST_STATUS = 255; // A process's status is one byte.
+    if (exitStatus < 0 || exitStatus > LARGEST_STATUS)
+        throw ArgumentError("an exit status lies between 0 and {}, not {}", LARGEST_STATUS, exitStatus);
     s_ExitStatus = exitStatus;
     Quit();
 }

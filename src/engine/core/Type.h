@@ -24,8 +24,9 @@ public:
 
     struct Overload {
         Thunk thunk;
-        Thunk guarded;          ///< The same as a lua_CFunction: exceptions become Lua errors.
-        int (*fit)(lua_State*); ///< How well the arguments on the stack fit: 0 not at all, higher is better.
+        Thunk guarded;               ///< The same as a lua_CFunction: exceptions become Lua errors.
+        int (*fit)(lua_State*);      ///< How well the arguments on the stack fit: 0 not at all, higher is better.
+        std::string (*parameters)(); ///< What it takes, for messages: "(Engine.Vector3, [number])".
     };
 
     struct Function {

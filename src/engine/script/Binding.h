@@ -4,7 +4,46 @@
 
 namespace qx {
 
-[[noreturn]] void ThrowArgumentCount(int given, int least, int most);
+[[noreturn]] void ThrowArgumentCount(int given, int least, int most, const std::string& parameters);
+
+/// "(number, string)".
+std::string ParameterList(const std::vector<std::string>& kinds);
+
+template <class T>
+struct Remaining;
+
+/// How a parameter reads in a message: "number", "string", "Engine.Texture", or "[boolean]" for one that may be left
+/// out.
+template <class T>
+std::string ParameterKind() {
+    using P = std::remove_cvref_t<std::remove_pointer_t<std::decay_t<T>>>;
+    if constexpr (IS_INSTANCE_OF<P, Remaining>)
+        return ParameterKind<typename P::value_type>() + ", ...";
+    else if constexpr (IS_INSTANCE_OF<P, std::optional>)
+        return "[" + ParameterKind<typename P::value_type>() + "]";
+    else if constexpr (IS_INSTANCE_OF<P, Handle> || IS_INSTANCE_OF<P, SoleHandle> || IS_INSTANCE_OF<P, std::shared_ptr>)
+        return ParameterKind<typename P::element_type>();
+    else if constexpr (std::is_same_v<P, bool>)
+        return "boolean";
+    else if constexpr (std::is_arithmetic_v<P>)
+        return "number";
+    else if constexpr (std::is_same_v<P, std::string> || std::is_same_v<P, std::string_view>)
+        return "string";
+    else if constexpr (std::is_same_v<P, ByteView> || std::is_same_v<P, Bytes> || std::is_same_v<P, ByteArray>)
+        return "ByteArray";
+    else if constexpr (FloatTuple<P>)
+        return std::string("Engine.") + FLOAT_LAYOUT<P>.name;
+    else if constexpr (std::is_same_v<P, Type>)
+        return "class";
+    else if constexpr (std::is_same_v<P, LuaFunction> || IS_INSTANCE_OF<P, std::function>)
+        return "function";
+    else if constexpr (std::is_same_v<P, LuaTable> || ListLike<P> || MapLike<P> || PlainRecord<P>)
+        return "table";
+    else if constexpr (ReferenceClass<P> || std::is_enum_v<P>)
+        return FullName(typeid(P));
+    else
+        return "any";
+}
 
 /// As the last parameter: all further arguments.
 template <class T>
@@ -41,7 +80,7 @@ struct Binding {
 
     static int Call(lua_State* L) {
         if (const int given = lua_gettop(L); given < LEAST || given > MOST) [[unlikely]]
-            ThrowArgumentCount(given, LEAST, MOST);
+            ThrowArgumentCount(given, LEAST, MOST, Parameters());
         return Invoke(L);
     }
 
@@ -56,7 +95,9 @@ struct Binding {
         return (add(CodecOf<Params>::Match(L, ++index)) && ...) ? score : 0;
     }
 
-    static constexpr Type::Overload Describe() { return {Call, Guarded<Call>, Score}; }
+    static std::string Parameters() { return ParameterList({ParameterKind<Params>()...}); }
+
+    static constexpr Type::Overload Describe() { return {Call, Guarded<Call>, Score, Parameters}; }
 
 private:
     template <std::size_t... I>

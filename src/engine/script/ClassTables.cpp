@@ -41,7 +41,11 @@ int CallOverloaded(lua_State* L) {
     std::vector<std::string> kinds;
     for (int i = 1; i <= lua_gettop(L); ++i)
         kinds.push_back(DescribeLuaValue(L, i));
-    throw ArgumentError("no overload takes ({})", fmt::to_string(fmt::join(kinds, ", ")));
+    std::vector<std::string> overloads;
+    for (const Type::Overload& overload : PointerAt<Type::Function>(L, lua_upvalueindex(2))->overloads)
+        overloads.push_back(overload.parameters());
+    throw ArgumentError("no overload takes {}; they take {}", ParameterList(kinds),
+                        fmt::to_string(fmt::join(overloads, " or ")));
 }
 
 int CallIndexer(lua_State* L, Type::Thunk Type::*indexer) {
@@ -247,10 +251,14 @@ const Type* ClassTables::TypeAt(lua_State* L, int index) {
     return PointerAt<Type>(L, -1);
 }
 
-void ThrowArgumentCount(int given, int least, int most) {
-    throw ArgumentError("expected {} argument{} (a method counts its object), got {}",
+std::string ParameterList(const std::vector<std::string>& kinds) {
+    return fmt::format("({})", fmt::join(kinds, ", "));
+}
+
+void ThrowArgumentCount(int given, int least, int most, const std::string& parameters) {
+    throw ArgumentError("expected {} argument{} {} (a method counts its object), got {}",
                         least == most ? std::to_string(most) : fmt::format("{} to {}", least, most),
-                        most == 1 ? "" : "s", given);
+                        most == 1 ? "" : "s", parameters, given);
 }
 
 } // namespace qx

@@ -42,7 +42,7 @@ int s_TracebackRef = LUA_NOREF;
 
 int AddTraceback(lua_State* L) {
     if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1)))
-        lua_pushfstring(L, "a script raised a %s as its error", luaL_typename(L, 1));
+        lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1)); // As the interpreter says.
     const char* message = lua_tostring(L, -1);
     if (!std::strstr(message, "\nstack traceback:"))
         luaL_traceback(L, L, message, 1);
@@ -184,6 +184,25 @@ void LuaState::DebugLog(std::string_view line) {
     const auto now = system_clock::now();
     Console::Info("{:%H:%M:%S}.{:03}-{}: {}", fmt::localtime(system_clock::to_time_t(now)),
                   duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000, Time::FrameCount(), line);
+}
+
+std::string LuaState::ScriptPlace() {
+    lua_State* L = s_State;
+    lua_Debug call{};
+    for (int level = 0; L && lua_getstack(L, level, &call) && lua_getinfo(L, "Sln", &call); ++level) {
+        if (call.currentline > 0)
+            return fmt::format("{}:{}", call.source[0] == '@' ? call.source + 1 : call.short_src, call.currentline);
+        // A routine runs on a thread of its own, which coroutine.resume was handed first.
+        if (level == 0 && call.name && std::strcmp(call.name, "resume") == 0 && lua_getlocal(L, &call, 1)) {
+            lua_State* thread = lua_tothread(L, -1);
+            lua_pop(L, 1);
+            if (thread && thread != L) {
+                L = thread;
+                level = -1;
+            }
+        }
+    }
+    return {};
 }
 
 void PushCallError(lua_State* L, const std::exception& error, const char* member) {

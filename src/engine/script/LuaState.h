@@ -55,6 +55,10 @@ public:
     /// An information line led by the local time and the frame number.
     static void DebugLog(std::string_view line);
 
+    /// Where the script that is running stands, such as "UI/Login.lua:12", inside a routine too; empty when no script
+    /// is running, as when the engine itself calls.
+    static std::string ScriptPlace();
+
 private:
     static inline lua_State* s_State = nullptr;
 };

@@ -118,6 +118,7 @@ TEST_F(GraphicsTest, TheStartScreenShowsItsText) {
 }
 
 TEST_F(GraphicsTest, DamagedAssetsAreErrorsThatNameThem) {
+    checksAssets = false;
     const std::string png = folder.Read("src/assets/art/four.png");
     const std::tuple<std::string, std::string, const char*> DAMAGED[] = {
         {"cut.png", png.substr(0, 45), "cut short"},

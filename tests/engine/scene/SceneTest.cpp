@@ -222,6 +222,7 @@ TEST_F(SceneTest, MovesAreToldOnceUntilThePlacementIsRead) {
 TEST_F(SceneTest, TemplatesAndScenesCarryReferences) {
     Source("archives.json", R"({"level": {"needs": ["shared"]}})");
     Source("assets/shared/note.txt", "a note");
+    Source("assets/shared/plain.template", "{}");
     Source("assets/shared/unit.template", R"({"name": "Unit", "children": [{"name": "Hand", "position": [0, 1, 0]}],
         "components": [{"class": "tests.Probe", "number": 1, "partner": {"$object": "Hand"}, "asset": {"$asset": "shared/note.txt"}}]})");
     Source("assets/level/a.scene", R"({"objects": [
@@ -232,6 +233,8 @@ TEST_F(SceneTest, TemplatesAndScenesCarryReferences) {
         template = ManagerFacade.ResManager:LoadAsset("shared/unit.template")
         equal(Engine.SceneObject.Find("unit"), nil)
         copy = template:Instantiate()
+        equal({copy.name, Engine.SceneObject.Find("Unit"), ManagerFacade.ResManager:LoadAsset("shared/plain.template").name},
+              {"Unit", copy, "plain"})
         local probe = copy:Component(tests.Probe)
         equal({probe.partner.parent, probe.partner.position.y, probe.asset.text}, {copy.transform, 1, "a note"})
         Engine.Scenes.Load(scene)
@@ -247,6 +250,7 @@ TEST_F(SceneTest, TemplatesAndScenesCarryReferences) {
 }
 
 TEST_F(SceneTest, DamagedDataIsNamedAndLeavesNothing) {
+    checksAssets = false;
     const std::pair<const char*, const char*> cases[] = {
         {R"({"components": [{"class": "Nope"}]})", "there is no class 'Nope'"},
         {R"({"components": [{"class": "qx.FileUtils"}]})", "not a component"},
