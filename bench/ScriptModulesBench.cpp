@@ -2,6 +2,8 @@
 #include "engine/script/LuaRef.h"
 #include "support/GameTest.h"
 
+#include <cstring>
+
 namespace qx::test {
 namespace {
 
@@ -16,6 +18,99 @@ bytes = pb.encode("game.Push", push)
 text = require("cjson").encode(push)
 assert(#bytes == 633)
 )lua";
+
+/// The wire helpers that generated code calls, each written as plainly as the C API allows: what ours must match.
+namespace by_hand {
+
+int Write(lua_State* L, const char* bytes, std::size_t size) {
+    lua_pushvalue(L, 1);
+    lua_pushlstring(L, bytes, size);
+    lua_call(L, 1, 0);
+    return 0;
+}
+
+int VarintEncoder(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    char bytes[10];
+    auto value = static_cast<std::uint64_t>(static_cast<std::int64_t>(luaL_checknumber(L, 2)));
+    std::size_t size = 0;
+    for (; value >= 0x80; value >>= 7)
+        bytes[size++] = static_cast<char>(value | 0x80);
+    bytes[size++] = static_cast<char>(value);
+    return Write(L, bytes, size);
+}
+
+int StructPack(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    const auto format = static_cast<char>(luaL_checkinteger(L, 2));
+    const double value = luaL_checknumber(L, 3);
+    char bytes[8];
+    if (format == 'd') {
+        std::memcpy(bytes, &value, 8);
+        return Write(L, bytes, 8);
+    }
+    const auto word = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+    std::memcpy(bytes, &word, 4);
+    return Write(L, bytes, 4);
+}
+
+int StructUnpack(lua_State* L) {
+    const auto format = static_cast<char>(luaL_checkinteger(L, 1));
+    std::size_t size = 0;
+    const char* bytes = luaL_checklstring(L, 2, &size);
+    const lua_Integer at = luaL_checkinteger(L, 3);
+    const std::size_t width = format == 'd' || format == 'q' || format == 'Q' ? 8 : 4;
+    if (at < 0 || static_cast<std::size_t>(at) + width > size)
+        return luaL_error(L, "out of range");
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes + at, 4);
+    lua_pushnumber(L, word);
+    return 1;
+}
+
+int VarintDecoder(lua_State* L) {
+    std::size_t size = 0;
+    const char* bytes = luaL_checklstring(L, 1, &size);
+    const lua_Integer at = luaL_checkinteger(L, 2);
+    if (at < 0 || static_cast<std::size_t>(at) >= size)
+        return luaL_error(L, "out of range");
+    std::uint64_t value = 0;
+    std::size_t i = at;
+    for (int shift = 0; i < size && shift < 70; shift += 7) {
+        const auto byte = static_cast<std::uint8_t>(bytes[i++]);
+        value |= std::uint64_t(byte & 0x7F) << shift;
+        if (byte < 0x80) {
+            lua_pushnumber(L, static_cast<double>(value));
+            lua_pushinteger(L, static_cast<lua_Integer>(i));
+            return 2;
+        }
+    }
+    return luaL_error(L, "bad varint");
+}
+
+int ReadTag(lua_State* L) {
+    std::size_t size = 0;
+    const char* bytes = luaL_checklstring(L, 1, &size);
+    const lua_Integer at = luaL_checkinteger(L, 2);
+    if (at < 0 || static_cast<std::size_t>(at) >= size)
+        return luaL_error(L, "out of range");
+    std::size_t end = at;
+    while (end < size && static_cast<std::uint8_t>(bytes[end]) >= 0x80)
+        ++end;
+    if (end == size)
+        return luaL_error(L, "bad key");
+    lua_pushlstring(L, bytes + at, end + 1 - at);
+    lua_pushinteger(L, static_cast<lua_Integer>(end + 1));
+    return 2;
+}
+
+int ZigZagEncode32(lua_State* L) {
+    const auto n = static_cast<std::int32_t>(static_cast<std::int64_t>(luaL_checknumber(L, 1)));
+    lua_pushnumber(L, (static_cast<std::uint32_t>(n) << 1) ^ static_cast<std::uint32_t>(n >> 31));
+    return 1;
+}
+
+} // namespace by_hand
 
 std::function<void()> Looping(const std::string& statement) {
     const LuaFunction loop = LuaState::LoadText(
@@ -36,6 +131,34 @@ TEST_F(ScriptModulesBench, Pb) {
            TimeRatio(Looping("pb.encode('game.Push', push)"), Looping("cjson.encode(push)")), AtMost(0.25));
     Report("pb.decode of a push / cjson.decode of its JSON",
            TimeRatio(Looping("pb.decode('game.Push', bytes)"), Looping("cjson.decode(text)")), AtMost(0.85));
+}
+
+TEST_F(ScriptModulesBench, GeneratedCodeHelpers) {
+    Start();
+    struct Helper {
+        const char* name;
+        lua_CFunction byHand;
+        const char* call; ///< As generated code calls it: a writer that keeps nothing, a key and a field of a message.
+    };
+    for (const Helper& helper : {Helper{"varint_encoder", by_hand::VarintEncoder, "f(write, 300)"},
+                                 {"struct_pack", by_hand::StructPack, "f(write, 100, 1.5)"},
+                                 {"struct_unpack", by_hand::StructUnpack, "f(105, bytes, 1)"},
+                                 {"varint_decoder", by_hand::VarintDecoder, "f(bytes, 0)"},
+                                 {"read_tag", by_hand::ReadTag, "f(bytes, 0)"},
+                                 {"zig_zag_encode32", by_hand::ZigZagEncode32, "f(-5)"}}) {
+        lua_pushcfunction(LuaState::Main(), helper.byHand);
+        lua_setglobal(LuaState::Main(), "HAND");
+        const auto loop = [&](std::string_view function) {
+            const LuaFunction body = LuaState::LoadText(
+                fmt::format("local f, write, bytes = {}, function() end, '\\172\\2\\0\\0\\0\\0\\0\\0\\0' "
+                            "for _ = 1, 200000 do {} end",
+                            function, helper.call),
+                "=loop");
+            return [body] { body.Call(); };
+        };
+        Report(fmt::format("pb.{} from generated code / one bound by hand", helper.name),
+               TimeRatio(loop(fmt::format("pb.{}", helper.name)), loop("HAND"), 15), AtMost(1.0));
+    }
 }
 
 } // namespace qx::test

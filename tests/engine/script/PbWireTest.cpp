@@ -151,6 +151,13 @@ TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
         } do
             fails(unpack(case))
         end
+        -- What the writer raises reaches the caller as it was raised, and a number stands for its text.
+        local raised = {}
+        local ok, failure = pcall(pb.struct_pack, function() error(raised) end, S "d", 1)
+        equal({ok, failure == raised}, {false, true})
+        equal({pb.varint_decoder(12, 0)}, {49, 1})
+        equal({pb.read_tag(12, 1)}, {"2", 2})
+        equal(pb.struct_unpack(S "i", 1234, 0), 875770417)
         if OURS then -- where C leaves the result undefined, or the reading would leave the bytes
             for _, case in ipairs{
                 {"argument 2: 1.8446744073709552e+19 lies beyond the unsigned 64-bit integers", pb.varint_encoder, write, 2^64},

@@ -8,8 +8,8 @@
 #include "engine/script/modules/PbUserdata.h"
 #include "engine/script/modules/PbWire.h"
 
-#include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstring>
 
 namespace qx {
 namespace {
@@ -26,56 +26,81 @@ struct PbIoString {
 
 using PbIoStringData = PbUserdata<PbIoString>;
 
-/// Calls `write`, the first argument, with the bytes.
-int Write(lua_State* L, std::string_view bytes) {
-    if (lua_type(L, 1) != LUA_TFUNCTION)
-        ThrowMismatch(L, 1, "a function that writes");
-    lua_pushvalue(L, 1);
-    lua_pushlstring(L, bytes.data(), bytes.size());
-    LuaState::Call(L, 1, 0);
-    return 0;
-}
-
 /// The numbers these helpers take: a number, or a text that reads as one, is cut towards zero and converted as C
 /// converts it, as a signed 64-bit integer or as an unsigned one. What C leaves undefined is refused: NaN, and all
 /// beyond -2^63 to 2^63 (signed) or 2^64 (unsigned). LuaJIT's 5LL and 5ULL are taken as their bits.
 enum class Kind { Signed, Unsigned };
 
 std::uint64_t Integer(lua_State* L, int index, Kind kind) {
-    if (const auto wide = codec::ToInteger64(L, index))
-        return wide->bits;
-    if (!lua_isnumber(L, index))
-        ThrowMismatch(L, index, "a number");
-    const double number = lua_tonumber(L, index);
+    double number = lua_tonumber(L, index); // 0 for what is no number and no text of one, 5LL among it
+    if (number == 0 && lua_type(L, index) != LUA_TNUMBER) [[unlikely]] {
+        if (const auto wide = codec::ToInteger64(L, index))
+            return wide->bits;
+        if (!lua_isnumber(L, index))
+            ThrowMismatch(L, index, "a number");
+    }
     if (const auto bits = kind == Kind::Signed ? PbIntegers::FromNumber(number) : PbIntegers::FromEnumNumber(number))
+        [[likely]]
         return *bits;
     throw ArgumentError("argument {}: {} lies beyond the {} 64-bit integers", index, number,
                         kind == Kind::Signed ? "signed" : "unsigned");
 }
 
 /// A real number: a number, or a text that reads as one.
-double Real(lua_State* L, int index) {
-    if (!lua_isnumber(L, index))
+inline double Real(lua_State* L, int index) {
+    const double number = lua_tonumber(L, index);
+    if (number == 0 && !lua_isnumber(L, index)) [[unlikely]]
         ThrowMismatch(L, index, "a number");
-    return lua_tonumber(L, index);
+    return number;
 }
 
-/// A whole number at `index`, cut towards zero: a position or a count.
-std::int64_t Whole(lua_State* L, int index) {
-    return static_cast<std::int64_t>(std::clamp(std::trunc(Real(L, index)), -0x1p62, 0x1p62));
+/// A whole number at `index`, cut towards zero: a position or a count. What lies beyond +-2^62 stops there, and NaN
+/// reads as -2^62, which no position or count allows.
+inline std::int64_t Whole(lua_State* L, int index) {
+    constexpr double LIMIT = 0x1p62;
+    const double number = Real(L, index);
+    if (number >= -LIMIT && number <= LIMIT) [[likely]]
+        return static_cast<std::int64_t>(number);
+    return static_cast<std::int64_t>(number > 0 ? LIMIT : -LIMIT);
 }
 
 void PushSigned(lua_State* L, std::uint64_t bits) {
     lua_pushnumber(L, static_cast<double>(static_cast<std::int64_t>(bits)));
 }
 
+/// What an encoder gives its writer: at most 10 bytes.
+struct Encoded {
+    char bytes[pbwire::MAX_VARINT_SIZE];
+    std::size_t size;
+};
+
+/// (write, ...): pushes `write` and the bytes that ENCODE makes of the other arguments.
+template <Encoded (*ENCODE)(lua_State*)>
+int PushWrite(lua_State* L) {
+    if (lua_type(L, 1) != LUA_TFUNCTION)
+        ThrowMismatch(L, 1, "a function that writes");
+    const Encoded encoded = ENCODE(L);
+    lua_pushvalue(L, 1);
+    lua_pushlstring(L, encoded.bytes, encoded.size);
+    return 2;
+}
+
+/// Calls `write`, the first argument, with the bytes. The call comes once Guarded has returned, so no C++ frame stands
+/// between the writer and the script, and what the writer raises reaches the script as it was raised.
+template <Encoded (*ENCODE)(lua_State*)>
+int Writer(lua_State* L) {
+    Guarded<PushWrite<ENCODE>>(L);
+    lua_call(L, 1, 0);
+    return 0;
+}
+
 /// (write, n): the 32-bit and the 64-bit forms are one, since a negative number goes on the wire as its 64-bit two's
 /// complement.
 template <Kind KIND>
-int VarintEncoder(lua_State* L) {
-    std::string bytes;
-    pbwire::AppendVarint(bytes, Integer(L, 2, KIND));
-    return Write(L, bytes);
+Encoded Varint(lua_State* L) {
+    Encoded encoded;
+    encoded.size = pbwire::WriteVarint(encoded.bytes, Integer(L, 2, KIND)) - encoded.bytes;
+    return encoded;
 }
 
 struct Position {
@@ -83,13 +108,20 @@ struct Position {
     std::size_t at;
 };
 
-/// (s, pos) at `index`: pos must point into s.
-Position PositionAt(lua_State* L, int index) {
-    const std::string_view bytes = PbBytesAt(L, index);
+/// (s, pos) at `index`: pos must point into s. A number stands for its text, as in Lua's string functions.
+/// The cold path stays out of line, so that the usual one, a Lua string, inlines into each helper.
+[[gnu::noinline]] void ThrowPositionOutside(std::int64_t at, std::size_t size) {
+    throw ArgumentError("the position {} lies outside the {} bytes (0 to {})", at, size,
+                        static_cast<std::int64_t>(size) - 1);
+}
+
+[[gnu::always_inline]] inline Position PositionAt(lua_State* L, int index) {
+    std::size_t size = 0;
+    const char* text = lua_tolstring(L, index, &size);
+    const std::string_view bytes = text ? std::string_view(text, size) : PbBytesAt(L, index);
     const std::int64_t at = Whole(L, index + 1);
-    if (at < 0 || at >= std::ssize(bytes))
-        throw ArgumentError("the position {} lies outside the {} bytes (0 to {})", at, bytes.size(),
-                            std::ssize(bytes) - 1);
+    if (at < 0 || at >= std::ssize(bytes)) [[unlikely]]
+        ThrowPositionOutside(at, bytes.size());
     return {bytes, static_cast<std::size_t>(at)};
 }
 
@@ -128,46 +160,53 @@ int ReadTag(lua_State* L) {
 /// The character code of struct_pack and struct_unpack.
 char StructFormat(lua_State* L, int index) {
     const std::int64_t code = Whole(L, index);
-    if (code < 0 || code > 127 || std::string_view("iIqQfd").find(static_cast<char>(code)) == std::string_view::npos)
+    switch (code) {
+    case 'i':
+    case 'I':
+    case 'q':
+    case 'Q':
+    case 'f':
+    case 'd':
+        return static_cast<char>(code);
+    default:
         throw ArgumentError("the format {} is none of the codes of i, I, q, Q, f and d", code);
-    return static_cast<char>(code);
+    }
 }
 
 /// An int32 from a number that fits one; a 5LL keeps its low bits.
 std::int32_t Int32(lua_State* L, int index) {
     if (const auto wide = codec::ToInteger64(L, index))
         return static_cast<std::int32_t>(wide->bits);
-    const double number = std::trunc(Real(L, index));
-    if (!(number >= -0x1p31 && number < 0x1p31))
+    const double number = Real(L, index);
+    if (!(number > -0x1p31 - 1 && number < 0x1p31))
         throw ArgumentError("argument {}: {} lies beyond the signed 32-bit integers", index, number);
     return static_cast<std::int32_t>(number);
 }
 
+template <class Word>
+Encoded Fixed(Word value) {
+    static_assert(std::endian::native == std::endian::little, "the wire's byte order");
+    Encoded encoded{{}, sizeof value};
+    std::memcpy(encoded.bytes, &value, sizeof value);
+    return encoded;
+}
+
 /// (write, format, value): 4 or 8 bytes, little-endian. An unsigned int keeps the low bits of the value.
-int StructPack(lua_State* L) {
-    using pbwire::AppendFixed;
-    std::string bytes;
+Encoded StructPack(lua_State* L) {
     switch (StructFormat(L, 2)) {
     case 'i':
-        AppendFixed(bytes, Int32(L, 3));
-        break;
+        return Fixed(Int32(L, 3));
     case 'I':
-        AppendFixed(bytes, static_cast<std::uint32_t>(Integer(L, 3, Kind::Signed)));
-        break;
+        return Fixed(static_cast<std::uint32_t>(Integer(L, 3, Kind::Signed)));
     case 'q':
-        AppendFixed(bytes, Integer(L, 3, Kind::Signed));
-        break;
+        return Fixed(Integer(L, 3, Kind::Signed));
     case 'Q':
-        AppendFixed(bytes, Integer(L, 3, Kind::Unsigned));
-        break;
+        return Fixed(Integer(L, 3, Kind::Unsigned));
     case 'f':
-        AppendFixed(bytes, static_cast<float>(Real(L, 3)));
-        break;
+        return Fixed(static_cast<float>(Real(L, 3)));
     default:
-        AppendFixed(bytes, Real(L, 3));
-        break;
+        return Fixed(Real(L, 3));
     }
-    return Write(L, bytes);
 }
 
 /// (format, s, pos): the value, as a plain number.
@@ -175,7 +214,7 @@ int StructUnpack(lua_State* L) {
     using pbwire::LoadFixed;
     const char format = StructFormat(L, 1);
     const Position position = PositionAt(L, 2);
-    const std::size_t size = std::string_view("iIf").find(format) != std::string_view::npos ? 4 : 8;
+    const std::size_t size = format == 'i' || format == 'I' || format == 'f' ? 4 : 8;
     if (size > position.bytes.size() - position.at)
         throw FormatError("the {} bytes at {} run past the end of the {} bytes", size, position.at,
                           position.bytes.size());
@@ -283,16 +322,16 @@ void PublishIoString(lua_State* L) {
 
 void AddPbWireHelpers(lua_State* L, int table) {
     SetPbFunctions(L, table, "pb",
-                   {{"varint_encoder", Guarded<VarintEncoder<Kind::Unsigned>>},
-                    {"varint_encoder64", Guarded<VarintEncoder<Kind::Unsigned>>},
-                    {"signed_varint_encoder", Guarded<VarintEncoder<Kind::Signed>>},
-                    {"signed_varint_encoder64", Guarded<VarintEncoder<Kind::Signed>>},
+                   {{"varint_encoder", Writer<Varint<Kind::Unsigned>>},
+                    {"varint_encoder64", Writer<Varint<Kind::Unsigned>>},
+                    {"signed_varint_encoder", Writer<Varint<Kind::Signed>>},
+                    {"signed_varint_encoder64", Writer<Varint<Kind::Signed>>},
                     {"varint_decoder", Guarded<VarintDecoder<std::uint64_t, false>>},
                     {"varint_decoder64", Guarded<VarintDecoder<std::uint64_t, true>>},
                     {"signed_varint_decoder", Guarded<VarintDecoder<std::int64_t, false>>},
                     {"signed_varint_decoder64", Guarded<VarintDecoder<std::int64_t, true>>},
                     {"read_tag", Guarded<ReadTag>},
-                    {"struct_pack", Guarded<StructPack>},
+                    {"struct_pack", Writer<StructPack>},
                     {"struct_unpack", Guarded<StructUnpack>},
                     {"zig_zag_encode32", Guarded<ZigZagEncode32>},
                     {"zig_zag_decode32", Guarded<ZigZagDecode32>},
