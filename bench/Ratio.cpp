@@ -74,4 +74,8 @@ void Report(std::string_view what, double measured, Goal goal) {
                isMet ? "" : "  MISSED");
 }
 
+void Report(std::string_view what, double measured) {
+    fmt::print("RATIO {:<84} {:>9.2f}  no goal\n", what, measured);
+}
+
 } // namespace qx::test

@@ -30,5 +30,7 @@ std::int64_t AllocationsIn(const std::function<void()>& work);
 
 /// Prints one row of the table of `./dev bench`.
 void Report(std::string_view what, double measured, Goal goal);
+/// A row that shows a figure beside those with goals, and holds none of its own.
+void Report(std::string_view what, double measured);
 
 } // namespace qx::test

@@ -1,4 +1,5 @@
 #include "engine/core/FrameStages.h"
+#include "engine/net/WebRequest.h"
 #include "peers/Certificates.h"
 #include "peers/NodePeer.h"
 #include "support/GameTest.h"
@@ -92,6 +93,26 @@ TEST_F(WebSocketThreadedTest, TheTimeAFrameWaitsReadsWhatArrivesAndCallsNothing)
         StepUntil("#heard == 64");
     }
     Lua("assert(not task.isDone)");
+}
+
+TEST_F(WebSocketThreadedTest, ASmallReplyThatComesWhileADownloadWaitsArrivesAtOnce) {
+    const NodePeer server("websocket.js"), web("http.js");
+    Global("URL", server.Url("ws"));
+    Lua(R"(socket:Open(URL, 0, onConnect))");
+    StepUntil("#heard == 1");
+    // Beside the open socket, whose small messages are left for the frame's start, a reply of a few bytes.
+    struct Stopwatch final : DownloadHandler {
+        std::optional<std::chrono::steady_clock::time_point> arrival;
+        void Receive(ByteView) override { arrival = arrival.value_or(std::chrono::steady_clock::now()); }
+    };
+    const auto stopwatch = std::make_shared<Stopwatch>();
+    const auto request = WebRequest::Get(web.Url() + "/text");
+    request->downloadHandler = stopwatch;
+    request->Send();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    FrameStages::Idle(end);
+    ASSERT_TRUE(stopwatch->arrival) << "the reply waited for the next frame";
+    EXPECT_LT(*stopwatch->arrival, end);
 }
 
 TEST_F(WebSocketThreadedTest, TheServersCloseCodeArrivesHoweverItLeavesTheLine) {

@@ -20,9 +20,9 @@ public:
     static inline Signal<> s_Draw;     ///< After OnLateFrame.
     static inline Signal<> s_Shutdown; ///< At quit, once every engine object is gone: stop threads, close devices.
 
-    /// Sockets that the rest of a frame reads as their data arrives, so that no peer waits for the next frame: `watch`
-    /// adds each with the events it waits for, and `read` does what is ready without waiting. No script runs there:
-    /// what arrives is handled at the next frame's start, in order.
+    /// Sockets that the rest of a frame reads as their data arrives in bulk, so that no stream stalls until the next
+    /// frame: `watch` adds each with the events it waits for, and `read` does what is ready without waiting. No script
+    /// runs there: what arrives is handled at the next frame's start, in order, where small replies are read too.
     struct Sockets {
         std::function<void(std::vector<pollfd>&)> watch;
         std::function<void()> read;
@@ -33,7 +33,8 @@ public:
     /// engine reads the sockets alone.
     static inline std::function<void(std::chrono::steady_clock::time_point)> s_Idle;
 
-    /// Spends the rest of a frame, up to the given moment, on the network.
+    /// Spends the rest of a frame, up to the given moment, on the network. The sockets of `s_Sockets` wake it only
+    /// once 64 KB have arrived, or as much as half of their receive buffer holds; the transfers' at their first byte.
     static void Idle(std::chrono::steady_clock::time_point until);
 
     /// The sockets of `s_Sockets`, in a list that the next call fills again.
