@@ -188,6 +188,31 @@ TEST_F(PbTest, FollowsItsOptions) {
     )");
 }
 
+TEST_F(PbTest, ArraysEndAtTheirFirstNil) {
+    LoadSchema();
+    Lua(R"lua(
+        local function none() end
+        local gone = {{i32 = 1}, {i32 = 2}, {i32 = 3}}
+        gone[2] = nil
+        local late = {1, 2, 3, 4, 5, 6, 7, 8}
+        late[8], late[4] = nil, nil -- A border that the length may find at 7.
+        for _, row in ipairs{
+            {{list = gone}, {list = {{i32 = 1}}}},
+            {{list = {none(), {i32 = 2}}}, {}},
+            {{loose = late, tight = late}, {loose = {1, 2, 3}, tight = {1, 2, 3}}},
+            {{loose = setmetatable({}, {__index = function(_, i) return i end, __len = function() return 3 end})}, {}},
+        } do
+            equal(pb.decode("t.Scalars", pb.encode("t.Scalars", row[1])), row[2])
+        end
+        equal(pb.encode("t.Three", {packed = {none(), 5}}), "")
+
+        -- Decoding into a table with holes: each loose item goes after the border, a packed run after the first one's.
+        local into = {loose = {1, nil, 3}, tight = {5, nil, 7}}
+        pb.decode("t.Scalars", pb.encode("t.Scalars", {loose = {9, 10}, tight = {11, 12}}), into)
+        equal(into, {loose = {1, 9, 3, 10}, tight = {5, 11, 12}})
+    )lua");
+}
+
 TEST_F(PbTest, DescribesItsTypes) {
     LoadSchema();
     Lua(R"(

@@ -58,7 +58,12 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
     if (!lua_checkstack(L, LUA_MINSTACK))
         throw Error("the script's stack is full");
     const PbField* array = nullptr; ///< The repeated field whose table lies at table + 1.
-    int count = 0;                  ///< How many items it holds.
+    /// How many items it holds; -1 for a table that was there before, which may have holes: each item then goes after
+    /// the border that its length finds.
+    int count = 0;
+    const auto append = [&] {
+        lua_rawseti(L, table + 1, count < 0 ? static_cast<int>(lua_objlen(L, table + 1)) + 1 : ++count);
+    };
     std::uint64_t seen = 0;
     bool isClosed = group == 0;
     while (p < end) {
@@ -87,7 +92,6 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
             // An array whose type was cleared is made all the same, and stays empty.
             lua_settop(L, table);
             PushArray(*field, table);
-            count = static_cast<int>(lua_objlen(L, table + 1));
             array = field;
         }
         if (!field || !field->IsReadable()) {
@@ -101,8 +105,7 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
         if (field->IsRepeated()) {
             if (array != field) {
                 lua_settop(L, table);
-                PushArray(*field, table);
-                count = static_cast<int>(lua_objlen(L, table + 1));
+                count = PushArray(*field, table) ? 0 : -1;
                 array = field;
             }
             if (field->type && field->type->kind == PbType::Kind::Map) {
@@ -111,14 +114,17 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
                 p = Entry(type, *field, table + 1, p, end, key, depth);
             } else if (wire == field->WireType()) {
                 p = PushValue(type, *field, p, end, key, depth);
-                lua_rawseti(L, table + 1, ++count);
+                append();
             } else if (wire == pbwire::LENGTH && field->IsPackable()) {
                 std::uint64_t length = 0;
                 const char* q = pbwire::ReadVarint(p, end, length);
                 if (!q || length > static_cast<std::uint64_t>(end - q))
                     Fail(type, *field, key, "the packed values run past the end of the bytes");
-                for (p = q + length; q < p; lua_rawseti(L, table + 1, ++count))
+                // A run of packed items follows one another from the border found before the first.
+                int last = count < 0 ? static_cast<int>(lua_objlen(L, table + 1)) : count;
+                for (p = q + length; q < p; lua_rawseti(L, table + 1, ++last))
                     q = PushValue(type, *field, q, p, q, depth);
+                count = count < 0 ? -1 : last;
             } else {
                 Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
             }
@@ -304,7 +310,7 @@ const char* PbDecoder::Skip(std::uint32_t wire, std::uint64_t number, const char
     }
 }
 
-void PbDecoder::PushArray(const PbField& field, int table) {
+bool PbDecoder::PushArray(const PbField& field, int table) {
     lua_rawgeti(L, m_Names, field.nameIndex);
     lua_rawget(L, table);
     if (lua_istable(L, -1)) {
@@ -316,13 +322,14 @@ void PbDecoder::PushArray(const PbField& field, int table) {
         } else if (meta) {
             lua_pop(L, 1);
         }
-        return;
+        return false;
     }
     lua_pop(L, 1);
     PushEmpty(field);
     lua_rawgeti(L, m_Names, field.nameIndex);
     lua_pushvalue(L, -2);
     lua_rawset(L, table);
+    return true;
 }
 
 void PbDecoder::PushEnum(const PbField& field, std::uint64_t bits) {

@@ -42,7 +42,8 @@ private:
     /// Passes over the value of an unknown field of that number; null when it cannot be passed over.
     static const char* Skip(std::uint32_t wire, std::uint64_t number, const char* p, const char* end, int depth);
 
-    void PushArray(const PbField& field, int table);
+    /// Pushes the table of a repeated field or map, made and set in `table` when it has none; true when it was made.
+    bool PushArray(const PbField& field, int table);
     void PushEnum(const PbField& field, std::uint64_t bits);
     void PushInteger(std::uint64_t bits, bool isSigned);
     void PushDefault(const PbField& field);

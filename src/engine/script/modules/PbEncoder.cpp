@@ -71,21 +71,30 @@ void PbEncoder::Field(const PbType& owner, const PbField& field, int index, int 
 void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index, int depth) {
     if (!lua_istable(L, index))
         Fail(owner, field, index, "a table of its values");
-    const int count = static_cast<int>(lua_objlen(L, index));
+    // The items up to the first nil: a hole that a script made with t[i] = nil ends the array wherever the table's
+    // length would put its border.
+    const auto item = [&](int i) {
+        lua_rawgeti(L, index, i);
+        if (!lua_isnil(L, -1))
+            return true;
+        lua_pop(L, 1);
+        return false;
+    };
     if (field.isPacked) {
-        if (count == 0 && field.isProto3 && !m_Options.encodeDefaults)
+        lua_rawgeti(L, index, 1);
+        const bool isEmpty = lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (isEmpty && field.isProto3 && !m_Options.encodeDefaults)
             return; // Written empty only in proto2, or with encode_default_values.
         AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
         const std::size_t start = BeginLength();
-        for (int i = 1; i <= count; ++i) {
-            lua_rawgeti(L, index, i);
+        for (int i = 1; item(i); ++i) {
             Value(owner, field, lua_gettop(L), depth);
             lua_pop(L, 1);
         }
         return EndLength(start);
     }
-    for (int i = 1; i <= count; ++i) {
-        lua_rawgeti(L, index, i);
+    for (int i = 1; item(i); ++i) {
         Key(field);
         Value(owner, field, lua_gettop(L), depth);
         lua_pop(L, 1);
