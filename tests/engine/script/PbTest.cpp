@@ -312,8 +312,26 @@ TEST_F(PbTest, CallsItsHooks) {
             end)
             equal(pb.decode("t.Three", data).kids[3].n, 3)
         end
+        -- What a hook raises comes back as it was raised.
+        local raised = {}
+        for _, hook in ipairs{{pb.hook, "t.Three.Leaf", pb.decode, bytes},
+                              {pb.hook, "t.Color3", pb.decode, pb.encode("t.Three", {colors = {1}})},
+                              {pb.encode_hook, "t.Three.Leaf", pb.encode, {leaf = {}}},
+                              {pb.encode_hook, "t.Color3", pb.encode, {color = 1}}} do
+            pb.option "enable_enchooks"
+            for _, value in ipairs{"no threes", raised, 42} do
+                hook[1](hook[2], function() error(value, 0) end)
+                equal({pcall(hook[3], "t.Three", hook[4])}, {false, value})
+            end
+            hook[1](hook[2], function() error() end)
+            equal(select("#", pcall(hook[3], "t.Three", hook[4])), 2)
+            equal(pcall(hook[3], "t.Three", hook[4]), false)
+            hook[1](hook[2], nil)
+            pb.option "disable_enchooks"
+        end
         pb.hook("t.Three", function(t) error("no threes") end)
-        fails("no threes", pb.decode, "t.Three", "")
+        local message = select(2, pcall(pb.decode, "t.Three", ""))
+        assert(message:match("^[^\n]+:%d+: no threes$"), message) -- Where the hook raised it, and nothing more.
         equal(type(pb.hook("t.Three", nil)), "function")
         pb.option "disable_hooks"
         equal(pb.decode("t.Three", bytes), {leaf = {on = true}, pick = "leaf", n = 0, color = "ZERO", x = 0, raw = "",

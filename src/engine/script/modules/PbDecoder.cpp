@@ -435,7 +435,7 @@ void PbDecoder::CallHook(const PbType& type, int index) {
     if (!lua_isfunction(L, -1))
         return lua_pop(L, 1);
     lua_pushvalue(L, index);
-    LuaState::Call(L, 1, 1);
+    LuaState::CallPassingErrors(L, 1, 1);
     if (lua_isnil(L, -1))
         lua_pop(L, 1);
     else

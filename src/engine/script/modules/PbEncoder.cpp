@@ -223,7 +223,7 @@ int PbEncoder::Hooked(const PbType& type, int index) {
     if (!lua_isfunction(L, -1))
         return index;
     lua_pushvalue(L, index);
-    LuaState::Call(L, 1, 1);
+    LuaState::CallPassingErrors(L, 1, 1);
     return lua_isnil(L, -1) ? index : lua_gettop(L);
 }
 
