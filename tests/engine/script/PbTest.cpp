@@ -213,6 +213,41 @@ TEST_F(PbTest, ArraysEndAtTheirFirstNil) {
     )lua");
 }
 
+TEST_F(PbTest, NestsThousandsDeep) {
+    LoadSchema();
+    Lua(R"lua(
+        local function varint(n)
+            local s = ""
+            repeat local b = n % 128 n = (n - b) / 128 s = s .. string.char(n > 0 and b + 128 or b) until n == 0
+            return s
+        end
+        local function chain(levels) local t = {i32 = 1} for _ = 1, levels do t = {inner = t} end return t end
+        local function tree(levels) local t = {n = 1} for _ = 1, levels do t = {kids = {[7] = t}} end return t end
+        local function depth(t, step) local d = 0 while step(t) do t, d = step(t), d + 1 end return d end
+        local inner = function(t) return t.inner end
+        local kid = function(t) return t.kids[7] end
+        equal(depth(pb.decode("t.Scalars", pb.encode("t.Scalars", chain(4500))), inner), 4500)
+        equal(depth(pb.decode("t.Three", pb.encode("t.Three", tree(2000))), kid), 2000)
+
+        -- Beyond, a clear error: of tables that hold themselves or nest too deep, and of bytes.
+        local loop = {}
+        loop.inner = loop
+        for _, tables in ipairs{{"t.Scalars", loop}, {"t.Scalars", chain(6000)}, {"t.Three", tree(3000)}} do
+            fails("stack overflow (message too many levels)", pb.encode, tables[1], tables[2])
+        end
+        local plain, maps = "\40\1", "\8\1"
+        for _ = 1, 6000 do plain = "\154\1" .. varint(#plain) .. plain end
+        for _ = 1, 3000 do
+            local entry = "\8\7\18" .. varint(#maps) .. maps
+            maps = "\42" .. varint(#entry) .. entry
+        end
+        fails("stack overflow (too many levels)", pb.decode, "t.Scalars", plain)
+        fails("stack overflow (too many levels)", pb.decode, "t.Three", maps)
+        -- And the walk after it starts afresh.
+        equal(pb.decode("t.Scalars", pb.encode("t.Scalars", chain(3))).inner.inner.inner, {i32 = 1})
+    )lua");
+}
+
 TEST_F(PbTest, DescribesItsTypes) {
     LoadSchema();
     Lua(R"(
@@ -560,13 +595,6 @@ TEST_F(PbTest, ReadsAndWritesBuffersAndSlices) {
 TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
     LoadSchema();
     Lua(R"lua(
-        local function varint(n)
-            local s = ""
-            repeat local b = n % 128 n = (n - b) / 128 s = s .. string.char(n > 0 and b + 128 or b) until n == 0
-            return s
-        end
-        local deep = ""
-        for _ = 1, 101 do deep = "\154\1" .. varint(#deep) .. deep end
         for _, row in ipairs{
             {"t.Scalars.i32: the varint runs past the end of the bytes, or past ten bytes, at offset 0", "\40\255"},
             {"t.Scalars.i32: the varint", "\40" .. ("\255"):rep(10) .. "\1"},
@@ -577,7 +605,6 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             {"t.Scalars.tight: the packed values run past", "\186\1\5\1"},
             {"t.Scalars.inner: wire type 5 does not fit a .t.Scalars field", "\157\1\0\0\0\0"},
             {"t.Scalars.Bag: the group has no end", "\163\1\168\1\5"},
-            {"nest messages more than 100 deep", deep},
         } do
             fails(row[1], pb.decode, "t.Scalars", row[2])
         end
@@ -612,7 +639,7 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             {"t.Scalars.loose: expected an integer for int32 (a number or a '#' text), got boolean", {loose = {1, true}}},
             {"t.Scalars.color: t.Color has no value 'PURPLE'", {color = "PURPLE"}},
             {"t.Scalars.d: expected a number, got boolean", {d = true}},
-            {"the tables for t.Scalars nest more than 100 deep, or hold themselves", loop},
+            {"stack overflow (message too many levels)", loop},
         } do
             fails(row[1], pb.encode, "t.Scalars", row[2])
         end

@@ -10,9 +10,9 @@
 namespace qx {
 namespace {
 
-constexpr int MAX_DEPTH = 100; ///< As deep as libprotobuf's parser reads.
-constexpr int MAX_HINT = 32;   ///< The most hash slots a new message table is made with.
-constexpr int SEEN_BITS = 64;  ///< How many of the first fields have a bit that tells whether they were read.
+constexpr const char* OVERFLOW = "stack overflow (too many levels)";
+constexpr int MAX_HINT = 32;  ///< The most hash slots a new message table is made with.
+constexpr int SEEN_BITS = 64; ///< How many of the first fields have a bit that tells whether they were read.
 
 std::string_view Bare(const PbType& type) {
     return std::string_view(type.fullName).substr(1);
@@ -52,11 +52,9 @@ void PbDecoder::Message(const PbType& type, int into) {
 
 const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const char* end, int depth,
                             std::uint64_t group, bool isNew) {
-    if (depth > MAX_DEPTH)
-        throw FormatError("{}: the bytes nest messages more than {} deep, at offset {}", Bare(type), MAX_DEPTH,
-                          p - m_Begin);
-    if (!lua_checkstack(L, LUA_MINSTACK))
-        throw Error("the script's stack is full");
+    const PbNesting level(OVERFLOW);
+    if (!lua_checkstack(L, LUA_MINSTACK)) // Each level holds a value or two on the stack of this one call.
+        PbNesting::Overflow(OVERFLOW);
     const PbField* array = nullptr; ///< The repeated field whose table lies at table + 1.
     /// How many items it holds; -1 for a table that was there before, which may have holes: each item then goes after
     /// the border that its length finds.
@@ -84,7 +82,7 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
             Fail(type, *field, key, "the field has no type");
         // A message field whose type was cleared passes its value over, but only one of its wire type.
         if (field && !field->IsUsable() && field->IsComposite() && wire != field->WireType())
-            Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
+            FailWireType(type, *field, key, wire);
         // Seen even when its type was cleared: no default stands in for it then.
         if (const auto index = field ? field - type.fields.data() : SEEN_BITS; index < SEEN_BITS)
             seen |= std::uint64_t{1} << index;
@@ -110,7 +108,7 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
             }
             if (field->type && field->type->kind == PbType::Kind::Map) {
                 if (wire != pbwire::LENGTH)
-                    Fail(type, *field, key, fmt::format("wire type {} does not fit a map", wire));
+                    FailWireType(type, *field, key, wire);
                 p = Entry(type, *field, table + 1, p, end, key, depth);
             } else if (wire == field->WireType()) {
                 p = PushValue(type, *field, p, end, key, depth);
@@ -126,30 +124,30 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
                     q = PushValue(type, *field, q, p, q, depth);
                 count = count < 0 ? -1 : last;
             } else {
-                Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
+                FailWireType(type, *field, key, wire);
             }
             continue;
         }
 
         if (wire != field->WireType())
-            Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
+            FailWireType(type, *field, key, wire);
         if (field->oneof >= 0) {
             lua_rawgeti(L, m_Names, type.oneofNameIndex[field->oneof]);
             lua_rawgeti(L, m_Names, field->nameIndex);
             lua_rawset(L, table);
         }
-        lua_rawgeti(L, m_Names, field->nameIndex);
-        if (field->IsComposite()) {
-            // A message that comes again replaces the one before.
+        if (field->IsComposite()) { // A message that comes again replaces the one before.
             lua_createtable(L, 0, std::min<int>(std::ssize(field->type->fields), MAX_HINT));
             p = Composite(type, *field, lua_gettop(L), p, end, key, depth, true);
         } else {
             p = PushValue(type, *field, p, end, key, depth);
         }
+        lua_rawgeti(L, m_Names, field->nameIndex);
+        lua_insert(L, -2);
         lua_rawset(L, table);
     }
     if (!isClosed)
-        throw FormatError("{}: the group has no end before offset {}", Bare(type), end - m_Begin);
+        FailGroup(type, end);
     lua_settop(L, table);
     Complete(type, table, seen, isNew, depth);
     return p;
@@ -265,9 +263,16 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
         if (!part)
             continue; // In an entry, a field that is neither key nor value has only its key passed over.
         if ((tag & 7) != part->WireType())
-            Fail(entry, *part, partKey, fmt::format("wire type {} does not fit a {} field", tag & 7, part->TypeText()));
-        q = PushValue(entry, *part, q, entryEnd, partKey, depth + 1);
-        lua_replace(L, slots + (part == parts[1]));
+            FailWireType(entry, *part, partKey, static_cast<std::uint32_t>(tag & 7));
+        const int slot = slots + (part == parts[1]);
+        if (part->IsComposite()) { // Filled in its slot, which keeps a deep tree of maps to three values a level.
+            lua_createtable(L, 0, std::min<int>(std::ssize(part->type->fields), MAX_HINT));
+            lua_replace(L, slot);
+            q = Composite(entry, *part, slot, q, entryEnd, partKey, depth, true);
+            continue;
+        }
+        q = PushValue(entry, *part, q, entryEnd, partKey, depth);
+        lua_replace(L, slot);
     }
     for (int i = 0; i < 2; ++i)
         if (lua_isnil(L, slots + i)) {
@@ -294,7 +299,7 @@ const char* PbDecoder::Skip(std::uint32_t wire, std::uint64_t number, const char
         return !p || value > static_cast<std::uint64_t>(end - p) ? nullptr : p + value;
     case pbwire::GROUP_START:
         // The whole group, up to the end of the same number; whatever inside cannot be passed over fails it all.
-        if (depth >= MAX_DEPTH)
+        if (depth >= PbNesting::MAX)
             return nullptr;
         while (p && p < end) {
             std::uint64_t tag = 0;
@@ -524,8 +529,20 @@ int PbDecoder::Unpack(const PbType& type) {
     return count;
 }
 
-void PbDecoder::Fail(const PbType& owner, const PbField& field, const char* at, std::string_view what) const {
+void PbDecoder::Fail(const PbType& owner, const PbField& field, const char* at, const char* what) const {
     throw FormatError("{}.{}: {}, at offset {}", Bare(owner), field.name, what, at - m_Begin);
+}
+
+void PbDecoder::FailGroup(const PbType& group, const char* end) const {
+    throw FormatError("{}: the group has no end before offset {}", Bare(group), end - m_Begin);
+}
+
+void PbDecoder::FailWireType(const PbType& owner, const PbField& field, const char* at, std::uint32_t wire) const {
+    if (field.type && field.type->kind == PbType::Kind::Map)
+        throw FormatError("{}.{}: wire type {} does not fit a map, at offset {}", Bare(owner), field.name, wire,
+                          at - m_Begin);
+    throw FormatError("{}.{}: wire type {} does not fit a {} field, at offset {}", Bare(owner), field.name, wire,
+                      field.TypeText(), at - m_Begin);
 }
 
 } // namespace qx

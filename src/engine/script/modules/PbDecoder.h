@@ -57,7 +57,12 @@ private:
     /// The absent fields that the options ask for; scalars only with `hasScalars`.
     void FillDefaults(const PbType& type, int table, std::uint64_t seen, bool hasScalars);
 
-    [[noreturn]] void Fail(const PbType& owner, const PbField& field, const char* at, std::string_view what) const;
+    // Out of line, so that the frames of the functions that recurse stay small.
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const PbType& owner, const PbField& field, const char* at,
+                                                     const char* what) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void FailWireType(const PbType& owner, const PbField& field, const char* at,
+                                                             std::uint32_t wire) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void FailGroup(const PbType& group, const char* end) const;
 
     lua_State* L;
     const PbOptions& m_Options;

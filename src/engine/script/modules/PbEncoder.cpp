@@ -11,7 +11,7 @@
 namespace qx {
 namespace {
 
-constexpr int MAX_DEPTH = 100; ///< As deep as libprotobuf's parser reads.
+constexpr const char* OVERFLOW = "stack overflow (message too many levels)";
 
 /// Whether the bytes from `start` on are all zero: a proto3 scalar that holds its default, which is not written.
 bool IsZero(const std::string& out, std::size_t start) {
@@ -31,16 +31,14 @@ PbEncoder::PbEncoder(lua_State* L, const PbSchema& schema, std::string& out)
     }
 }
 
-void PbEncoder::Message(const PbType& type, int index, int depth) {
-    if (depth > MAX_DEPTH)
-        throw FormatError("the tables for {} nest more than {} deep, or hold themselves", type.fullName.substr(1),
-                          MAX_DEPTH);
-    if (!lua_checkstack(L, LUA_MINSTACK))
-        throw Error("the script's stack is full");
+void PbEncoder::Message(const PbType& type, int index) {
+    const PbNesting level(OVERFLOW);
+    if (!lua_checkstack(L, LUA_MINSTACK)) // Each level holds a value or two on the stack of this one call.
+        PbNesting::Overflow(OVERFLOW);
     const int top = lua_gettop(L);
     index = Hooked(type, index);
     if (!lua_istable(L, index))
-        throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, index));
+        FailMessage(type, index);
     for (const PbField& field : type.fields) {
         if (!field.IsWritable() && !field.IsUntyped())
             continue;
@@ -49,26 +47,26 @@ void PbEncoder::Message(const PbType& type, int index, int depth) {
         if (!lua_isnil(L, -1)) {
             if (field.IsUntyped())
                 Fail(type, field, lua_gettop(L), "nothing: the field has no type");
-            Field(type, field, lua_gettop(L), depth);
+            Field(type, field, lua_gettop(L));
         }
         lua_pop(L, 1);
     }
     lua_settop(L, top);
 }
 
-void PbEncoder::Field(const PbType& owner, const PbField& field, int index, int depth) {
+void PbEncoder::Field(const PbType& owner, const PbField& field, int index) {
     if (field.IsRepeated())
-        return field.type && field.type->kind == PbType::Kind::Map ? Map(owner, field, index, depth)
-                                                                   : Repeated(owner, field, index, depth);
+        return field.type && field.type->kind == PbType::Kind::Map ? Map(owner, field, index)
+                                                                   : Repeated(owner, field, index);
     const std::size_t start = m_Out.size();
     Key(field);
     const std::size_t value = m_Out.size();
-    Value(owner, field, index, depth);
+    Value(owner, field, index);
     if (!field.hasPresence && !m_Options.encodeDefaults && IsZero(m_Out, value))
         m_Out.resize(start);
 }
 
-void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index, int depth) {
+void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index) {
     if (!lua_istable(L, index))
         Fail(owner, field, index, "a table of its values");
     // The items up to the first nil: a hole that a script made with t[i] = nil ends the array wherever the table's
@@ -89,19 +87,19 @@ void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index, i
         AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
         const std::size_t start = BeginLength();
         for (int i = 1; item(i); ++i) {
-            Value(owner, field, lua_gettop(L), depth);
+            Value(owner, field, lua_gettop(L));
             lua_pop(L, 1);
         }
         return EndLength(start);
     }
     for (int i = 1; item(i); ++i) {
         Key(field);
-        Value(owner, field, lua_gettop(L), depth);
+        Value(owner, field, lua_gettop(L));
         lua_pop(L, 1);
     }
 }
 
-void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int depth) {
+void PbEncoder::Map(const PbType& owner, const PbField& field, int index) {
     if (!lua_istable(L, index))
         Fail(owner, field, index, "a table of its entries");
     const PbType& entry = *field.type;
@@ -118,32 +116,37 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int de
         }
         index = lua_gettop(L);
     }
+    if (m_Options.encodeOrder)
+        return SortedMap(field, index);
+    for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1))
+        Entry(field, *key, *value);
+}
+
+void PbEncoder::Entry(const PbField& field, const PbField& key, const PbField& value) {
+    AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
+    const std::size_t start = BeginLength();
+    EntryPart(*field.type, key, lua_gettop(L) - 1);
+    EntryPart(*field.type, value, lua_gettop(L));
+    EndLength(start);
+}
+
+void PbEncoder::EntryPart(const PbType& entry, const PbField& part, int index) {
     // A key or value that holds its type's zero, an empty message among them, is left out of the entry.
-    const auto part = [&](const PbField& part, int index) {
-        const std::size_t start = m_Out.size();
-        Key(part);
-        const std::size_t bytes = m_Out.size();
-        Value(entry, part, index, depth + 1);
-        if (IsZero(m_Out, bytes))
-            m_Out.resize(start);
-    };
-    const auto write = [&] {
-        AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
-        const std::size_t start = BeginLength();
-        part(*key, lua_gettop(L) - 1);
-        part(*value, lua_gettop(L));
-        EndLength(start);
-    };
-    if (!m_Options.encodeOrder) {
-        for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1))
-            write();
-        return;
-    }
+    const std::size_t start = m_Out.size();
+    Key(part);
+    const std::size_t bytes = m_Out.size();
+    Value(entry, part, index);
+    if (IsZero(m_Out, bytes))
+        m_Out.resize(start);
+}
+
+void PbEncoder::SortedMap(const PbField& field, int index) {
+    const PbType& entry = *field.type;
     using SortKey = std::variant<double, std::string>; // Numbers and booleans, or strings.
     std::vector<std::pair<SortKey, std::string>> entries;
     for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1)) {
         const std::size_t start = m_Out.size();
-        write();
+        Entry(field, *entry.Find(1), *entry.Find(2));
         const int kind = lua_type(L, -2);
         SortKey sortKey = kind == LUA_TSTRING   ? SortKey(std::string(codec::GetText(L, -2)))
                           : kind == LUA_TNUMBER ? SortKey(lua_tonumber(L, -2))
@@ -156,7 +159,7 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int de
         m_Out += bytes;
 }
 
-void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int depth) {
+void PbEncoder::Value(const PbType& owner, const PbField& field, int index) {
     // Integers are taken as 64 bits and cut to the field's width, as a C cast does.
     switch (field.kind) {
     case PbField::INT32:
@@ -197,22 +200,25 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int 
         AppendVarint(bytes->size());
         return static_cast<void>(m_Out.append(*bytes));
     }
-    case PbField::MESSAGE: {
-        if ((!m_Hooks || !field.type) && !lua_istable(L, index))
-            Fail(owner, field, index, "a table");
-        const std::size_t start = BeginLength();
-        if (field.type)
-            Message(*field.type, index, depth + 1);
-        return EndLength(start);
-    }
+    case PbField::MESSAGE:
     case PbField::GROUP:
-        if (!m_Hooks && !lua_istable(L, index))
-            Fail(owner, field, index, "a table");
-        Message(*field.type, index, depth + 1);
-        return AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::GROUP_END);
+        return Embedded(owner, field, index); // A tail call: this frame is gone while the message is written.
     case PbField::NONE:
         return;
     }
+}
+
+void PbEncoder::Embedded(const PbType& owner, const PbField& field, int index) {
+    if ((!m_Hooks || !field.type) && !lua_istable(L, index))
+        Fail(owner, field, index, "a table");
+    if (field.kind == PbField::GROUP) {
+        Message(*field.type, index);
+        return AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::GROUP_END);
+    }
+    const std::size_t start = BeginLength();
+    if (field.type)
+        Message(*field.type, index);
+    EndLength(start);
 }
 
 int PbEncoder::Hooked(const PbType& type, int index) {
@@ -279,6 +285,10 @@ void PbEncoder::AppendVarint(std::uint64_t value) {
     if (value < 0x80) [[likely]]
         return m_Out.push_back(static_cast<char>(value));
     pbwire::AppendVarint(m_Out, value);
+}
+
+void PbEncoder::FailMessage(const PbType& type, int index) const {
+    throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, index));
 }
 
 void PbEncoder::Fail(const PbType& owner, const PbField& field, int index, std::string_view expected) const {

@@ -15,16 +15,23 @@ public:
     PbEncoder(lua_State* L, const PbSchema& schema, std::string& out);
 
     /// The message whose table lies at `index` (an absolute index).
-    void Message(const PbType& type, int index, int depth = 0);
+    void Message(const PbType& type, int index);
 
     /// Writes the key and value of a field of the message `owner` (for a repeated field a table of them), as pb.pack
     /// takes it.
-    void Field(const PbType& owner, const PbField& field, int index, int depth = 0);
+    void Field(const PbType& owner, const PbField& field, int index);
 
 private:
-    void Value(const PbType& owner, const PbField& field, int index, int depth);
-    void Repeated(const PbType& owner, const PbField& field, int index, int depth);
-    void Map(const PbType& owner, const PbField& field, int index, int depth);
+    void Value(const PbType& owner, const PbField& field, int index);
+    /// A message or group field's value.
+    void Embedded(const PbType& owner, const PbField& field, int index);
+    void Repeated(const PbType& owner, const PbField& field, int index);
+    void Map(const PbType& owner, const PbField& field, int index);
+    /// The entry whose key and value lie on top of the stack.
+    void Entry(const PbField& field, const PbField& key, const PbField& value);
+    void EntryPart(const PbType& entry, const PbField& part, int index);
+    /// With encode_order: the entries in the order of their keys.
+    [[gnu::noinline]] void SortedMap(const PbField& field, int index);
     /// The index of what the type's encode hook makes of the value at `index`, or `index` without one. What it pushes
     /// stays until the caller restores the top.
     int Hooked(const PbType& type, int index);
@@ -40,7 +47,10 @@ private:
     void EndLength(std::size_t start);
     void AppendVarint(std::uint64_t value);
 
-    [[noreturn]] void Fail(const PbType& owner, const PbField& field, int index, std::string_view expected) const;
+    // Out of line, so that the frames of the functions that recurse stay small.
+    [[noreturn, gnu::cold, gnu::noinline]] void FailMessage(const PbType& type, int index) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const PbType& owner, const PbField& field, int index,
+                                                     std::string_view expected) const;
 
     lua_State* L;
     const PbOptions& m_Options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Error.h"
 #include "engine/script/modules/PbSchema.h"
 
 #include <lua.hpp>
@@ -26,6 +27,27 @@ struct PbOptions {
 
     /// Sets one option by its script name; false when there is none.
     bool Set(std::string_view name);
+};
+
+/// Counts the messages open in every encoder and decoder, those of hooks' own calls among them, so that no nesting (of
+/// bytes, or of tables that hold themselves) runs the native stack out: one level more than MAX throws `overflow`.
+class PbNesting {
+public:
+    static constexpr int MAX = 5000;
+
+    explicit PbNesting(const char* overflow) {
+        if (s_Depth == MAX)
+            Overflow(overflow);
+        ++s_Depth;
+    }
+    PbNesting(const PbNesting&) = delete;
+    ~PbNesting() { --s_Depth; }
+
+    /// Out of line, which keeps the frames of the functions that recurse small.
+    [[noreturn, gnu::cold, gnu::noinline]] static void Overflow(const char* overflow) { throw Error(overflow); }
+
+private:
+    static inline int s_Depth = 0;
 };
 
 /// The slots of a state's tables, each keyed by the type's full name.
