@@ -477,6 +477,37 @@ TEST_F(PbTest, KeepsTypesInStates) {
         pb.state(first)
         equal(pb.type("t.Three"), nil)
         fails("expected a pb.State or nil, got table", pb.state, {})
+
+        -- Each state keeps its options: a new one starts from the defaults, and switching back restores them.
+        local wide = pb.encode("t.Scalars", {i64 = "#9007199254740993"})
+        local function settings()
+            local hooked = pb.hook("t.Three")
+            pb.hook("t.Three", nil)
+            local decoded = pb.decode("t.Three", "\72\1")
+            pb.hook("t.Three", hooked)
+            return {decoded.color, decoded.x, pb.decode("t.Three", ""), pb.tohex(pb.encode("t.Three", {x = 0})),
+                    pb.decode("t.Scalars", wide).i64}
+        end
+        pb.state(nil)
+        assert(pb.loadfile(TEMP .. "/t.pb"))
+        local defaults = {"ONE", 0, {n = 0, color = "ZERO", x = 0, raw = "", packed = {}, names = {}, counts = {},
+                                     kids = {}, colors = {}}, "", 9007199254740992}
+        equal(settings(), defaults)
+        pb.hook("t.Three", function() return "hooked" end)
+        for _, option in ipairs{"enum_as_value", "no_default_values", "enable_hooks", "encode_default_values",
+                                "int64_as_string"} do
+            pb.option(option)
+        end
+        local changed = {1, nil, "hooked", "59 00 00 00 00 00 00 00 00", "#9007199254740993"}
+        equal(settings(), changed)
+        local before = pb.state(nil)
+        assert(pb.loadfile(TEMP .. "/t.pb"))
+        equal(settings(), defaults)
+        pb.option "use_default_metatable"
+        local fresh = pb.state(before)
+        equal(settings(), changed)
+        pb.state(fresh)
+        equal(getmetatable(pb.decode("t.Three", "")).__index.color, "ZERO")
     )");
 }
 

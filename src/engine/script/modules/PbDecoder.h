@@ -65,7 +65,7 @@ private:
     [[noreturn, gnu::cold, gnu::noinline]] void FailGroup(const PbType& group, const char* end) const;
 
     lua_State* L;
-    const PbOptions& m_Options;
+    const PbOptions m_Options; ///< A copy: a hook may install another state, and its options, meanwhile.
     const char* m_Begin;
     const char* m_End;
     int m_Names;

@@ -53,7 +53,7 @@ private:
                                                      std::string_view expected) const;
 
     lua_State* L;
-    const PbOptions& m_Options;
+    const PbOptions m_Options; ///< A copy: a hook may install another state, and its options, meanwhile.
     std::string& m_Out;
     int m_Names;
     int m_Hooks = 0; ///< The stack index of the current state's hooks when encode hooks are on, else 0.

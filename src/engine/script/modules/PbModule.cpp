@@ -437,7 +437,7 @@ int Defaults(lua_State* L) {
 /// (name)
 int Option(lua_State* L) {
     const std::string_view name = TextAt(L, 1, "option name");
-    if (!PbState::OptionsToChange().Set(name))
+    if (!PbState::SetOption(name))
         throw ArgumentError("there is no option '{}'", name);
     return 0;
 }
