@@ -183,7 +183,15 @@ TEST_F(PbTest, FollowsItsOptions) {
         local entries = {}
         for i, key in ipairs(sorted) do entries[i] = pb.encode("t.Three", {counts = {[key] = counts[key]}}) end
         equal(pb.encode("t.Three", {counts = counts}), table.concat(entries))
+        -- It also reads a message's fields as scripts do, so a proxy is written; what its __index raises comes back.
+        local real = {n = 5, leaf = setmetatable({}, {__index = function(_, key) return key == "on" end})}
+        local proxy = setmetatable({}, {__index = real})
+        equal(pb.decode("t.Three", pb.encode("t.Three", proxy)), pb.decode("t.Three", pb.encode("t.Three",
+              {n = 5, leaf = {on = true}})))
+        local raised = {}
+        equal({pcall(pb.encode, "t.Three", setmetatable({}, {__index = function() error(raised) end}))}, {false, raised})
         pb.option "no_encode_order"
+        equal(pb.encode("t.Three", proxy), "")
         equal(pb.decode("t.Three", pb.encode("t.Three", {counts = counts})).counts, counts)
     )");
 }

@@ -1,6 +1,7 @@
 #include "engine/script/modules/PbEncoder.h"
 
 #include "engine/script/LuaCodec.h"
+#include "engine/script/LuaState.h"
 #include "engine/script/modules/PbBytes.h"
 #include "engine/script/modules/PbIntegers.h"
 #include "engine/script/modules/PbWire.h"
@@ -12,6 +13,12 @@ namespace qx {
 namespace {
 
 constexpr const char* OVERFLOW = "stack overflow (message too many levels)";
+
+/// (table, key) -> table[key], metamethods and all.
+int GetField(lua_State* L) {
+    lua_gettable(L, 1);
+    return 1;
+}
 
 /// Whether the bytes from `start` on are all zero: a proto3 scalar that holds its default, which is not written.
 bool IsZero(const std::string& out, std::size_t start) {
@@ -39,11 +46,22 @@ void PbEncoder::Message(const PbType& type, int index) {
     index = Hooked(type, index);
     if (!lua_istable(L, index))
         FailMessage(type, index);
+    // With encode_order a table's fields are read as scripts read them, so that a proxy's __index gives them.
+    const bool isProxy = m_Options.encodeOrder && lua_getmetatable(L, index);
+    if (isProxy)
+        lua_pop(L, 1);
     for (const PbField& field : type.fields) {
         if (!field.IsWritable() && !field.IsUntyped())
             continue;
-        lua_rawgeti(L, m_Names, field.nameIndex);
-        lua_rawget(L, index);
+        if (isProxy) {
+            lua_pushcfunction(L, GetField);
+            lua_pushvalue(L, index);
+            lua_rawgeti(L, m_Names, field.nameIndex);
+            LuaState::CallPassingErrors(L, 2, 1);
+        } else {
+            lua_rawgeti(L, m_Names, field.nameIndex);
+            lua_rawget(L, index);
+        }
         if (!lua_isnil(L, -1)) {
             if (field.IsUntyped())
                 Fail(type, field, lua_gettop(L), "nothing: the field has no type");

@@ -7,7 +7,8 @@
 namespace qx {
 
 /// Writes script tables as protocol-buffer messages, walking the table and the compiled type together. It uses only
-/// raw table operations, so that no metamethod runs; hooks are called through LuaState::Call. Failures throw.
+/// raw table operations, so that no metamethod runs, but with encode_order a message's fields are read through its
+/// metatable; those, and hooks, are called through LuaState. Failures throw.
 class PbEncoder {
 public:
     /// Appends to `out`. Pushes the schema's table of names, and with encode hooks on the current state's table of
