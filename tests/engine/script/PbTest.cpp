@@ -694,7 +694,12 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         end
 
         fails("pb.encode: type 't.Nope' does not exist", pb.encode, "t.Nope", {})
-        fails("type 't.Color' does not exist", pb.decode, "t.Color", "")
+        -- An enumeration is a message whose fields are its values, of no type.
+        for _, row in ipairs{{pb.encode, "t.Color", {}, ""}, {pb.encode, ".t.Color", {n = 1}, ""},
+                             {pb.decode, "t.Color", "", {}}, {pb.decode, "t.Color", "\16\1", {}}} do
+            equal(row[1](row[2], row[3]), row[4])
+        end
+        fails("t.Color.VERDE", pb.decode, "t.Color", "\8\1") -- Of aliases, the last one declared.
         fails("argument 1: expected type name, got number", pb.encode, 5, {})
         fails("expected a table for t.Scalars, got nil", pb.encode, "t.Scalars")
         fails("argument 2: expected a string, pb.slice or pb.buffer, got table", pb.decode, "t.Scalars", {})

@@ -35,7 +35,7 @@ std::string_view TextAt(lua_State* L, int index, std::string_view what) {
 const PbType& MessageAt(lua_State* L, const PbSchema& schema, int index) {
     const std::string_view name = TextAt(L, index, "type name");
     const PbType* type = schema.Find(name);
-    if (!type || type->kind == PbType::Kind::Enum)
+    if (!type) // An enumeration is taken as a message whose fields are its values, which have no type.
         throw ArgumentError("type '{}' does not exist: no such message is loaded", name);
     return *type;
 }

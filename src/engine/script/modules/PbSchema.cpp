@@ -353,6 +353,8 @@ const PbField* PbType::Find(std::string_view name) const {
 }
 
 const PbField* PbType::FindBeyondSlots(std::int32_t number) const {
+    if (kind == Kind::Enum) // Its values, as the fields of a message that encode and decode are given.
+        return NameOf(number);
     const auto found =
         std::lower_bound(fields.begin(), fields.end(), number,
                          [](const PbField& field, std::int32_t wanted) { return field.number < wanted; });
