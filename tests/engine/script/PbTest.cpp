@@ -648,6 +648,7 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             fails(row[1], pb.decode, "t.Scalars", row[2])
         end
         fails("t.Three.counts: wire type 0 does not fit a map, at offset 0", pb.decode, "t.Three", "\32\1")
+        fails("t.Scalars.s: wire type 0 does not fit a string field", pb.decode, "t.Scalars", "\200\128\128\128\16\1")
         fails("t.Three.CountsEntry.value: the varint runs past", pb.decode, "t.Three", "\34\2\16\128")
 
         -- Unknown fields are skipped, a group up to its end. One that cannot be (cut short, of wire type 6 or 7, a
@@ -657,6 +658,9 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             {"\147\3\40\7", {i32 = 7}}, {"\147\3\230\3\148\3\40\2", {i32 = 2}}, {"\230\3\40\2", {i32 = 2}},
             {"\231\3\40\2", {i32 = 2}}, {"\153\3\40\2", {i32 = 2}}, {"\162\3\5\40\2", {i32 = 2}}, {"\148\3\40\2", {i32 = 2}},
             {"\148\3\230\3\231\3\147\3\148\4\40\2", {i32 = 2}}, {"\40\1\255", {i32 = 1}},
+            -- Of a key, only the low 32 bits count.
+            {"\168\128\128\128\16\1", {i32 = 1}}, {"\168\128\128\128\128\128\128\8\7", {i32 = 7}},
+            {"\202\128\128\128\128\1\2ab", {s = "ab"}},
         } do
             equal(pb.decode("t.Scalars", row[1]), row[2])
         end

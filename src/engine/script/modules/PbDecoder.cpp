@@ -66,18 +66,18 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
     bool isClosed = group == 0;
     while (p < end) {
         const char* const key = p;
-        std::uint64_t tag = static_cast<std::uint8_t>(*p);
+        std::uint32_t tag = static_cast<std::uint8_t>(*p);
         if (tag < 0x80) [[likely]]
             ++p;
-        else if (!(p = pbwire::ReadVarint(p, end, tag)))
+        else if (!(p = pbwire::ReadKey(p, end, tag)))
             break; // A key cut short: nothing after it can be read.
-        const auto wire = static_cast<std::uint32_t>(tag & 7);
-        const std::uint64_t number = tag >> 3;
+        const std::uint32_t wire = tag & 7;
+        const std::uint32_t number = tag >> 3;
         if (wire == pbwire::GROUP_END && number == group && group != 0) {
             isClosed = true;
             break;
         }
-        const PbField* field = number <= INT32_MAX ? type.Find(static_cast<std::int32_t>(number)) : nullptr;
+        const PbField* field = type.Find(static_cast<std::int32_t>(number));
         if (field && field->IsUntyped())
             Fail(type, *field, key, "the field has no type");
         // A message field whose type was cleared passes its value over, but only one of its wire type.
@@ -256,14 +256,14 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
     lua_pushnil(L);
     for (const char *q = p, *entryEnd = p + length; q < entryEnd;) {
         const char* const partKey = q;
-        std::uint64_t tag = 0;
-        if (!(q = pbwire::ReadVarint(q, entryEnd, tag)))
+        std::uint32_t tag = 0;
+        if (!(q = pbwire::ReadKey(q, entryEnd, tag)))
             break;
         const PbField* part = tag >> 3 == 1 ? parts[0] : tag >> 3 == 2 ? parts[1] : nullptr;
         if (!part)
             continue; // In an entry, a field that is neither key nor value has only its key passed over.
         if ((tag & 7) != part->WireType())
-            FailWireType(entry, *part, partKey, static_cast<std::uint32_t>(tag & 7));
+            FailWireType(entry, *part, partKey, tag & 7);
         const int slot = slots + (part == parts[1]);
         if (part->IsComposite()) { // Filled in its slot, which keeps a deep tree of maps to three values a level.
             lua_createtable(L, 0, std::min<int>(std::ssize(part->type->fields), MAX_HINT));
@@ -285,7 +285,7 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
     return p + length;
 }
 
-const char* PbDecoder::Skip(std::uint32_t wire, std::uint64_t number, const char* p, const char* end, int depth) {
+const char* PbDecoder::Skip(std::uint32_t wire, std::uint32_t number, const char* p, const char* end, int depth) {
     std::uint64_t value = 0;
     switch (wire) {
     case pbwire::VARINT:
@@ -302,12 +302,12 @@ const char* PbDecoder::Skip(std::uint32_t wire, std::uint64_t number, const char
         if (depth >= PbNesting::MAX)
             return nullptr;
         while (p && p < end) {
-            std::uint64_t tag = 0;
-            if (!(p = pbwire::ReadVarint(p, end, tag)))
+            std::uint32_t tag = 0;
+            if (!(p = pbwire::ReadKey(p, end, tag)))
                 return nullptr;
             if ((tag & 7) == pbwire::GROUP_END)
                 return tag >> 3 == number ? p : nullptr;
-            p = Skip(static_cast<std::uint32_t>(tag & 7), tag >> 3, p, end, depth + 1);
+            p = Skip(tag & 7, tag >> 3, p, end, depth + 1);
         }
         return nullptr;
     default:

@@ -40,7 +40,7 @@ private:
     const char* Entry(const PbType& owner, const PbField& field, int map, const char* p, const char* end,
                       const char* key, int depth);
     /// Passes over the value of an unknown field of that number; null when it cannot be passed over.
-    static const char* Skip(std::uint32_t wire, std::uint64_t number, const char* p, const char* end, int depth);
+    static const char* Skip(std::uint32_t wire, std::uint32_t number, const char* p, const char* end, int depth);
 
     /// Pushes the table of a repeated field or map, made and set in `table` when it has none; true when it was made.
     bool PushArray(const PbField& field, int table);
