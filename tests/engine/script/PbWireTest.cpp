@@ -206,8 +206,14 @@ TEST_F(PbWireTest, FieldsTakeNumbersAsCConvertsThem) {
             {"e", "#4294967295", "50 FF FF FF FF 0F"}, {"e", 2^40, "50 80 80 80 80 80 20"}, {"e", 1.5e19, "50 80 80 F0 F6 EC 90 AD 95 D0 01"},
             {"e", -1, "50 FF FF FF FF FF FF FF FF FF 01"}, {"e", "B", "50 01"}, {"d", "12", "31 00 00 00 00 00 00 28 40"},
             {"f", " 7 ", "3D 00 00 E0 40"}, {"b", 0, "08 01"}, {"b", "false", "08 01"}, {"b", {}, "08 01"}, {"b", false, "08 00"},
+            {"i32", "\0\255", "10 00"}, {"u64", "12\0x", "28 0C"}, -- A text ends at its first zero byte, as in C.
         } do
             equal({row[1], row[2], pb.tohex(pb.encode("M", {[row[1]] = row[2]}))}, row)
+        end
+        -- So do the buffer's integer letters.
+        local buffer = require "pb.buffer"
+        for _, letter in ipairs{"v", "d", "q", "i", "j", "u", "x", "y", "I", "J", "U", "X", "Y"} do
+            equal(buffer.pack(letter .. letter, "\0\255", "#3\0z"), buffer.pack(letter .. letter, 0, 3))
         end
         for _, case in ipairs{
             {"M.i32: expected an integer for int32", {i32 = "abc"}}, {"M.i64: expected an integer for int64", {i64 = true}},

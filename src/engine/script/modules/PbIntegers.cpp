@@ -16,8 +16,9 @@ int DigitValue(char letter) {
     return letter >= 'a' && letter <= 'f' ? letter - 'a' + 10 : 99;
 }
 
-/// Signs and digits, wrapping beyond 64 bits.
+/// Signs and digits, wrapping beyond 64 bits. The text ends at its first zero byte, as a C string does: "\0\xFF" is 0.
 std::optional<std::uint64_t> FromSignsAndDigits(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
     bool isNegative = false;
     std::size_t at = 0;
     for (; at < text.size() && (text[at] == '#' || text[at] == '+' || text[at] == '-'); ++at)
