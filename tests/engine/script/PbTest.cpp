@@ -320,7 +320,7 @@ TEST_F(PbTest, DescribesItsTypes) {
 
 TEST_F(PbTest, PacksAndUnpacksFieldValues) {
     LoadSchema();
-    Lua(R"(
+    Lua(R"lua(
         equal(pb.pack("t.Defaults", 5, nil, "\1", "GREEN"), pb.encode("t.Defaults", {n = 5, b = "\1", c = "GREEN"}))
         equal(pb.pack("t.Three", 0, {1, 2}, nil, {a = 1}), pb.encode("t.Three", {packed = {1, 2}, counts = {a = 1}}))
         local bytes = pb.pack("t.Defaults", 5, nil, "\1", "GREEN")
@@ -329,13 +329,13 @@ TEST_F(PbTest, PacksAndUnpacksFieldValues) {
         pb.option "use_default_values"
         -- An absent message comes as a table of its defaults.
         equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\\001\\377", "BLUE", -math.huge, true, 2^63 - 1, {}, nil, "GREEN"})
-        fails("t.Defaults.n: expected", pb.pack, "t.Defaults", "five")
-    )");
+        fails("bad argument #2 to '?' (number/'#number' expected for field 'n', got string)", pb.pack, "t.Defaults", "five")
+    )lua");
 }
 
 TEST_F(PbTest, CallsItsHooks) {
     LoadSchema();
-    Lua(R"(
+    Lua(R"lua(
         local leaf = function(t) return setmetatable(t, {kind = "leaf"}) end
         equal(pb.hook("t.Three.Leaf", leaf), nil)
         equal(pb.hook("t.Three.Leaf"), leaf)
@@ -381,7 +381,7 @@ TEST_F(PbTest, CallsItsHooks) {
                                             packed = {}, names = {}, counts = {}, kids = {}, colors = {}})
 
         pb.encode_hook("t.Three.Leaf", function(v) if type(v) == "boolean" then return {on = v} end end)
-        fails("t.Three.leaf: expected a table, got boolean", pb.encode, "t.Three", {leaf = true})
+        fails("table expected at field 'leaf', got boolean", pb.encode, "t.Three", {leaf = true})
         pb.option "enable_enchooks"
         equal(pb.encode("t.Three", {leaf = true}), bytes)
         equal(pb.encode("t.Three", {leaf = {on = true}}), bytes)
@@ -398,20 +398,20 @@ TEST_F(PbTest, CallsItsHooks) {
         equal(pb.decode("t.Three", bytes).leaf, {on = true})
         equal(pb.type("t.Three"), nil)
         fails("type 't.Three' does not exist", pb.decode, "t.Three", bytes)
-        fails("type 't.Nope' does not exist", pb.hook, "t.Nope", print)
-    )");
+        fails("bad argument #1 to '?' (type not found)", pb.hook, "t.Nope", print)
+    )lua");
 }
 
 // What scripts set on types, and how decoding into their own tables and unpacking use it.
 TEST_F(PbTest, TakesWhatScriptsSetOnTypes) {
     LoadSchema();
-    Lua(R"(
+    Lua(R"lua(
         -- "*a..." and "*m..." name the metatables of decoded arrays and maps, made when first asked for; setting
         -- anything but a table clears one and gives the one before.
         local array = pb.defaults("*arr")
         equal({array.__index, pb.defaults("*array")}, {array, array})
         equal({pb.defaults("*array", 5), pb.defaults("*array", nil)}, {array})
-        fails("there is no table of defaults '*x'", pb.defaults, "*x")
+        fails("bad argument #1 to '?' (type not found)", pb.defaults, "*x")
         local color = pb.defaults("t.Color") -- An enumeration's holds nothing but itself.
         equal(color.__index, color)
         color.__index = nil
@@ -449,7 +449,7 @@ TEST_F(PbTest, TakesWhatScriptsSetOnTypes) {
         equal(pb.encode("t.Three", {color = "yes"}), "")
         pb.encode_hook("t.Three", nil)
         equal(pb.encode("t.Three", {color = "yes"}), "\72\1")
-        fails("expected a table for t.Three, got number 5", pb.encode, "t.Three", 5)
+        fails("bad argument #2 to '?' (table expected, got number)", pb.encode, "t.Three", 5)
         pb.option "disable_enchooks"
         pb.option "disable_hooks"
 
@@ -463,12 +463,12 @@ TEST_F(PbTest, TakesWhatScriptsSetOnTypes) {
         first:setdefault()
         equal({pb.state(), pb.type("t.Three")}, {first, ".t.Three", "Three", "message"})
         equal({pb.types()(nil, "t.Nope")}, {})
-    )");
+    )lua");
 }
 
 TEST_F(PbTest, KeepsTypesInStates) {
     LoadSchema();
-    Lua(R"(
+    Lua(R"lua(
         local first = pb.state()
         equal({type(first), type(first.setdefault)}, {"userdata", "function"})
         pb.hook("t.Three", print)
@@ -484,7 +484,7 @@ TEST_F(PbTest, KeepsTypesInStates) {
         equal(pb.type("t.Three"), ".t.Three")
         pb.state(first)
         equal(pb.type("t.Three"), nil)
-        fails("expected a pb.State or nil, got table", pb.state, {})
+        fails("bad argument #1 to '?' (pb.State expected, got table)", pb.state, {})
 
         -- Each state keeps its options: a new one starts from the defaults, and switching back restores them.
         local wide = pb.encode("t.Scalars", {i64 = "#9007199254740993"})
@@ -516,7 +516,7 @@ TEST_F(PbTest, KeepsTypesInStates) {
         equal(settings(), changed)
         pb.state(fresh)
         equal(getmetatable(pb.decode("t.Three", "")).__index.color, "ZERO")
-    )");
+    )lua");
 }
 
 // Descriptor sets as the schema compilers that scripts bring write them, looser than protoc's.
@@ -545,7 +545,7 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         -- though its type came as an enumeration.
         equal(pb.encode("loose.A", {b = {x = -1}, e = {}}), "\18\2\8\1\26\0")
         equal(pb.decode("loose.A", "\18\2\8\1\26\2\8\1"), {b = {x = -1}, e = {}})
-        fails("loose.A.e: expected a table, got string", pb.encode, "loose.A", {e = "Y"})
+        fails("table expected at field 'e', got string", pb.encode, "loose.A", {e = "Y"})
 
         -- A type of the same full name replaces the one loaded before, whatever its file.
         assert(load{name = "c.proto", package = "loose", message_type = {{name = "B", field = {field("y", 1, "TYPE_STRING")}}}})
@@ -558,7 +558,8 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         equal(pb.decode("loose.P", "\10\2\10\0"), {bs = {}})
         pb.clear("loose.E")
         equal(pb.decode("loose.A", "\26\2\8\1"), {})
-        fails("loose.A.e: wire type 0 does not fit a .loose.E field, at offset 0", pb.decode, "loose.A", "\24\4")
+        fails("type mismatch for field 'e' at offset 2, bytes expected for type message, got varint", pb.decode, "loose.A",
+              "\24\4")
         pb.clear("loose.A", "e")
         equal({pb.field("loose.A", "e")}, {})
         -- A cleared enumeration leaves its fields numbers: read as such, but written only in arrays. A cleared
@@ -581,8 +582,8 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         -- Each item of a cleared message type's array is written empty, where a single one is not written.
         equal({pb.encode("loose.Q", {rs = {{}, {v = 1}}, r = {v = 1}}), pb.pack("loose.Q", 1, {1}, {{}}, {})},
               {"\26\0\26\0", "\18\1\1\26\0"})
-        fails("loose.Q.rs: expected a table, got number 5", pb.encode, "loose.Q", {rs = {5}})
-        fails("loose.Q.ns: loose.N is not loaded, so 'ONE' names no value", pb.encode, "loose.Q", {ns = {"ONE"}})
+        fails("table expected at field 'rs', got number", pb.encode, "loose.Q", {rs = {5}})
+        fails("can not encode unknown enum 'ONE' at field 'ns'", pb.encode, "loose.Q", {ns = {"ONE"}})
         pb.option "decode_default_message"
         equal({pb.decode("loose.Q", "").r, pb.decode("loose.Q", "\34\0").r}, {{}, nil})
         pb.option "no_decode_default_message"
@@ -608,7 +609,7 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
             field = {field("m", 1, ".loose.M.E", {label = "LABEL_REPEATED"})}, nested_type = {{name = "E",
             options = {map_entry = true}, field = {field("key", 1, "TYPE_FLOAT"), field("value", 2, "TYPE_INT32")}}}}}})
         equal(pb.decode("loose.M", "\10\5\13\0\0\128\63"), {m = {[1] = 0}})
-        fails("loose.M.m: the key is no number, at offset 0", pb.decode, "loose.M", "\10\5\13\0\0\192\127")
+        fails("loose.M.m: the key is no number, at offset 2", pb.decode, "loose.M", "\10\5\13\0\0\192\127")
     )");
 }
 
@@ -634,22 +635,23 @@ TEST_F(PbTest, ReadsAndWritesBuffersAndSlices) {
 TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
     LoadSchema();
     Lua(R"lua(
+        -- Word for word as the module that scripts are written for says it, with its offsets, counted from 1.
+        local function failure(...) return select(2, pcall(...)) end
         for _, row in ipairs{
-            {"t.Scalars.i32: the varint runs past the end of the bytes, or past ten bytes, at offset 0", "\40\255"},
-            {"t.Scalars.i32: the varint", "\40" .. ("\255"):rep(10) .. "\1"},
-            {"t.Scalars.s: wire type 0 does not fit a string field, at offset 2", "\40\1\72\1"},
-            {"t.Scalars.s: the string runs past the end of the bytes, at offset 0", "\74\5ab"},
-            {"t.Scalars.inner: the message runs past the end of the bytes", "\154\1\9\40"},
-            {"t.Scalars.d: the fixed64 value runs past", "\9\0\0"},
-            {"t.Scalars.tight: the packed values run past", "\186\1\5\1"},
-            {"t.Scalars.inner: wire type 5 does not fit a .t.Scalars field", "\157\1\0\0\0\0"},
-            {"t.Scalars.Bag: the group has no end", "\163\1\168\1\5"},
+            {"invalid varint value at offset 2", "\40\255"}, {"invalid varint value at offset 2", "\40" .. ("\255"):rep(10) .. "\1"},
+            {"type mismatch for field 's' at offset 4, bytes expected for type string, got varint", "\40\1\72\1"},
+            {"unfinished bytes (len 5 at offset 3)", "\74\5ab"}, {"unfinished bytes (len 9 at offset 4)", "\154\1\9\40"},
+            {"invalid fixed64 value at offset 2", "\9\0\0"}, {"unfinished bytes (len 5 at offset 4)", "\186\1\5\1"},
+            {"invalid bytes length: 0 (at offset 3)", "\154\1\255"},
+            {"type mismatch for field 'inner' at offset 3, bytes expected for type message, got 32bit", "\157\1\0\0\0\0"},
+            {"type mismatch for field 's' at offset 6, bytes expected for type string, got varint", "\200\128\128\128\16\1"},
+            {"t.Scalars.Bag: the group has no end before offset 6", "\163\1\168\1\5"},
         } do
-            fails(row[1], pb.decode, "t.Scalars", row[2])
+            equal(failure(pb.decode, "t.Scalars", row[2]), row[1])
         end
-        fails("t.Three.counts: wire type 0 does not fit a map, at offset 0", pb.decode, "t.Three", "\32\1")
-        fails("t.Scalars.s: wire type 0 does not fit a string field", pb.decode, "t.Scalars", "\200\128\128\128\16\1")
-        fails("t.Three.CountsEntry.value: the varint runs past", pb.decode, "t.Three", "\34\2\16\128")
+        equal(failure(pb.decode, "t.Three", "\32\1"),
+              "type mismatch for repeated field 'counts' at offset 2, bytes expected for type message, got varint")
+        equal(failure(pb.decode, "t.Three", "\34\2\16\128"), "invalid varint value at offset 4")
 
         -- Unknown fields are skipped, a group up to its end. One that cannot be (cut short, of wire type 6 or 7, a
         -- group without its end or with such a field inside) leaves only its key, and what follows is read.
@@ -665,7 +667,8 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             equal(pb.decode("t.Scalars", row[1]), row[2])
         end
         -- The length cut short leaves its key, and what follows is a double's key with another wire type.
-        fails("t.Scalars.d: wire type 2 does not fit a double field, at offset 4", pb.decode, "t.Scalars", "\40\1\250\6\10")
+        equal(failure(pb.decode, "t.Scalars", "\40\1\250\6\10"),
+              "type mismatch for field 'd' at offset 6, 64bit expected for type double, got bytes")
         -- Of a map entry, another field leaves only its key.
         equal(pb.decode("t.Three", "\34\5\24\16\5\10\0").counts, {[""] = 5})
         equal(pb.decode("t.Scalars", "\178\1\2\1\2\184\1\3"), {loose = {1, 2}, tight = {-2}})
@@ -673,19 +676,25 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         local loop = {}
         loop.inner = loop
         for _, row in ipairs{
-            {"t.Scalars.i32: expected an integer for int32 (a number or a '#' text), got string", {i32 = "x"}},
-            {"t.Scalars.i64: expected an integer for int64, not 1.8446744073709552e+19", {i64 = 2^64}},
-            {"t.Scalars.i64: expected an integer for int64", {i64 = "#12x"}},
-            {"t.Scalars.s: expected a string, pb.slice or pb.buffer, got number 5", {s = 5}},
-            {"t.Scalars.inner: expected a table, got number 5", {inner = 5}},
-            {"t.Scalars.loose: expected a table of its values, got number 5", {loose = 5}},
-            {"t.Scalars.loose: expected an integer for int32 (a number or a '#' text), got boolean", {loose = {1, true}}},
-            {"t.Scalars.color: t.Color has no value 'PURPLE'", {color = "PURPLE"}},
-            {"t.Scalars.d: expected a number, got boolean", {d = true}},
+            {"bad argument #2 to '?' (number/'#number' expected for field 'i32', got string)", {i32 = "x"}},
+            {"number has no integer representation", {i64 = 2^64}},
+            {"bad argument #2 to '?' (number/'#number' expected for field 'i64', got string)", {i64 = "#12x"}},
+            {"bad argument #2 to '?' (string expected for field 's', got number)", {s = 5}},
+            {"bad argument #2 to '?' (table expected at field 'inner', got number)", {inner = 5}},
+            {"bad argument #2 to '?' (table expected at field 'loose', got number)", {loose = 5}},
+            {"bad argument #2 to '?' (number/'#number' expected for field 'loose', got boolean)", {loose = {1, true}}},
+            {"bad argument #2 to '?' (can not encode unknown enum 'PURPLE' at field 'color')", {color = "PURPLE"}},
+            {"bad argument #2 to '?' (number/string expected at enum field 'color', got boolean)", {color = true}},
+            {"bad argument #2 to '?' (number/'#number' expected for field 'd', got boolean)", {d = true}},
             {"stack overflow (message too many levels)", loop},
         } do
-            fails(row[1], pb.encode, "t.Scalars", row[2])
+            equal(failure(pb.encode, "t.Scalars", row[2]), row[1])
         end
+        -- Called from Lua code, the function is named and the line given, as Lua's own library does it.
+        local line = debug.getinfo(1, "l").currentline + 1
+        local message = failure(function() local bytes = pb.encode("t.Scalars", {s = 5}) return bytes end)
+        equal(message:match(":(%d+): (.*)"), tostring(line))
+        equal(select(2, message:match(":(%d+): (.*)")), "bad argument #2 to 'encode' (string expected for field 's', got number)")
         -- Integers wrap to their field's width as C casts do, texts that read as numbers count, a bool takes any truth.
         for _, row in ipairs{
             {{i64 = "#0x7B", u64 = "#123", color = 7, si32 = "#-5"}, {i64 = 123, u64 = 123, color = 7, si32 = -5}},
@@ -697,21 +706,27 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             equal(pb.decode("t.Scalars", pb.encode("t.Scalars", row[1])), row[2])
         end
 
-        fails("pb.encode: type 't.Nope' does not exist", pb.encode, "t.Nope", {})
+        equal(failure(pb.encode, "t.Nope", {}), "bad argument #1 to '?' (type 't.Nope' does not exists)")
         -- An enumeration is a message whose fields are its values, of no type.
         for _, row in ipairs{{pb.encode, "t.Color", {}, ""}, {pb.encode, ".t.Color", {n = 1}, ""},
                              {pb.decode, "t.Color", "", {}}, {pb.decode, "t.Color", "\16\1", {}}} do
             equal(row[1](row[2], row[3]), row[4])
         end
-        fails("t.Color.VERDE", pb.decode, "t.Color", "\8\1") -- Of aliases, the last one declared.
-        fails("argument 1: expected type name, got number", pb.encode, 5, {})
-        fails("expected a table for t.Scalars, got nil", pb.encode, "t.Scalars")
-        fails("argument 2: expected a string, pb.slice or pb.buffer, got table", pb.decode, "t.Scalars", {})
+        equal(failure(pb.decode, "t.Color", "\8\1"), -- Of aliases, the last one declared.
+              "type mismatch for field 'VERDE' at offset 2, <unknown> expected for type <unknown>, got varint")
+        for _, row in ipairs{
+            {"bad argument #1 to '?' (string/buffer/slice expected, got number)", pb.encode, 5, {}},
+            {"bad argument #2 to '?' (table expected, got no value)", pb.encode, "t.Scalars"},
+            {"bad argument #2 to '?' (string/buffer/slice expected, got table)", pb.decode, "t.Scalars", {}},
+            {"bad argument #1 to '?' (invalid option 'fast')", pb.option, "fast"},
+            {"bad argument #1 to '?' (string/buffer/slice expected, got number)", pb.load, 5},
+            {"bad argument #2 to '?' (function expected, got number)", pb.hook, "t.Three", 5},
+            {"bad argument #1 to '?' (type not found)", pb.hook, "t.Nope", print},
+        } do
+            equal(failure(select(2, unpack(row))), row[1])
+        end
         equal(pb.decode("t.Scalars", ByteArray.New("\40\1")), {i32 = 1})
         equal(pb.decode("t.Scalars", "\40\1", 5), {i32 = 1})
-        fails("there is no option 'fast'", pb.option, "fast")
-        fails("argument 1: expected a string, pb.slice or pb.buffer, got number", pb.load, 5)
-        fails("argument 2: expected function or nil, got number", pb.hook, "t.Three", 5)
         equal({pb.loadfile(TEMP .. "/none.pb")}, {nil, TEMP .. "/none.pb: No such file or directory", 2})
 
         -- A descriptor set that is not one: the position of the value that does not read, at whatever depth.
@@ -729,8 +744,11 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         end
         -- One that declares neither a type nor a type name loads, but none of its values can be read or written.
         assert(pb.load(buffer.pack("v(v(vsv(vsvvvv)))", 10, 34, 10, "Untyped", 18, 10, "f", 24, 1, 32, 1)))
-        fails("Untyped.f: expected nothing: the field has no type, got number 1", pb.encode, "Untyped", {f = 1})
-        fails("Untyped.f: the field has no type, at offset 0", pb.decode, "Untyped", "\8\1")
+        equal(failure(pb.encode, "Untyped", {f = 1}), "bad argument #2 to '?' (unknown type <unknown>)")
+        equal(failure(pb.pack, "Untyped", 1), "bad argument #2 to '?' (unknown type <unknown>)")
+        equal(failure(pb.decode, "Untyped", "\8\1"),
+              "type mismatch for field 'f' at offset 2, <unknown> expected for type <unknown>, got varint")
+        equal(failure(pb.decode, "Untyped", "\14\1"), "unknown type <unknown> (0)")
         equal(pb.encode("Untyped", {}), "")
         equal(pb.type("t.Scalars"), ".t.Scalars")
     )lua");

@@ -65,7 +65,6 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
     std::uint64_t seen = 0;
     bool isClosed = group == 0;
     while (p < end) {
-        const char* const key = p;
         std::uint32_t tag = static_cast<std::uint8_t>(*p);
         if (tag < 0x80) [[likely]]
             ++p;
@@ -79,10 +78,10 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
         }
         const PbField* field = type.Find(static_cast<std::int32_t>(number));
         if (field && field->IsUntyped())
-            Fail(type, *field, key, "the field has no type");
+            FailWireType(*field, p, wire);
         // A message field whose type was cleared passes its value over, but only one of its wire type.
         if (field && !field->IsUsable() && field->IsComposite() && wire != field->WireType())
-            FailWireType(type, *field, key, wire);
+            FailWireType(*field, p, wire);
         // Seen even when its type was cleared: no default stands in for it then.
         if (const auto index = field ? field - type.fields.data() : SEEN_BITS; index < SEEN_BITS)
             seen |= std::uint64_t{1} << index;
@@ -108,29 +107,27 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
             }
             if (field->type && field->type->kind == PbType::Kind::Map) {
                 if (wire != pbwire::LENGTH)
-                    FailWireType(type, *field, key, wire);
-                p = Entry(type, *field, table + 1, p, end, key, depth);
+                    FailWireType(*field, p, wire);
+                p = Entry(type, *field, table + 1, p, end, depth);
             } else if (wire == field->WireType()) {
-                p = PushValue(type, *field, p, end, key, depth);
+                p = PushValue(*field, p, end, depth);
                 append();
             } else if (wire == pbwire::LENGTH && field->IsPackable()) {
                 std::uint64_t length = 0;
-                const char* q = pbwire::ReadVarint(p, end, length);
-                if (!q || length > static_cast<std::uint64_t>(end - q))
-                    Fail(type, *field, key, "the packed values run past the end of the bytes");
+                const char* q = ReadLength(p, end, length);
                 // A run of packed items follows one another from the border found before the first.
                 int last = count < 0 ? static_cast<int>(lua_objlen(L, table + 1)) : count;
                 for (p = q + length; q < p; lua_rawseti(L, table + 1, ++last))
-                    q = PushValue(type, *field, q, p, q, depth);
+                    q = PushValue(*field, q, p, depth);
                 count = count < 0 ? -1 : last;
             } else {
-                FailWireType(type, *field, key, wire);
+                FailWireType(*field, p, wire);
             }
             continue;
         }
 
         if (wire != field->WireType())
-            FailWireType(type, *field, key, wire);
+            FailWireType(*field, p, wire);
         if (field->oneof >= 0) {
             lua_rawgeti(L, m_Names, type.oneofNameIndex[field->oneof]);
             lua_rawgeti(L, m_Names, field->nameIndex);
@@ -138,9 +135,9 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
         }
         if (field->IsComposite()) { // A message that comes again replaces the one before.
             lua_createtable(L, 0, std::min<int>(std::ssize(field->type->fields), MAX_HINT));
-            p = Composite(type, *field, lua_gettop(L), p, end, key, depth, true);
+            p = Composite(*field, lua_gettop(L), p, end, depth, true);
         } else {
-            p = PushValue(type, *field, p, end, key, depth);
+            p = PushValue(*field, p, end, depth);
         }
         lua_rawgeti(L, m_Names, field->nameIndex);
         lua_insert(L, -2);
@@ -153,44 +150,39 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
     return p;
 }
 
-const char* PbDecoder::Composite(const PbType& owner, const PbField& field, int table, const char* p, const char* end,
-                                 const char* key, int depth, bool isNew) {
+const char* PbDecoder::Composite(const PbField& field, int table, const char* p, const char* end, int depth,
+                                 bool isNew) {
     if (field.kind == PbField::GROUP)
         return Fill(*field.type, table, p, end, depth + 1, static_cast<std::uint64_t>(field.number), isNew);
     std::uint64_t length = 0;
-    p = pbwire::ReadVarint(p, end, length);
-    if (!p || length > static_cast<std::uint64_t>(end - p))
-        Fail(owner, field, key, "the message runs past the end of the bytes");
+    p = ReadLength(p, end, length);
     Fill(*field.type, table, p, p + length, depth + 1, 0, isNew);
     return p + length;
 }
 
-const char* PbDecoder::PushValue(const PbType& owner, const PbField& field, const char* p, const char* end,
-                                 const char* key, int depth) {
+const char* PbDecoder::PushValue(const PbField& field, const char* p, const char* end, int depth) {
     std::uint64_t bits = 0;
     switch (field.WireType()) {
     case pbwire::VARINT:
-        if (!(p = pbwire::ReadVarint(p, end, bits)))
-            Fail(owner, field, key, "the varint runs past the end of the bytes, or past ten bytes");
+        if (const char* value = p; !(p = pbwire::ReadVarint(p, end, bits)))
+            FailValue("varint", value);
         break;
     case pbwire::FIXED32:
         if (end - p < 4)
-            Fail(owner, field, key, "the fixed32 value runs past the end of the bytes");
+            FailValue("fixed32", p);
         bits = pbwire::LoadFixed<std::uint32_t>(p);
         p += 4;
         break;
     case pbwire::FIXED64:
         if (end - p < 8)
-            Fail(owner, field, key, "the fixed64 value runs past the end of the bytes");
+            FailValue("fixed64", p);
         bits = pbwire::LoadFixed<std::uint64_t>(p);
         p += 8;
         break;
     case pbwire::LENGTH:
         if (field.kind == PbField::MESSAGE)
             break;
-        p = pbwire::ReadVarint(p, end, bits);
-        if (!p || bits > static_cast<std::uint64_t>(end - p))
-            Fail(owner, field, key, "the string runs past the end of the bytes");
+        p = ReadLength(p, end, bits);
         lua_pushlstring(L, p, bits);
         return p + bits;
     }
@@ -234,7 +226,7 @@ const char* PbDecoder::PushValue(const PbType& owner, const PbField& field, cons
     case PbField::MESSAGE:
     case PbField::GROUP:
         lua_createtable(L, 0, std::min<int>(std::ssize(field.type->fields), MAX_HINT));
-        return Composite(owner, field, lua_gettop(L), p, end, key, depth, true);
+        return Composite(field, lua_gettop(L), p, end, depth, true);
     default:
         break;
     }
@@ -242,11 +234,10 @@ const char* PbDecoder::PushValue(const PbType& owner, const PbField& field, cons
 }
 
 const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map, const char* p, const char* end,
-                             const char* key, int depth) {
+                             int depth) {
+    const char* const at = p;
     std::uint64_t length = 0;
-    p = pbwire::ReadVarint(p, end, length);
-    if (!p || length > static_cast<std::uint64_t>(end - p))
-        Fail(owner, field, key, "the map entry runs past the end of the bytes");
+    p = ReadLength(p, end, length);
     const PbType& entry = *field.type;
     const PbField* parts[] = {entry.Find(1), entry.Find(2)};
     if (!parts[0] || !parts[1] || !parts[0]->IsReadable() || !parts[1]->IsReadable())
@@ -255,7 +246,6 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
     lua_pushnil(L);
     lua_pushnil(L);
     for (const char *q = p, *entryEnd = p + length; q < entryEnd;) {
-        const char* const partKey = q;
         std::uint32_t tag = 0;
         if (!(q = pbwire::ReadKey(q, entryEnd, tag)))
             break;
@@ -263,15 +253,15 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
         if (!part)
             continue; // In an entry, a field that is neither key nor value has only its key passed over.
         if ((tag & 7) != part->WireType())
-            FailWireType(entry, *part, partKey, tag & 7);
+            FailWireType(*part, q, tag & 7);
         const int slot = slots + (part == parts[1]);
         if (part->IsComposite()) { // Filled in its slot, which keeps a deep tree of maps to three values a level.
             lua_createtable(L, 0, std::min<int>(std::ssize(part->type->fields), MAX_HINT));
             lua_replace(L, slot);
-            q = Composite(entry, *part, slot, q, entryEnd, partKey, depth, true);
+            q = Composite(*part, slot, q, entryEnd, depth, true);
             continue;
         }
-        q = PushValue(entry, *part, q, entryEnd, partKey, depth);
+        q = PushValue(*part, q, entryEnd, depth);
         lua_replace(L, slot);
     }
     for (int i = 0; i < 2; ++i)
@@ -280,7 +270,7 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
             lua_replace(L, slots + i);
         }
     if (lua_type(L, slots) == LUA_TNUMBER && std::isnan(lua_tonumber(L, slots)))
-        Fail(owner, field, key, "the key is no number"); // A float key, which only a loose schema can give.
+        Fail(owner, field, at, "the key is no number"); // A float key, which only a loose schema can give.
     lua_rawset(L, map);
     return p + length;
 }
@@ -529,20 +519,41 @@ int PbDecoder::Unpack(const PbType& type) {
     return count;
 }
 
+const char* PbDecoder::ReadLength(const char* p, const char* end, std::uint64_t& length) const {
+    const char* after = pbwire::ReadVarint(p, end, length);
+    if (!after)
+        throw FormatError("invalid bytes length: 0 (at offset {})", p - m_Begin + 1);
+    if (length > static_cast<std::uint64_t>(end - after))
+        throw FormatError("unfinished bytes (len {} at offset {})", length, after - m_Begin + 1);
+    return after;
+}
+
+void PbDecoder::FailValue(const char* kind, const char* at) const {
+    throw FormatError("invalid {} value at offset {}", kind, at - m_Begin + 1);
+}
+
 void PbDecoder::Fail(const PbType& owner, const PbField& field, const char* at, const char* what) const {
-    throw FormatError("{}.{}: {}, at offset {}", Bare(owner), field.name, what, at - m_Begin);
+    throw FormatError("{}.{}: {}, at offset {}", Bare(owner), field.name, what, at - m_Begin + 1);
 }
 
 void PbDecoder::FailGroup(const PbType& group, const char* end) const {
-    throw FormatError("{}: the group has no end before offset {}", Bare(group), end - m_Begin);
+    throw FormatError("{}: the group has no end before offset {}", Bare(group), end - m_Begin + 1);
 }
 
-void PbDecoder::FailWireType(const PbType& owner, const PbField& field, const char* at, std::uint32_t wire) const {
-    if (field.type && field.type->kind == PbType::Kind::Map)
-        throw FormatError("{}.{}: wire type {} does not fit a map, at offset {}", Bare(owner), field.name, wire,
-                          at - m_Begin);
-    throw FormatError("{}.{}: wire type {} does not fit a {} field, at offset {}", Bare(owner), field.name, wire,
-                      field.TypeText(), at - m_Begin);
+void PbDecoder::FailWireType(const PbField& field, const char* at, std::uint32_t wire) const {
+    // What the module that scripts are written for says: the wire type a field's type wants, and the type's name.
+    constexpr const char* WIRE_NAMES[] = {"varint", "64bit", "bytes", "gstart", "gend", "32bit"};
+    const bool isTyped = field.kind != PbField::NONE && field.kind != PbField::GROUP;
+    if (!isTyped && field.kind == PbField::NONE && wire > pbwire::FIXED32)
+        throw FormatError("unknown type <unknown> (0)");
+    const std::string type = field.kind == PbField::NONE   ? "<unknown>"
+                             : field.IsComposite()         ? PbField::KindName(field.kind)
+                             : field.kind == PbField::ENUM ? "enum"
+                                                           : PbField::KindName(field.kind);
+    throw FormatError("type mismatch for {}field '{}' at offset {}, {} expected for type {}, got {}",
+                      field.IsRepeated() ? "repeated " : "", field.name, at - m_Begin + 1,
+                      isTyped ? WIRE_NAMES[field.WireType()] : "<unknown>", type,
+                      wire <= pbwire::FIXED32 ? WIRE_NAMES[wire] : "<unknown>");
 }
 
 } // namespace qx

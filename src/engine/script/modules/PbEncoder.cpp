@@ -3,6 +3,7 @@
 #include "engine/script/LuaCodec.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/PbBytes.h"
+#include "engine/script/modules/PbError.h"
 #include "engine/script/modules/PbIntegers.h"
 #include "engine/script/modules/PbWire.h"
 
@@ -45,7 +46,7 @@ void PbEncoder::Message(const PbType& type, int index) {
     const int top = lua_gettop(L);
     index = Hooked(type, index);
     if (!lua_istable(L, index))
-        FailMessage(type, index);
+        FailMessage(index);
     // With encode_order a table's fields are read as scripts read them, so that a proxy's __index gives them.
     const bool isProxy = m_Options.encodeOrder && lua_getmetatable(L, index);
     if (isProxy)
@@ -64,29 +65,28 @@ void PbEncoder::Message(const PbType& type, int index) {
         }
         if (!lua_isnil(L, -1)) {
             if (field.IsUntyped())
-                Fail(type, field, lua_gettop(L), "nothing: the field has no type");
-            Field(type, field, lua_gettop(L));
+                ThrowPbArgument(L, 2, "unknown type <unknown>");
+            Field(field, lua_gettop(L));
         }
         lua_pop(L, 1);
     }
     lua_settop(L, top);
 }
 
-void PbEncoder::Field(const PbType& owner, const PbField& field, int index) {
+void PbEncoder::Field(const PbField& field, int index) {
     if (field.IsRepeated())
-        return field.type && field.type->kind == PbType::Kind::Map ? Map(owner, field, index)
-                                                                   : Repeated(owner, field, index);
+        return field.type && field.type->kind == PbType::Kind::Map ? Map(field, index) : Repeated(field, index);
     const std::size_t start = m_Out.size();
     Key(field);
     const std::size_t value = m_Out.size();
-    Value(owner, field, index);
+    Value(field, index);
     if (!field.hasPresence && !m_Options.encodeDefaults && IsZero(m_Out, value))
         m_Out.resize(start);
 }
 
-void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index) {
+void PbEncoder::Repeated(const PbField& field, int index) {
     if (!lua_istable(L, index))
-        Fail(owner, field, index, "a table of its values");
+        Fail(field, index, "table expected at");
     // The items up to the first nil: a hole that a script made with t[i] = nil ends the array wherever the table's
     // length would put its border.
     const auto item = [&](int i) {
@@ -105,21 +105,21 @@ void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index) {
         AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
         const std::size_t start = BeginLength();
         for (int i = 1; item(i); ++i) {
-            Value(owner, field, lua_gettop(L));
+            Value(field, lua_gettop(L));
             lua_pop(L, 1);
         }
         return EndLength(start);
     }
     for (int i = 1; item(i); ++i) {
         Key(field);
-        Value(owner, field, lua_gettop(L));
+        Value(field, lua_gettop(L));
         lua_pop(L, 1);
     }
 }
 
-void PbEncoder::Map(const PbType& owner, const PbField& field, int index) {
+void PbEncoder::Map(const PbField& field, int index) {
     if (!lua_istable(L, index))
-        Fail(owner, field, index, "a table of its entries");
+        Fail(field, index, "table expected at");
     const PbType& entry = *field.type;
     const PbField* key = entry.Find(1);
     const PbField* value = entry.Find(2);
@@ -143,17 +143,17 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index) {
 void PbEncoder::Entry(const PbField& field, const PbField& key, const PbField& value) {
     AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
     const std::size_t start = BeginLength();
-    EntryPart(*field.type, key, lua_gettop(L) - 1);
-    EntryPart(*field.type, value, lua_gettop(L));
+    EntryPart(key, lua_gettop(L) - 1);
+    EntryPart(value, lua_gettop(L));
     EndLength(start);
 }
 
-void PbEncoder::EntryPart(const PbType& entry, const PbField& part, int index) {
+void PbEncoder::EntryPart(const PbField& part, int index) {
     // A key or value that holds its type's zero, an empty message among them, is left out of the entry.
     const std::size_t start = m_Out.size();
     Key(part);
     const std::size_t bytes = m_Out.size();
-    Value(entry, part, index);
+    Value(part, index);
     if (IsZero(m_Out, bytes))
         m_Out.resize(start);
 }
@@ -177,36 +177,35 @@ void PbEncoder::SortedMap(const PbField& field, int index) {
         m_Out += bytes;
 }
 
-void PbEncoder::Value(const PbType& owner, const PbField& field, int index) {
+void PbEncoder::Value(const PbField& field, int index) {
     // Integers are taken as 64 bits and cut to the field's width, as a C cast does.
     switch (field.kind) {
     case PbField::INT32:
-        return AppendVarint(
-            static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(BitsAt(owner, field, index))}));
+        return AppendVarint(static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(BitsAt(field, index))}));
     case PbField::SINT32:
-        return AppendVarint(pbwire::ZigZag32(static_cast<std::int32_t>(BitsAt(owner, field, index))));
+        return AppendVarint(pbwire::ZigZag32(static_cast<std::int32_t>(BitsAt(field, index))));
     case PbField::UINT32:
-        return AppendVarint(static_cast<std::uint32_t>(BitsAt(owner, field, index)));
+        return AppendVarint(static_cast<std::uint32_t>(BitsAt(field, index)));
     case PbField::INT64:
     case PbField::UINT64:
-        return AppendVarint(BitsAt(owner, field, index));
+        return AppendVarint(BitsAt(field, index));
     case PbField::SINT64:
-        return AppendVarint(pbwire::ZigZag64(static_cast<std::int64_t>(BitsAt(owner, field, index))));
+        return AppendVarint(pbwire::ZigZag64(static_cast<std::int64_t>(BitsAt(field, index))));
     case PbField::FIXED32:
     case PbField::SFIXED32:
-        return pbwire::AppendFixed(m_Out, static_cast<std::uint32_t>(BitsAt(owner, field, index)));
+        return pbwire::AppendFixed(m_Out, static_cast<std::uint32_t>(BitsAt(field, index)));
     case PbField::FIXED64:
     case PbField::SFIXED64:
-        return pbwire::AppendFixed(m_Out, BitsAt(owner, field, index));
+        return pbwire::AppendFixed(m_Out, BitsAt(field, index));
     case PbField::FLOAT:
-        return pbwire::AppendFixed(m_Out, static_cast<float>(NumberAt(owner, field, index)));
+        return pbwire::AppendFixed(m_Out, static_cast<float>(NumberAt(field, index)));
     case PbField::DOUBLE:
-        return pbwire::AppendFixed(m_Out, NumberAt(owner, field, index));
+        return pbwire::AppendFixed(m_Out, NumberAt(field, index));
     case PbField::BOOL: // Any value, by its truth.
         return m_Out.push_back(static_cast<char>(lua_toboolean(L, index) != 0));
     case PbField::ENUM: { // Written as 64 bits, whatever the enumeration holds.
         const int top = lua_gettop(L);
-        const std::uint64_t number = EnumAt(owner, field, field.type ? Hooked(*field.type, index) : index);
+        const std::uint64_t number = EnumAt(field, field.type ? Hooked(*field.type, index) : index);
         lua_settop(L, top);
         return AppendVarint(number);
     }
@@ -214,21 +213,21 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index) {
     case PbField::BYTES: {
         const std::optional<std::string_view> bytes = PbReadableBytes(L, index);
         if (!bytes)
-            Fail(owner, field, index, "a string, pb.slice or pb.buffer");
+            Fail(field, index, "string expected for");
         AppendVarint(bytes->size());
         return static_cast<void>(m_Out.append(*bytes));
     }
     case PbField::MESSAGE:
     case PbField::GROUP:
-        return Embedded(owner, field, index); // A tail call: this frame is gone while the message is written.
+        return Embedded(field, index); // A tail call: this frame is gone while the message is written.
     case PbField::NONE:
         return;
     }
 }
 
-void PbEncoder::Embedded(const PbType& owner, const PbField& field, int index) {
+void PbEncoder::Embedded(const PbField& field, int index) {
     if ((!m_Hooks || !field.type) && !lua_istable(L, index))
-        Fail(owner, field, index, "a table");
+        Fail(field, index, "table expected at");
     if (field.kind == PbField::GROUP) {
         Message(*field.type, index);
         return AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::GROUP_END);
@@ -251,40 +250,36 @@ int PbEncoder::Hooked(const PbType& type, int index) {
     return lua_isnil(L, -1) ? index : lua_gettop(L);
 }
 
-std::uint64_t PbEncoder::BitsAt(const PbType& owner, const PbField& field, int index) const {
+std::uint64_t PbEncoder::BitsAt(const PbField& field, int index) const {
     // A number from -2^63 up to 2^64 as C converts it; beyond, and NaN, the processor decides, so it is refused.
     const auto bits = lua_type(L, index) == LUA_TNUMBER ? PbIntegers::FromEnumNumber(lua_tonumber(L, index))
                                                         : PbIntegers::Read(L, index);
     if (bits) [[likely]]
         return *bits;
     if (lua_type(L, index) == LUA_TNUMBER)
-        Fail(owner, field, index,
-             fmt::format("an integer for {}, not {}", PbField::KindName(field.kind), lua_tonumber(L, index)));
-    Fail(owner, field, index, fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
+        throw ArgumentError("number has no integer representation");
+    Fail(field, index,
+         field.kind == PbField::ENUM ? "number/string expected at enum" : "number/'#number' expected for");
 }
 
-double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index) const {
+double PbEncoder::NumberAt(const PbField& field, int index) const {
     if (lua_type(L, index) == LUA_TNUMBER) [[likely]]
         return lua_tonumber(L, index);
     if (const auto number = PbIntegers::ReadReal(L, index))
         return *number;
-    Fail(owner, field, index, "a number");
+    Fail(field, index, "number/'#number' expected for");
 }
 
-std::uint64_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int index) const {
+std::uint64_t PbEncoder::EnumAt(const PbField& field, int index) const {
     if (lua_type(L, index) == LUA_TSTRING) {
         const std::string_view name = codec::GetText(L, index);
         if (const PbField* value = field.type ? field.type->ValueNamed(name) : nullptr)
             return static_cast<std::uint64_t>(std::int64_t{value->number});
-        if (!field.type)
-            throw ArgumentError("{}.{}: {} is not loaded, so '{}' names no value", owner.fullName.substr(1), field.name,
-                                field.typeName.substr(field.typeName.starts_with('.')), name);
-        if (!PbIntegers::FromString(L, index))
-            throw ArgumentError("{}.{}: {} has no value '{}'", owner.fullName.substr(1), field.name,
-                                field.type->fullName.substr(1), name);
+        if (!field.type || !PbIntegers::FromString(L, index))
+            ThrowPbArgument(L, 2, fmt::format("can not encode unknown enum '{}' at field '{}'", name, field.name));
     }
     // A number that the enumeration does not name is written as it is.
-    return BitsAt(owner, field, index);
+    return BitsAt(field, index);
 }
 
 std::size_t PbEncoder::BeginLength() {
@@ -305,13 +300,12 @@ void PbEncoder::AppendVarint(std::uint64_t value) {
     pbwire::AppendVarint(m_Out, value);
 }
 
-void PbEncoder::FailMessage(const PbType& type, int index) const {
-    throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, index));
+void PbEncoder::FailMessage(int index) const {
+    ThrowPbArgument(L, 2, fmt::format("table expected, got {}", luaL_typename(L, index)));
 }
 
-void PbEncoder::Fail(const PbType& owner, const PbField& field, int index, std::string_view expected) const {
-    throw ArgumentError("{}.{}: expected {}, got {}", owner.fullName.substr(1), field.name, expected,
-                        DescribeLuaValue(L, index));
+void PbEncoder::Fail(const PbField& field, int index, const char* expected) const {
+    ThrowPbArgument(L, 2, fmt::format("{} field '{}', got {}", expected, field.name, luaL_typename(L, index)));
 }
 
 } // namespace qx

@@ -20,17 +20,17 @@ public:
 
     /// Writes the key and value of a field of the message `owner` (for a repeated field a table of them), as pb.pack
     /// takes it.
-    void Field(const PbType& owner, const PbField& field, int index);
+    void Field(const PbField& field, int index);
 
 private:
-    void Value(const PbType& owner, const PbField& field, int index);
+    void Value(const PbField& field, int index);
     /// A message or group field's value.
-    void Embedded(const PbType& owner, const PbField& field, int index);
-    void Repeated(const PbType& owner, const PbField& field, int index);
-    void Map(const PbType& owner, const PbField& field, int index);
+    void Embedded(const PbField& field, int index);
+    void Repeated(const PbField& field, int index);
+    void Map(const PbField& field, int index);
     /// The entry whose key and value lie on top of the stack.
     void Entry(const PbField& field, const PbField& key, const PbField& value);
-    void EntryPart(const PbType& entry, const PbField& part, int index);
+    void EntryPart(const PbField& part, int index);
     /// With encode_order: the entries in the order of their keys.
     [[gnu::noinline]] void SortedMap(const PbField& field, int index);
     /// The index of what the type's encode hook makes of the value at `index`, or `index` without one. What it pushes
@@ -39,9 +39,9 @@ private:
     void Key(const PbField& field) { AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | field.WireType()); }
 
     /// An integer as 64 bits, as PbIntegers reads it, but that a number may lie anywhere up to 2^64.
-    std::uint64_t BitsAt(const PbType& owner, const PbField& field, int index) const;
-    double NumberAt(const PbType& owner, const PbField& field, int index) const;
-    std::uint64_t EnumAt(const PbType& owner, const PbField& field, int index) const;
+    std::uint64_t BitsAt(const PbField& field, int index) const;
+    double NumberAt(const PbField& field, int index) const;
+    std::uint64_t EnumAt(const PbField& field, int index) const;
 
     /// Reserves a byte for the length of what follows; EndLength writes it, moving the bytes when it needs more.
     std::size_t BeginLength();
@@ -49,9 +49,9 @@ private:
     void AppendVarint(std::uint64_t value);
 
     // Out of line, so that the frames of the functions that recurse stay small.
-    [[noreturn, gnu::cold, gnu::noinline]] void FailMessage(const PbType& type, int index) const;
-    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const PbType& owner, const PbField& field, int index,
-                                                     std::string_view expected) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void FailMessage(int index) const;
+    /// "table expected at field 'x', got number" for `expected` "table expected at".
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const PbField& field, int index, const char* expected) const;
 
     lua_State* L;
     const PbOptions m_Options; ///< A copy: a hook may install another state, and its options, meanwhile.

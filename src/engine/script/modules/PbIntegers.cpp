@@ -1,6 +1,7 @@
 #include "engine/script/modules/PbIntegers.h"
 
 #include "engine/script/LuaCodec.h"
+#include "engine/script/modules/PbError.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,11 +77,10 @@ std::uint64_t PbIntegers::Get(lua_State* L, int index) {
     if (const auto bits = Read(L, index)) [[likely]]
         return *bits;
     if (lua_type(L, index) == LUA_TNUMBER)
-        throw ArgumentError("argument {}: {} has no 64-bit integer", index, lua_tonumber(L, index));
+        throw ArgumentError("number has no integer representation");
     if (lua_type(L, index) == LUA_TSTRING)
-        throw ArgumentError("argument {}: '{}' is no integer (a number, or signs and digits like \"#-0x7B\")", index,
-                            codec::GetText(L, index));
-    ThrowMismatch(L, index, "an integer (a number, 5LL or a text like \"#123\")");
+        throw ArgumentError("integer format error: '{}'", codec::GetText(L, index));
+    ThrowPbMismatch(L, index, "number/string");
 }
 
 std::optional<double> PbIntegers::ReadReal(lua_State* L, int index) {

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/script/LuaCodec.h"
 #include "engine/script/LuaState.h"
+#include "engine/script/modules/PbError.h"
 #include "engine/script/modules/PbIntegers.h"
 
 #include <functional>
@@ -62,7 +63,7 @@ int CollectState(lua_State* L) {
 /// (state) -> the state that was current: makes it the current one.
 int SetDefault(lua_State* L) {
     if (!ToState(L, 1))
-        ThrowMismatch(L, 1, "pb.State");
+        ThrowPbMismatch(L, 1, "pb.State");
     PbState::PushCurrent(L);
     PbState::Install(L, 1);
     return 1;
@@ -130,7 +131,7 @@ void PbState::Open(lua_State* L) {
     lua_createtable(L, 0, 3);
     lua_pushcfunction(L, CollectState);
     lua_setfield(L, -2, "__gc");
-    lua_pushcfunction(L, Guarded<SetDefault>);
+    lua_pushcfunction(L, PbGuarded<SetDefault>);
     lua_setfield(L, -2, "setdefault");
     lua_pushvalue(L, -1);
     lua_setfield(L, -2, "__index");
@@ -174,7 +175,7 @@ void PbState::PushCurrent(lua_State* L) {
 void PbState::Install(lua_State* L, int index) {
     StateBox* box = lua_isnil(L, index) ? PushNewState(L) : (lua_pushvalue(L, index), ToState(L, -1));
     if (!box)
-        throw ArgumentError("expected a pb.State or nil, got {}", luaL_typename(L, index));
+        ThrowPbMismatch(L, index, "pb.State");
     if (!box->schema) // One whose __gc a script called.
         new (box) StateBox{std::make_shared<PbSchema>(std::make_shared<LuaNames>(L))};
     s_Current = box;

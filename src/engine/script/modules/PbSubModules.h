@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/script/modules/PbError.h"
+
 #include <lua.hpp>
 
 #include <initializer_list>
