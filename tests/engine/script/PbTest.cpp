@@ -596,6 +596,21 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
             field("on", 2, "TYPE_BOOL", {default_value = "yes"})}}}})
         local defaults = pb.defaults("loose.D")
         equal({defaults.u, defaults.on}, {1, nil})
+        -- In proto3 too a declared default counts, as a compiler in Lua writes it for [default = 3]; one that does not
+        -- read, or the "nil" that it writes for any field with an option, leaves the type's zero.
+        assert(load{name = "d3.proto", package = "loose", syntax = "proto3",
+            enum_type = {{name = "T", value = {{name = "Z", number = 0}, {name = "TWO", number = 2}}}},
+            message_type = {{name = "D3", field = {
+                field("n", 1, "TYPE_INT32", {default_value = "3"}), field("s", 2, "TYPE_STRING", {default_value = "hi"}),
+                field("t", 3, ".loose.T", {type = "TYPE_ENUM", default_value = "TWO"}),
+                field("d", 4, "TYPE_DOUBLE", {default_value = "1.5"}), field("on", 5, "TYPE_BOOL", {default_value = "yes"}),
+                field("named", 6, "TYPE_STRING", {default_value = "nil"}),
+                field("old", 7, "TYPE_INT32", {default_value = "nil"}), field("plain", 8, "TYPE_UINT64")}}}})
+        local three = {n = 3, s = "hi", t = "TWO", d = 1.5, on = false, named = "", old = 0, plain = 0}
+        equal(pb.decode("loose.D3", ""), three)
+        three.__index = pb.defaults("loose.D3")
+        equal(pb.defaults("loose.D3"), three)
+        equal({pb.unpack("loose.D3", "\8\7")}, {7, "hi", "TWO", 1.5, false, "", 0, 0})
 
         -- An extension loaded before the message it extends.
         assert(load{name = "x.proto", package = "loose", extension = {field("later", 9, "TYPE_BOOL", {extendee = "Later"})}})
