@@ -356,6 +356,8 @@ TEST_F(PbWireTest, SlicesKeepAStackOfViews) {
             {":%d+: bad argument #1 to 'leave' %(level %(3%) exceed max level 2%)$",
              function() local s = slice("\1\2") s:enter(1, 1) s:leave(3) end},
             {":%d+: bad argument #1 to 'leave' %(level %(1%) exceed max level 0%)$", function() slice():leave() end},
+            {":%d+: bad argument #1 to 'pack' %(unmatch '%(' in format%)$", function() local b = require("pb.buffer")() b:pack("(v", 1) end},
+            {":%d+: calling 'pack' on bad self %(invalid formater: '!'%)$", function() local b = require("pb.buffer")() b:pack("!") end},
             {"^bad argument #3 to '%?' %(number expected, got string%)$", slice.unpack, "ab", "*@", "#1"},
             {"^bad argument #2 to '%?' %(number expected, got string%)$", slice.level, slice("ab"), "#1"},
         } do

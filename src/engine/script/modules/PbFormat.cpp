@@ -34,7 +34,7 @@ double Number(lua_State* L, int index, const char* type) {
 class Packer {
 public:
     Packer(lua_State* L, std::string& out, std::string_view format, int argument)
-        : L(L), m_Out(out), m_Before(out.size()), m_Format(format), m_First(argument), m_Argument(argument) {}
+        : L(L), m_Out(out), m_Before(out.size()), m_Format(format), m_Argument(argument) {}
 
     /// Puts back the bytes as they were before.
     void Undo() {
@@ -69,7 +69,7 @@ public:
             }
         }
         if (depth > 0)
-            ThrowPbArgument(L, m_First, "unmatch '(' in format");
+            ThrowPbArgument(L, 2, "unmatch '(' in format");
     }
 
 private:
@@ -156,7 +156,6 @@ private:
     std::optional<std::string> m_Backup; ///< Made when a "#" changes the bytes from before.
     std::string_view m_Format;
     std::size_t m_At = 0;
-    int m_First; ///< The first value's argument.
     int m_Argument;
     std::string m_Copy;
 };
