@@ -162,21 +162,57 @@ LuaFunction LuaState::FindFunction(std::string_view dottedName, bool logMiss) {
     return {};
 }
 
-void LuaState::Call(lua_State* L, int argumentCount, int resultCount) {
+namespace {
+
+/// Calls with a traceback added to the error, or without a handler; gives the status of lua_pcall.
+int ProtectedCall(lua_State* L, int argumentCount, int resultCount, bool addsTraceback) {
     if (s_CallDepth == MAX_CALL_DEPTH)
         throw ScriptError("scripts and native code call each other more than {} deep", MAX_CALL_DEPTH);
-    const int handler = lua_gettop(L) - argumentCount;
-    lua_rawgeti(L, LUA_REGISTRYINDEX, s_TracebackRef);
-    lua_insert(L, handler);
+    const int handler = addsTraceback ? lua_gettop(L) - argumentCount : 0;
+    if (addsTraceback) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, s_TracebackRef);
+        lua_insert(L, handler);
+    }
     ++s_CallDepth;
     const int status = lua_pcall(L, argumentCount, resultCount, handler);
     --s_CallDepth;
-    lua_remove(L, handler);
-    if (status != 0) {
+    if (addsTraceback)
+        lua_remove(L, handler);
+    return status;
+}
+
+/// The text of an error value, leaving a number as it is.
+std::string ErrorText(lua_State* L) {
+    if (lua_type(L, -1) == LUA_TSTRING)
+        return lua_tostring(L, -1);
+    if (lua_type(L, -1) == LUA_TNUMBER)
+        return Value(lua_tonumber(L, -1)).ToText();
+    return fmt::format("a script raised a {} as its error", luaL_typename(L, -1));
+}
+
+} // namespace
+
+void LuaState::Call(lua_State* L, int argumentCount, int resultCount) {
+    if (ProtectedCall(L, argumentCount, resultCount, true) != 0) {
         const std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "a script failed";
         lua_pop(L, 1);
         throw ScriptError(message);
     }
+}
+
+void LuaState::CallPassingErrors(lua_State* L, int argumentCount, int resultCount) {
+    if (ProtectedCall(L, argumentCount, resultCount, false) != 0)
+        throw RaisedValue(L);
+}
+
+RaisedValue::RaisedValue(lua_State* L)
+    : ScriptError(ErrorText(L)), m_Ref(new int(luaL_ref(L, LUA_REGISTRYINDEX)), [L](const int* ref) {
+          luaL_unref(L, LUA_REGISTRYINDEX, *ref);
+          delete ref;
+      }) {}
+
+void RaisedValue::Push(lua_State* L) const {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, *m_Ref);
 }
 
 void LuaState::DebugLog(std::string_view line) {

@@ -19,6 +19,17 @@ public:
     using Error::Error;
 };
 
+/// A script's error value, kept as it was raised, for Guarded to raise again unchanged: a table stays the same table.
+class RaisedValue : public ScriptError {
+public:
+    /// Takes the value on top of the stack.
+    explicit RaisedValue(lua_State* L);
+    void Push(lua_State* L) const;
+
+private:
+    std::shared_ptr<const int> m_Ref; ///< In the registry, released with the last copy.
+};
+
 /// The one script state. It is never closed. Main thread only.
 ///
 /// A Lua error must never cross a C++ frame: where Lua unwinds with longjmp, it would skip the destructors. So native
@@ -51,6 +62,9 @@ public:
 
     /// Calls the function that lies below its arguments on the stack; throws a ScriptError when it fails.
     static void Call(lua_State* L, int argumentCount, int resultCount);
+    /// The same, for a script that a native function calls on its caller's behalf, whose failure becomes the caller's:
+    /// throws a RaisedValue of the error as the script raised it, with no traceback added.
+    static void CallPassingErrors(lua_State* L, int argumentCount, int resultCount);
 
     /// An information line led by the local time and the frame number.
     static void DebugLog(std::string_view line);
@@ -95,6 +109,8 @@ template <int (*Thunk)(lua_State*)>
 int Guarded(lua_State* L) {
     try {
         return Thunk(L);
+    } catch (const RaisedValue& error) {
+        error.Push(L);
     } catch (const std::exception& error) {
         PushCallError(L, error);
     }
@@ -106,6 +122,8 @@ template <int (*Thunk)(lua_State*)>
 int GuardedMember(lua_State* L) {
     try {
         return Thunk(L);
+    } catch (const RaisedValue& error) {
+        error.Push(L);
     } catch (const std::exception& error) {
         PushCallError(L, error, lua_tostring(L, 2));
     }

@@ -183,9 +183,77 @@ TEST_F(PbTest, FollowsItsOptions) {
         local entries = {}
         for i, key in ipairs(sorted) do entries[i] = pb.encode("t.Three", {counts = {[key] = counts[key]}}) end
         equal(pb.encode("t.Three", {counts = counts}), table.concat(entries))
+        -- It also reads a message's fields as scripts do, so a proxy is written; what its __index raises comes back.
+        local real = {n = 5, leaf = setmetatable({}, {__index = function(_, key) return key == "on" end})}
+        local proxy = setmetatable({}, {__index = real})
+        equal(pb.decode("t.Three", pb.encode("t.Three", proxy)), pb.decode("t.Three", pb.encode("t.Three",
+              {n = 5, leaf = {on = true}})))
+        local raised = {}
+        equal({pcall(pb.encode, "t.Three", setmetatable({}, {__index = function() error(raised) end}))}, {false, raised})
         pb.option "no_encode_order"
+        equal(pb.encode("t.Three", proxy), "")
         equal(pb.decode("t.Three", pb.encode("t.Three", {counts = counts})).counts, counts)
     )");
+}
+
+TEST_F(PbTest, ArraysEndAtTheirFirstNil) {
+    LoadSchema();
+    Lua(R"lua(
+        local function none() end
+        local gone = {{i32 = 1}, {i32 = 2}, {i32 = 3}}
+        gone[2] = nil
+        local late = {1, 2, 3, 4, 5, 6, 7, 8}
+        late[8], late[4] = nil, nil -- A border that the length may find at 7.
+        for _, row in ipairs{
+            {{list = gone}, {list = {{i32 = 1}}}},
+            {{list = {none(), {i32 = 2}}}, {}},
+            {{loose = late, tight = late}, {loose = {1, 2, 3}, tight = {1, 2, 3}}},
+            {{loose = setmetatable({}, {__index = function(_, i) return i end, __len = function() return 3 end})}, {}},
+        } do
+            equal(pb.decode("t.Scalars", pb.encode("t.Scalars", row[1])), row[2])
+        end
+        equal(pb.encode("t.Three", {packed = {none(), 5}}), "")
+
+        -- Decoding into a table with holes: each loose item goes after the border, a packed run after the first one's.
+        local into = {loose = {1, nil, 3}, tight = {5, nil, 7}}
+        pb.decode("t.Scalars", pb.encode("t.Scalars", {loose = {9, 10}, tight = {11, 12}}), into)
+        equal(into, {loose = {1, 9, 3, 10}, tight = {5, 11, 12}})
+    )lua");
+}
+
+TEST_F(PbTest, NestsThousandsDeep) {
+    LoadSchema();
+    Lua(R"lua(
+        local function varint(n)
+            local s = ""
+            repeat local b = n % 128 n = (n - b) / 128 s = s .. string.char(n > 0 and b + 128 or b) until n == 0
+            return s
+        end
+        local function chain(levels) local t = {i32 = 1} for _ = 1, levels do t = {inner = t} end return t end
+        local function tree(levels) local t = {n = 1} for _ = 1, levels do t = {kids = {[7] = t}} end return t end
+        local function depth(t, step) local d = 0 while step(t) do t, d = step(t), d + 1 end return d end
+        local inner = function(t) return t.inner end
+        local kid = function(t) return t.kids[7] end
+        equal(depth(pb.decode("t.Scalars", pb.encode("t.Scalars", chain(4500))), inner), 4500)
+        equal(depth(pb.decode("t.Three", pb.encode("t.Three", tree(2000))), kid), 2000)
+
+        -- Beyond, a clear error: of tables that hold themselves or nest too deep, and of bytes.
+        local loop = {}
+        loop.inner = loop
+        for _, tables in ipairs{{"t.Scalars", loop}, {"t.Scalars", chain(6000)}, {"t.Three", tree(3000)}} do
+            fails("stack overflow (message too many levels)", pb.encode, tables[1], tables[2])
+        end
+        local plain, maps = "\40\1", "\8\1"
+        for _ = 1, 6000 do plain = "\154\1" .. varint(#plain) .. plain end
+        for _ = 1, 3000 do
+            local entry = "\8\7\18" .. varint(#maps) .. maps
+            maps = "\42" .. varint(#entry) .. entry
+        end
+        fails("stack overflow (too many levels)", pb.decode, "t.Scalars", plain)
+        fails("stack overflow (too many levels)", pb.decode, "t.Three", maps)
+        -- And the walk after it starts afresh.
+        equal(pb.decode("t.Scalars", pb.encode("t.Scalars", chain(3))).inner.inner.inner, {i32 = 1})
+    )lua");
 }
 
 TEST_F(PbTest, DescribesItsTypes) {
@@ -252,7 +320,7 @@ TEST_F(PbTest, DescribesItsTypes) {
 
 TEST_F(PbTest, PacksAndUnpacksFieldValues) {
     LoadSchema();
-    Lua(R"(
+    Lua(R"lua(
         equal(pb.pack("t.Defaults", 5, nil, "\1", "GREEN"), pb.encode("t.Defaults", {n = 5, b = "\1", c = "GREEN"}))
         equal(pb.pack("t.Three", 0, {1, 2}, nil, {a = 1}), pb.encode("t.Three", {packed = {1, 2}, counts = {a = 1}}))
         local bytes = pb.pack("t.Defaults", 5, nil, "\1", "GREEN")
@@ -261,13 +329,13 @@ TEST_F(PbTest, PacksAndUnpacksFieldValues) {
         pb.option "use_default_values"
         -- An absent message comes as a table of its defaults.
         equal({pb.unpack("t.Defaults", "")}, {-7, "hi", "\\001\\377", "BLUE", -math.huge, true, 2^63 - 1, {}, nil, "GREEN"})
-        fails("t.Defaults.n: expected", pb.pack, "t.Defaults", "five")
-    )");
+        fails("bad argument #2 to '?' (number/'#number' expected for field 'n', got string)", pb.pack, "t.Defaults", "five")
+    )lua");
 }
 
 TEST_F(PbTest, CallsItsHooks) {
     LoadSchema();
-    Lua(R"(
+    Lua(R"lua(
         local leaf = function(t) return setmetatable(t, {kind = "leaf"}) end
         equal(pb.hook("t.Three.Leaf", leaf), nil)
         equal(pb.hook("t.Three.Leaf"), leaf)
@@ -287,15 +355,33 @@ TEST_F(PbTest, CallsItsHooks) {
             end)
             equal(pb.decode("t.Three", data).kids[3].n, 3)
         end
+        -- What a hook raises comes back as it was raised.
+        local raised = {}
+        for _, hook in ipairs{{pb.hook, "t.Three.Leaf", pb.decode, bytes},
+                              {pb.hook, "t.Color3", pb.decode, pb.encode("t.Three", {colors = {1}})},
+                              {pb.encode_hook, "t.Three.Leaf", pb.encode, {leaf = {}}},
+                              {pb.encode_hook, "t.Color3", pb.encode, {color = 1}}} do
+            pb.option "enable_enchooks"
+            for _, value in ipairs{"no threes", raised, 42} do
+                hook[1](hook[2], function() error(value, 0) end)
+                equal({pcall(hook[3], "t.Three", hook[4])}, {false, value})
+            end
+            hook[1](hook[2], function() error() end)
+            equal(select("#", pcall(hook[3], "t.Three", hook[4])), 2)
+            equal(pcall(hook[3], "t.Three", hook[4]), false)
+            hook[1](hook[2], nil)
+            pb.option "disable_enchooks"
+        end
         pb.hook("t.Three", function(t) error("no threes") end)
-        fails("no threes", pb.decode, "t.Three", "")
+        local message = select(2, pcall(pb.decode, "t.Three", ""))
+        assert(message:match("^[^\n]+:%d+: no threes$"), message) -- Where the hook raised it, and nothing more.
         equal(type(pb.hook("t.Three", nil)), "function")
         pb.option "disable_hooks"
         equal(pb.decode("t.Three", bytes), {leaf = {on = true}, pick = "leaf", n = 0, color = "ZERO", x = 0, raw = "",
                                             packed = {}, names = {}, counts = {}, kids = {}, colors = {}})
 
         pb.encode_hook("t.Three.Leaf", function(v) if type(v) == "boolean" then return {on = v} end end)
-        fails("t.Three.leaf: expected a table, got boolean", pb.encode, "t.Three", {leaf = true})
+        fails("table expected at field 'leaf', got boolean", pb.encode, "t.Three", {leaf = true})
         pb.option "enable_enchooks"
         equal(pb.encode("t.Three", {leaf = true}), bytes)
         equal(pb.encode("t.Three", {leaf = {on = true}}), bytes)
@@ -312,20 +398,20 @@ TEST_F(PbTest, CallsItsHooks) {
         equal(pb.decode("t.Three", bytes).leaf, {on = true})
         equal(pb.type("t.Three"), nil)
         fails("type 't.Three' does not exist", pb.decode, "t.Three", bytes)
-        fails("type 't.Nope' does not exist", pb.hook, "t.Nope", print)
-    )");
+        fails("bad argument #1 to '?' (type not found)", pb.hook, "t.Nope", print)
+    )lua");
 }
 
 // What scripts set on types, and how decoding into their own tables and unpacking use it.
 TEST_F(PbTest, TakesWhatScriptsSetOnTypes) {
     LoadSchema();
-    Lua(R"(
+    Lua(R"lua(
         -- "*a..." and "*m..." name the metatables of decoded arrays and maps, made when first asked for; setting
         -- anything but a table clears one and gives the one before.
         local array = pb.defaults("*arr")
         equal({array.__index, pb.defaults("*array")}, {array, array})
         equal({pb.defaults("*array", 5), pb.defaults("*array", nil)}, {array})
-        fails("there is no table of defaults '*x'", pb.defaults, "*x")
+        fails("bad argument #1 to '?' (type not found)", pb.defaults, "*x")
         local color = pb.defaults("t.Color") -- An enumeration's holds nothing but itself.
         equal(color.__index, color)
         color.__index = nil
@@ -363,7 +449,7 @@ TEST_F(PbTest, TakesWhatScriptsSetOnTypes) {
         equal(pb.encode("t.Three", {color = "yes"}), "")
         pb.encode_hook("t.Three", nil)
         equal(pb.encode("t.Three", {color = "yes"}), "\72\1")
-        fails("expected a table for t.Three, got number 5", pb.encode, "t.Three", 5)
+        fails("bad argument #2 to '?' (table expected, got number)", pb.encode, "t.Three", 5)
         pb.option "disable_enchooks"
         pb.option "disable_hooks"
 
@@ -377,12 +463,12 @@ TEST_F(PbTest, TakesWhatScriptsSetOnTypes) {
         first:setdefault()
         equal({pb.state(), pb.type("t.Three")}, {first, ".t.Three", "Three", "message"})
         equal({pb.types()(nil, "t.Nope")}, {})
-    )");
+    )lua");
 }
 
 TEST_F(PbTest, KeepsTypesInStates) {
     LoadSchema();
-    Lua(R"(
+    Lua(R"lua(
         local first = pb.state()
         equal({type(first), type(first.setdefault)}, {"userdata", "function"})
         pb.hook("t.Three", print)
@@ -398,8 +484,39 @@ TEST_F(PbTest, KeepsTypesInStates) {
         equal(pb.type("t.Three"), ".t.Three")
         pb.state(first)
         equal(pb.type("t.Three"), nil)
-        fails("expected a pb.State or nil, got table", pb.state, {})
-    )");
+        fails("bad argument #1 to '?' (pb.State expected, got table)", pb.state, {})
+
+        -- Each state keeps its options: a new one starts from the defaults, and switching back restores them.
+        local wide = pb.encode("t.Scalars", {i64 = "#9007199254740993"})
+        local function settings()
+            local hooked = pb.hook("t.Three")
+            pb.hook("t.Three", nil)
+            local decoded = pb.decode("t.Three", "\72\1")
+            pb.hook("t.Three", hooked)
+            return {decoded.color, decoded.x, pb.decode("t.Three", ""), pb.tohex(pb.encode("t.Three", {x = 0})),
+                    pb.decode("t.Scalars", wide).i64}
+        end
+        pb.state(nil)
+        assert(pb.loadfile(TEMP .. "/t.pb"))
+        local defaults = {"ONE", 0, {n = 0, color = "ZERO", x = 0, raw = "", packed = {}, names = {}, counts = {},
+                                     kids = {}, colors = {}}, "", 9007199254740992}
+        equal(settings(), defaults)
+        pb.hook("t.Three", function() return "hooked" end)
+        for _, option in ipairs{"enum_as_value", "no_default_values", "enable_hooks", "encode_default_values",
+                                "int64_as_string"} do
+            pb.option(option)
+        end
+        local changed = {1, nil, "hooked", "59 00 00 00 00 00 00 00 00", "#9007199254740993"}
+        equal(settings(), changed)
+        local before = pb.state(nil)
+        assert(pb.loadfile(TEMP .. "/t.pb"))
+        equal(settings(), defaults)
+        pb.option "use_default_metatable"
+        local fresh = pb.state(before)
+        equal(settings(), changed)
+        pb.state(fresh)
+        equal(getmetatable(pb.decode("t.Three", "")).__index.color, "ZERO")
+    )lua");
 }
 
 // Descriptor sets as the schema compilers that scripts bring write them, looser than protoc's.
@@ -428,7 +545,7 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         -- though its type came as an enumeration.
         equal(pb.encode("loose.A", {b = {x = -1}, e = {}}), "\18\2\8\1\26\0")
         equal(pb.decode("loose.A", "\18\2\8\1\26\2\8\1"), {b = {x = -1}, e = {}})
-        fails("loose.A.e: expected a table, got string", pb.encode, "loose.A", {e = "Y"})
+        fails("table expected at field 'e', got string", pb.encode, "loose.A", {e = "Y"})
 
         -- A type of the same full name replaces the one loaded before, whatever its file.
         assert(load{name = "c.proto", package = "loose", message_type = {{name = "B", field = {field("y", 1, "TYPE_STRING")}}}})
@@ -441,7 +558,8 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         equal(pb.decode("loose.P", "\10\2\10\0"), {bs = {}})
         pb.clear("loose.E")
         equal(pb.decode("loose.A", "\26\2\8\1"), {})
-        fails("loose.A.e: wire type 0 does not fit a .loose.E field, at offset 0", pb.decode, "loose.A", "\24\4")
+        fails("type mismatch for field 'e' at offset 2, bytes expected for type message, got varint", pb.decode, "loose.A",
+              "\24\4")
         pb.clear("loose.A", "e")
         equal({pb.field("loose.A", "e")}, {})
         -- A cleared enumeration leaves its fields numbers: read as such, but written only in arrays. A cleared
@@ -464,8 +582,8 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
         -- Each item of a cleared message type's array is written empty, where a single one is not written.
         equal({pb.encode("loose.Q", {rs = {{}, {v = 1}}, r = {v = 1}}), pb.pack("loose.Q", 1, {1}, {{}}, {})},
               {"\26\0\26\0", "\18\1\1\26\0"})
-        fails("loose.Q.rs: expected a table, got number 5", pb.encode, "loose.Q", {rs = {5}})
-        fails("loose.Q.ns: loose.N is not loaded, so 'ONE' names no value", pb.encode, "loose.Q", {ns = {"ONE"}})
+        fails("table expected at field 'rs', got number", pb.encode, "loose.Q", {rs = {5}})
+        fails("can not encode unknown enum 'ONE' at field 'ns'", pb.encode, "loose.Q", {ns = {"ONE"}})
         pb.option "decode_default_message"
         equal({pb.decode("loose.Q", "").r, pb.decode("loose.Q", "\34\0").r}, {{}, nil})
         pb.option "no_decode_default_message"
@@ -478,6 +596,21 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
             field("on", 2, "TYPE_BOOL", {default_value = "yes"})}}}})
         local defaults = pb.defaults("loose.D")
         equal({defaults.u, defaults.on}, {1, nil})
+        -- In proto3 too a declared default counts, as a compiler in Lua writes it for [default = 3]; one that does not
+        -- read, or the "nil" that it writes for any field with an option, leaves the type's zero.
+        assert(load{name = "d3.proto", package = "loose", syntax = "proto3",
+            enum_type = {{name = "T", value = {{name = "Z", number = 0}, {name = "TWO", number = 2}}}},
+            message_type = {{name = "D3", field = {
+                field("n", 1, "TYPE_INT32", {default_value = "3"}), field("s", 2, "TYPE_STRING", {default_value = "hi"}),
+                field("t", 3, ".loose.T", {type = "TYPE_ENUM", default_value = "TWO"}),
+                field("d", 4, "TYPE_DOUBLE", {default_value = "1.5"}), field("on", 5, "TYPE_BOOL", {default_value = "yes"}),
+                field("named", 6, "TYPE_STRING", {default_value = "nil"}),
+                field("old", 7, "TYPE_INT32", {default_value = "nil"}), field("plain", 8, "TYPE_UINT64")}}}})
+        local three = {n = 3, s = "hi", t = "TWO", d = 1.5, on = false, named = "", old = 0, plain = 0}
+        equal(pb.decode("loose.D3", ""), three)
+        three.__index = pb.defaults("loose.D3")
+        equal(pb.defaults("loose.D3"), three)
+        equal({pb.unpack("loose.D3", "\8\7")}, {7, "hi", "TWO", 1.5, false, "", 0, 0})
 
         -- An extension loaded before the message it extends.
         assert(load{name = "x.proto", package = "loose", extension = {field("later", 9, "TYPE_BOOL", {extendee = "Later"})}})
@@ -491,7 +624,7 @@ TEST_F(PbTest, LoadsLooseDescriptorSets) {
             field = {field("m", 1, ".loose.M.E", {label = "LABEL_REPEATED"})}, nested_type = {{name = "E",
             options = {map_entry = true}, field = {field("key", 1, "TYPE_FLOAT"), field("value", 2, "TYPE_INT32")}}}}}})
         equal(pb.decode("loose.M", "\10\5\13\0\0\128\63"), {m = {[1] = 0}})
-        fails("loose.M.m: the key is no number, at offset 0", pb.decode, "loose.M", "\10\5\13\0\0\192\127")
+        fails("loose.M.m: the key is no number, at offset 2", pb.decode, "loose.M", "\10\5\13\0\0\192\127")
     )");
 }
 
@@ -517,29 +650,23 @@ TEST_F(PbTest, ReadsAndWritesBuffersAndSlices) {
 TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
     LoadSchema();
     Lua(R"lua(
-        local function varint(n)
-            local s = ""
-            repeat local b = n % 128 n = (n - b) / 128 s = s .. string.char(n > 0 and b + 128 or b) until n == 0
-            return s
-        end
-        local deep = ""
-        for _ = 1, 101 do deep = "\154\1" .. varint(#deep) .. deep end
+        -- Word for word as the module that scripts are written for says it, with its offsets, counted from 1.
+        local function failure(...) return select(2, pcall(...)) end
         for _, row in ipairs{
-            {"t.Scalars.i32: the varint runs past the end of the bytes, or past ten bytes, at offset 0", "\40\255"},
-            {"t.Scalars.i32: the varint", "\40" .. ("\255"):rep(10) .. "\1"},
-            {"t.Scalars.s: wire type 0 does not fit a string field, at offset 2", "\40\1\72\1"},
-            {"t.Scalars.s: the string runs past the end of the bytes, at offset 0", "\74\5ab"},
-            {"t.Scalars.inner: the message runs past the end of the bytes", "\154\1\9\40"},
-            {"t.Scalars.d: the fixed64 value runs past", "\9\0\0"},
-            {"t.Scalars.tight: the packed values run past", "\186\1\5\1"},
-            {"t.Scalars.inner: wire type 5 does not fit a .t.Scalars field", "\157\1\0\0\0\0"},
-            {"t.Scalars.Bag: the group has no end", "\163\1\168\1\5"},
-            {"nest messages more than 100 deep", deep},
+            {"invalid varint value at offset 2", "\40\255"}, {"invalid varint value at offset 2", "\40" .. ("\255"):rep(10) .. "\1"},
+            {"type mismatch for field 's' at offset 4, bytes expected for type string, got varint", "\40\1\72\1"},
+            {"unfinished bytes (len 5 at offset 3)", "\74\5ab"}, {"unfinished bytes (len 9 at offset 4)", "\154\1\9\40"},
+            {"invalid fixed64 value at offset 2", "\9\0\0"}, {"unfinished bytes (len 5 at offset 4)", "\186\1\5\1"},
+            {"invalid bytes length: 0 (at offset 3)", "\154\1\255"},
+            {"type mismatch for field 'inner' at offset 3, bytes expected for type message, got 32bit", "\157\1\0\0\0\0"},
+            {"type mismatch for field 's' at offset 6, bytes expected for type string, got varint", "\200\128\128\128\16\1"},
+            {"t.Scalars.Bag: the group has no end before offset 6", "\163\1\168\1\5"},
         } do
-            fails(row[1], pb.decode, "t.Scalars", row[2])
+            equal(failure(pb.decode, "t.Scalars", row[2]), row[1])
         end
-        fails("t.Three.counts: wire type 0 does not fit a map, at offset 0", pb.decode, "t.Three", "\32\1")
-        fails("t.Three.CountsEntry.value: the varint runs past", pb.decode, "t.Three", "\34\2\16\128")
+        equal(failure(pb.decode, "t.Three", "\32\1"),
+              "type mismatch for repeated field 'counts' at offset 2, bytes expected for type message, got varint")
+        equal(failure(pb.decode, "t.Three", "\34\2\16\128"), "invalid varint value at offset 4")
 
         -- Unknown fields are skipped, a group up to its end. One that cannot be (cut short, of wire type 6 or 7, a
         -- group without its end or with such a field inside) leaves only its key, and what follows is read.
@@ -548,11 +675,15 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             {"\147\3\40\7", {i32 = 7}}, {"\147\3\230\3\148\3\40\2", {i32 = 2}}, {"\230\3\40\2", {i32 = 2}},
             {"\231\3\40\2", {i32 = 2}}, {"\153\3\40\2", {i32 = 2}}, {"\162\3\5\40\2", {i32 = 2}}, {"\148\3\40\2", {i32 = 2}},
             {"\148\3\230\3\231\3\147\3\148\4\40\2", {i32 = 2}}, {"\40\1\255", {i32 = 1}},
+            -- Of a key, only the low 32 bits count.
+            {"\168\128\128\128\16\1", {i32 = 1}}, {"\168\128\128\128\128\128\128\8\7", {i32 = 7}},
+            {"\202\128\128\128\128\1\2ab", {s = "ab"}},
         } do
             equal(pb.decode("t.Scalars", row[1]), row[2])
         end
         -- The length cut short leaves its key, and what follows is a double's key with another wire type.
-        fails("t.Scalars.d: wire type 2 does not fit a double field, at offset 4", pb.decode, "t.Scalars", "\40\1\250\6\10")
+        equal(failure(pb.decode, "t.Scalars", "\40\1\250\6\10"),
+              "type mismatch for field 'd' at offset 6, 64bit expected for type double, got bytes")
         -- Of a map entry, another field leaves only its key.
         equal(pb.decode("t.Three", "\34\5\24\16\5\10\0").counts, {[""] = 5})
         equal(pb.decode("t.Scalars", "\178\1\2\1\2\184\1\3"), {loose = {1, 2}, tight = {-2}})
@@ -560,19 +691,25 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         local loop = {}
         loop.inner = loop
         for _, row in ipairs{
-            {"t.Scalars.i32: expected an integer for int32 (a number or a '#' text), got string", {i32 = "x"}},
-            {"t.Scalars.i64: expected an integer for int64, not 1.8446744073709552e+19", {i64 = 2^64}},
-            {"t.Scalars.i64: expected an integer for int64", {i64 = "#12x"}},
-            {"t.Scalars.s: expected a string, pb.slice or pb.buffer, got number 5", {s = 5}},
-            {"t.Scalars.inner: expected a table, got number 5", {inner = 5}},
-            {"t.Scalars.loose: expected a table of its values, got number 5", {loose = 5}},
-            {"t.Scalars.loose: expected an integer for int32 (a number or a '#' text), got boolean", {loose = {1, true}}},
-            {"t.Scalars.color: t.Color has no value 'PURPLE'", {color = "PURPLE"}},
-            {"t.Scalars.d: expected a number, got boolean", {d = true}},
-            {"the tables for t.Scalars nest more than 100 deep, or hold themselves", loop},
+            {"bad argument #2 to '?' (number/'#number' expected for field 'i32', got string)", {i32 = "x"}},
+            {"number has no integer representation", {i64 = 2^64}},
+            {"bad argument #2 to '?' (number/'#number' expected for field 'i64', got string)", {i64 = "#12x"}},
+            {"bad argument #2 to '?' (string expected for field 's', got number)", {s = 5}},
+            {"bad argument #2 to '?' (table expected at field 'inner', got number)", {inner = 5}},
+            {"bad argument #2 to '?' (table expected at field 'loose', got number)", {loose = 5}},
+            {"bad argument #2 to '?' (number/'#number' expected for field 'loose', got boolean)", {loose = {1, true}}},
+            {"bad argument #2 to '?' (can not encode unknown enum 'PURPLE' at field 'color')", {color = "PURPLE"}},
+            {"bad argument #2 to '?' (number/string expected at enum field 'color', got boolean)", {color = true}},
+            {"bad argument #2 to '?' (number/'#number' expected for field 'd', got boolean)", {d = true}},
+            {"stack overflow (message too many levels)", loop},
         } do
-            fails(row[1], pb.encode, "t.Scalars", row[2])
+            equal(failure(pb.encode, "t.Scalars", row[2]), row[1])
         end
+        -- Called from Lua code, the function is named and the line given, as Lua's own library does it.
+        local line = debug.getinfo(1, "l").currentline + 1
+        local message = failure(function() local bytes = pb.encode("t.Scalars", {s = 5}) return bytes end)
+        equal(message:match(":(%d+): (.*)"), tostring(line))
+        equal(select(2, message:match(":(%d+): (.*)")), "bad argument #2 to 'encode' (string expected for field 's', got number)")
         -- Integers wrap to their field's width as C casts do, texts that read as numbers count, a bool takes any truth.
         for _, row in ipairs{
             {{i64 = "#0x7B", u64 = "#123", color = 7, si32 = "#-5"}, {i64 = 123, u64 = 123, color = 7, si32 = -5}},
@@ -584,16 +721,27 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             equal(pb.decode("t.Scalars", pb.encode("t.Scalars", row[1])), row[2])
         end
 
-        fails("pb.encode: type 't.Nope' does not exist", pb.encode, "t.Nope", {})
-        fails("type 't.Color' does not exist", pb.decode, "t.Color", "")
-        fails("argument 1: expected type name, got number", pb.encode, 5, {})
-        fails("expected a table for t.Scalars, got nil", pb.encode, "t.Scalars")
-        fails("argument 2: expected a string, pb.slice or pb.buffer, got table", pb.decode, "t.Scalars", {})
+        equal(failure(pb.encode, "t.Nope", {}), "bad argument #1 to '?' (type 't.Nope' does not exists)")
+        -- An enumeration is a message whose fields are its values, of no type.
+        for _, row in ipairs{{pb.encode, "t.Color", {}, ""}, {pb.encode, ".t.Color", {n = 1}, ""},
+                             {pb.decode, "t.Color", "", {}}, {pb.decode, "t.Color", "\16\1", {}}} do
+            equal(row[1](row[2], row[3]), row[4])
+        end
+        equal(failure(pb.decode, "t.Color", "\8\1"), -- Of aliases, the last one declared.
+              "type mismatch for field 'VERDE' at offset 2, <unknown> expected for type <unknown>, got varint")
+        for _, row in ipairs{
+            {"bad argument #1 to '?' (string/buffer/slice expected, got number)", pb.encode, 5, {}},
+            {"bad argument #2 to '?' (table expected, got no value)", pb.encode, "t.Scalars"},
+            {"bad argument #2 to '?' (string/buffer/slice expected, got table)", pb.decode, "t.Scalars", {}},
+            {"bad argument #1 to '?' (invalid option 'fast')", pb.option, "fast"},
+            {"bad argument #1 to '?' (string/buffer/slice expected, got number)", pb.load, 5},
+            {"bad argument #2 to '?' (function expected, got number)", pb.hook, "t.Three", 5},
+            {"bad argument #1 to '?' (type not found)", pb.hook, "t.Nope", print},
+        } do
+            equal(failure(select(2, unpack(row))), row[1])
+        end
         equal(pb.decode("t.Scalars", ByteArray.New("\40\1")), {i32 = 1})
         equal(pb.decode("t.Scalars", "\40\1", 5), {i32 = 1})
-        fails("there is no option 'fast'", pb.option, "fast")
-        fails("argument 1: expected a string, pb.slice or pb.buffer, got number", pb.load, 5)
-        fails("argument 2: expected function or nil, got number", pb.hook, "t.Three", 5)
         equal({pb.loadfile(TEMP .. "/none.pb")}, {nil, TEMP .. "/none.pb: No such file or directory", 2})
 
         -- A descriptor set that is not one: the position of the value that does not read, at whatever depth.
@@ -611,8 +759,11 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         end
         -- One that declares neither a type nor a type name loads, but none of its values can be read or written.
         assert(pb.load(buffer.pack("v(v(vsv(vsvvvv)))", 10, 34, 10, "Untyped", 18, 10, "f", 24, 1, 32, 1)))
-        fails("Untyped.f: expected nothing: the field has no type, got number 1", pb.encode, "Untyped", {f = 1})
-        fails("Untyped.f: the field has no type, at offset 0", pb.decode, "Untyped", "\8\1")
+        equal(failure(pb.encode, "Untyped", {f = 1}), "bad argument #2 to '?' (unknown type <unknown>)")
+        equal(failure(pb.pack, "Untyped", 1), "bad argument #2 to '?' (unknown type <unknown>)")
+        equal(failure(pb.decode, "Untyped", "\8\1"),
+              "type mismatch for field 'f' at offset 2, <unknown> expected for type <unknown>, got varint")
+        equal(failure(pb.decode, "Untyped", "\14\1"), "unknown type <unknown> (0)")
         equal(pb.encode("Untyped", {}), "")
         equal(pb.type("t.Scalars"), ".t.Scalars")
     )lua");

@@ -144,9 +144,9 @@ TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
             {"argument 1: expected a function that writes, got boolean", pb.varint_encoder, false, 1},
             {"argument 2: expected a number, got string", pb.varint_encoder, write, "#5"},
             {"argument 1: expected a number, got boolean", pb.zig_zag_encode32, true},
-            {"argument 1: expected a string, pb.slice or pb.buffer, got table", pb.varint_decoder, {}, 0},
+            {"string/buffer/slice expected, got table", pb.varint_decoder, {}, 0},
             {"the bytes 3 to 2 lie outside the 0", io.sub, pb.new_iostring(), 3, 2},
-            {"expected pb.IOString, got table", io.write, {}, "a"},
+            {"pb.IOString expected, got table", io.write, {}, "a"},
             {"broken", pb.varint_encoder, function() error("broken") end, 1},
         } do
             fails(unpack(case))
@@ -213,13 +213,21 @@ TEST_F(PbWireTest, FieldsTakeNumbersAsCConvertsThem) {
             {"e", "#4294967295", "50 FF FF FF FF 0F"}, {"e", 2^40, "50 80 80 80 80 80 20"}, {"e", 1.5e19, "50 80 80 F0 F6 EC 90 AD 95 D0 01"},
             {"e", -1, "50 FF FF FF FF FF FF FF FF FF 01"}, {"e", "B", "50 01"}, {"d", "12", "31 00 00 00 00 00 00 28 40"},
             {"f", " 7 ", "3D 00 00 E0 40"}, {"b", 0, "08 01"}, {"b", "false", "08 01"}, {"b", {}, "08 01"}, {"b", false, "08 00"},
+            {"i32", "\0\255", "10 00"}, {"u64", "12\0x", "28 0C"}, -- A text ends at its first zero byte, as in C.
         } do
             equal({row[1], row[2], pb.tohex(pb.encode("M", {[row[1]] = row[2]}))}, row)
         end
+        -- So do the buffer's integer letters.
+        local buffer = require "pb.buffer"
+        for _, letter in ipairs{"v", "d", "q", "i", "j", "u", "x", "y", "I", "J", "U", "X", "Y"} do
+            equal(buffer.pack(letter .. letter, "\0\255", "#3\0z"), buffer.pack(letter .. letter, 0, 3))
+        end
         for _, case in ipairs{
-            {"M.i32: expected an integer for int32", {i32 = "abc"}}, {"M.i64: expected an integer for int64", {i64 = true}},
-            {"M.u64: expected an integer for uint64", {u64 = 2^64}}, {"M.d: expected a number", {d = "#1"}},
-            {"M.e: E has no value '#x'", {e = "#x"}},
+            {"(number/'#number' expected for field 'i32', got string)", {i32 = "abc"}},
+            {"(number/'#number' expected for field 'i64', got boolean)", {i64 = true}},
+            {"number has no integer representation", {u64 = 2^64}},
+            {"(number/'#number' expected for field 'd', got string)", {d = "#1"}},
+            {"(can not encode unknown enum '#x' at field 'e')", {e = "#x"}},
         } do
             fails(case[1], pb.encode, "M", case[2])
         end
@@ -352,18 +360,21 @@ TEST_F(PbWireTest, SlicesKeepAStackOfViews) {
             equal(row[1](), row[2])
         end
         for _, case in ipairs{
-            {"cannot leave 3 of the 2 views", function() local s = slice("\1\2") s:enter(1, 1) s:leave(3) end},
-            {"cannot leave 1 of the 0 views", function() slice():leave() end},
-            {"argument 3: expected a number, got string", slice.unpack, "ab", "*@", "#1"},
-            {"argument 2: expected a number, got string", slice.level, slice("ab"), "#1"},
-            {"'c' reads one byte or more, not 0", slice.unpack, "ab", "c", 0},
+            {":%d+: bad argument #1 to 'leave' %(level %(3%) exceed max level 2%)$",
+             function() local s = slice("\1\2") s:enter(1, 1) s:leave(3) end},
+            {":%d+: bad argument #1 to 'leave' %(level %(1%) exceed max level 0%)$", function() slice():leave() end},
+            {":%d+: bad argument #1 to 'pack' %(unmatch '%(' in format%)$", function() local b = require("pb.buffer")() b:pack("(v", 1) end},
+            {":%d+: calling 'pack' on bad self %(invalid formater: '!'%)$", function() local b = require("pb.buffer")() b:pack("!") end},
+            {"^bad argument #3 to '%?' %(number expected, got string%)$", slice.unpack, "ab", "*@", "#1"},
+            {"^bad argument #2 to '%?' %(number expected, got string%)$", slice.level, slice("ab"), "#1"},
         } do
-            fails(unpack(case))
+            local message = select(2, pcall(select(2, unpack(case))))
+            assert(message:match(case[1]), message) -- Called from Lua code, the error tells where, as Lua's own do.
         end
         if OURS then -- where the module makes views of memory that is not the slice's, ours refuses
             for _, case in ipairs{
-                {"cannot leave 0 of the 1 views", function() slice("\1\2"):leave(0) end},
-                {"cannot leave -1 of the 2 views", function() local s = slice("\1\2") s:enter(1, 1) s:leave(-4) end},
+                {"(level (0) exceed max level 1)", function() slice("\1\2"):leave(0) end},
+                {"(level (-1) exceed max level 2)", function() local s = slice("\1\2") s:enter(1, 1) s:leave(-4) end},
                 {"the step -2 from position 1 goes before the start of the bytes", slice.unpack, "ab", "+@", -2},
             } do
                 fails(unpack(case))
@@ -410,34 +421,34 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
         local buffer, slice = require "pb.buffer", require "pb.slice"
         local b, s = buffer("ab"), slice("\1\128")
         for _, case in ipairs{
-            {"pb.buffer.pack: the format 'vz' has the unknown letter 'z'", buffer.pack, "vz", 1, 2},
-            {"the ')' at 2 of the format 'v)' closes nothing", buffer.pack, "v)", 1},
-            {"leaves a '(' open", buffer.pack, "(v", 1},
-            {"nests more than 100 deep", buffer.pack, ("("):rep(101) .. (")"):rep(101)},
-            {"the format 'vv' lacks an argument 4 for 'v'", b.pack, b, "vv", 1},
-            {"argument 2: 1e+20 has no 64-bit integer", buffer.pack, "i", 1e20},
-            {"argument 2: '#12x' is no integer", buffer.pack, "v", "#12x"},
-            {"argument 3: expected an integer (a number, 5LL or a text like \"#123\"), got boolean", buffer.pack, "vv", 1, true},
-            {"argument 2: expected a number, got string", buffer.pack, "F", "#1"},
-            {"expected a string, pb.slice or pb.buffer, got number", buffer.pack, "s", 5},
-            {"'c' writes one byte or more", buffer.pack, "c", ""},
+            {"bad argument #1 to '?' (invalid formater: 'z')", buffer.pack, "vz", 1, 2},
+            {"bad argument #1 to '?' (unexpected ')' in format)", buffer.pack, "v)", 1},
+            {"bad argument #2 to '?' (unmatch '(' in format)", buffer.pack, "(v", 1},
+            {"bad argument #1 to '?' (format level overflow)", buffer.pack, ("("):rep(101) .. (")"):rep(101)},
+            {"bad argument #4 to '?' (number/string expected, got no value)", b.pack, b, "vv", 1},
+            {"number has no integer representation", buffer.pack, "i", 1e20},
+            {"integer format error: '#12x'", buffer.pack, "v", "#12x"},
+            {"bad argument #3 to '?' (number/string expected, got boolean)", buffer.pack, "vv", 1, true},
+            {"bad argument #2 to '?' (number/'#number' expected for type 'double', got string)", buffer.pack, "F", "#1"},
+            {"bad argument #2 to '?' (string/buffer/slice expected, got number)", buffer.pack, "s", 5},
+            {"bad argument #2 to '?' ('c' writes one byte or more, and got none)", buffer.pack, "c", ""},
             {"the step -3 from position 2 goes before the start of the bytes", slice.unpack, "\1\2", "v+v", -3},
-            {"argument 3: expected a number, got string", slice.unpack, "\1\2", "*v", "#1"},
-            {"'c' reads one byte or more, not 0", slice.unpack, "ab", "c", 0},
-            {"argument 2: expected a format string, got no value", b.pack, b},
-            {"the offset 9 for '#' lies beyond the 2 bytes written", b.pack, b, "#", 9},
-            {"pb.slice.unpack: the varint for 'v' at position 2 runs past the end of the 2 bytes", s.unpack, s, "vv"},
-            {"the 4 bytes for 'd' at position 1 run past the end", slice.unpack, "\1\2", "d"},
-            {"the 5 bytes for 's' at position 2", slice.unpack, "\5ab", "s"},
-            {"the 3 bytes for 'c'", slice.unpack, "ab", "c", 3},
-            {"lacks an argument 3 for 'c'", slice.unpack, "ab", "c"},
-            {"unknown letter '?'", slice.unpack, "ab", "?"},
-            {"there is no length-delimited value at position 1", s.enter, slice("\5ab")},
-            {"pb.slice.leave: argument 1: expected pb.Slice, got userdata", s.leave, b},
-            {"expected a string, pb.slice or pb.buffer, got table", buffer.new, "a", {}},
-            {"expected a string, pb.slice or pb.buffer", slice.new, 5},
+            {"bad argument #3 to '?' (number expected, got string)", slice.unpack, "\1\2", "*v", "#1"},
+            {"invalid sub string at offset 1", slice.unpack, "ab", "c", 0},
+            {"bad argument #2 to '?' (string expected, got no value)", b.pack, b},
+            {"encode bytes failed", b.pack, b, "#", 9},
+            {"invalid varint value at offset 2", s.unpack, s, "vv"},
+            {"invalid fixed32 value at offset 1", slice.unpack, "\1\2", "d"},
+            {"invalid bytes value at offset 1", slice.unpack, "\5ab", "s"},
+            {"invalid sub string at offset 1", slice.unpack, "ab", "c", 3},
+            {"bad argument #1 to '?' (format argument exceed)", slice.unpack, "ab", "c"},
+            {"bad argument #1 to '?' (invalid formater: '?')", slice.unpack, "ab", "?"},
+            {"bad argument #1 to '?' (bytes wireformat expected at offset 1)", s.enter, slice("\5ab")},
+            {"bad argument #1 to '?' (pb.Slice expected, got userdata)", s.leave, b},
+            {"bad argument #2 to '?' (string/buffer/slice expected, got table)", buffer.new, "a", {}},
+            {"bad argument #1 to '?' (string/buffer/slice expected, got number)", slice.new, 5},
         } do
-            fails(unpack(case))
+            equal(select(2, pcall(select(2, unpack(case)))), case[1])
         end
         -- A failed pack or unpack leaves the buffer and the slice as they were.
         for _, format in ipairs{"v#v", "vvv", "(v(v)v)"} do
@@ -481,15 +492,15 @@ TEST_F(PbWireTest, ConvMakesTheWireFormatsNumbers) {
         end
         pb.option("int64_as_number")
         for _, case in ipairs{
-            {"pb.conv.encode_int32: argument 1: 1.8446744073709552e+19 has no 64-bit integer", conv.encode_int32, 2^64},
-            {"nan has no 64-bit integer", conv.decode_uint32, 0/0},
-            {"argument 1: '@xyz' is no integer", conv.encode_sint64, "@xyz"},
-            {"argument 1: '#1e3' is no integer", conv.encode_sint64, "#1e3"},
-            {"argument 1: expected an integer (a number, 5LL or a text like \"#123\"), got boolean", conv.encode_sint64, true},
-            {"argument 1: expected a number, got string", conv.encode_float, "#1"},
-            {"argument 1: expected a number, got table", conv.encode_double, {}},
+            {"number has no integer representation", conv.encode_int32, 2^64},
+            {"number has no integer representation", conv.decode_uint32, 0/0},
+            {"integer format error: '@xyz'", conv.encode_sint64, "@xyz"},
+            {"integer format error: '#1e3'", conv.encode_sint64, "#1e3"},
+            {"bad argument #1 to '?' (number/string expected, got boolean)", conv.encode_sint64, true},
+            {"bad argument #1 to '?' (number expected, got string)", conv.encode_float, "#1"},
+            {"bad argument #1 to '?' (number expected, got table)", conv.encode_double, {}},
         } do
-            fails(unpack(case))
+            equal(select(2, pcall(select(2, unpack(case)))), case[1])
         end
     )lua");
 }
@@ -514,9 +525,9 @@ TEST_F(PbWireTest, IoReadsAndDumpsWholeFiles) {
         end
         -- Nothing was made on the way.
         equal({io.read(path), io.read(TEMP .. "/none")}, {"", nil, TEMP .. "/none: No such file or directory", 2})
-        fails("pb.io.dump: argument 2: expected a string, pb.slice or pb.buffer, got table", io.dump, path, {})
-        fails("argument 1: expected a path, got table", io.read, {})
-        fails("pb.io.write: there is nothing to write", io.write)
+        equal(select(2, pcall(io.dump, path, {})), "bad argument #2 to '?' (string/buffer/slice expected, got table)")
+        equal(select(2, pcall(io.read, {})), "bad argument #1 to '?' (string expected, got table)")
+        equal(select(2, pcall(io.write)), "there is nothing to write")
     )lua");
 }
 

@@ -53,14 +53,14 @@ int Pack(lua_State* L) {
 
 int OpenPbBuffer(lua_State* L) {
     PushPbFunctions(L, "pb.buffer",
-                    {{"new", Guarded<New>},
-                     {"reset", Guarded<Reset>},
-                     {"delete", Guarded<Delete>},
-                     {"pack", Guarded<Pack>},
-                     {"result", Guarded<PbResult>},
-                     {"tohex", Guarded<PbToHex>},
-                     {"fromhex", Guarded<PbFromHex>}});
-    PushPbFunctions(L, "pb.buffer", {{"__call", Guarded<Call>}});
+                    {{"new", PbGuarded<New>},
+                     {"reset", PbGuarded<Reset>},
+                     {"delete", PbGuarded<Delete>},
+                     {"pack", PbGuarded<Pack>},
+                     {"result", PbGuarded<PbResult>},
+                     {"tohex", PbGuarded<PbToHex>},
+                     {"fromhex", PbGuarded<PbFromHex>}});
+    PushPbFunctions(L, "pb.buffer", {{"__call", PbGuarded<Call>}});
     lua_setmetatable(L, -2);
     PbBufferData::Publish(L, -1);
     return 1;

@@ -25,7 +25,7 @@ std::int32_t Int32(lua_State* L) {
 double Real(lua_State* L) {
     if (const auto number = PbIntegers::ReadReal(L, 1))
         return *number;
-    ThrowMismatch(L, 1, "a number");
+    ThrowPbMismatch(L, 1, "number");
 }
 
 int Push(lua_State* L, double number) {
@@ -82,18 +82,18 @@ int DecodeDouble(lua_State* L) {
 
 int OpenPbConv(lua_State* L) {
     PushPbFunctions(L, "pb.conv",
-                    {{"encode_int32", Guarded<EncodeInt32>},
-                     {"decode_int32", Guarded<DecodeInt32>},
-                     {"encode_uint32", Guarded<EncodeUint32>},
-                     {"decode_uint32", Guarded<DecodeUint32>},
-                     {"encode_sint32", Guarded<EncodeSint32>},
-                     {"decode_sint32", Guarded<DecodeSint32>},
-                     {"encode_sint64", Guarded<EncodeSint64>},
-                     {"decode_sint64", Guarded<DecodeSint64>},
-                     {"encode_float", Guarded<EncodeFloat>},
-                     {"decode_float", Guarded<DecodeFloat>},
-                     {"encode_double", Guarded<EncodeDouble>},
-                     {"decode_double", Guarded<DecodeDouble>}});
+                    {{"encode_int32", PbGuarded<EncodeInt32>},
+                     {"decode_int32", PbGuarded<DecodeInt32>},
+                     {"encode_uint32", PbGuarded<EncodeUint32>},
+                     {"decode_uint32", PbGuarded<DecodeUint32>},
+                     {"encode_sint32", PbGuarded<EncodeSint32>},
+                     {"decode_sint32", PbGuarded<DecodeSint32>},
+                     {"encode_sint64", PbGuarded<EncodeSint64>},
+                     {"decode_sint64", PbGuarded<DecodeSint64>},
+                     {"encode_float", PbGuarded<EncodeFloat>},
+                     {"decode_float", PbGuarded<DecodeFloat>},
+                     {"encode_double", PbGuarded<EncodeDouble>},
+                     {"decode_double", PbGuarded<DecodeDouble>}});
     return 1;
 }
 

@@ -10,9 +10,9 @@
 namespace qx {
 namespace {
 
-constexpr int MAX_DEPTH = 100; ///< As deep as libprotobuf's parser reads.
-constexpr int MAX_HINT = 32;   ///< The most hash slots a new message table is made with.
-constexpr int SEEN_BITS = 64;  ///< How many of the first fields have a bit that tells whether they were read.
+constexpr const char* OVERFLOW = "stack overflow (too many levels)";
+constexpr int MAX_HINT = 32;  ///< The most hash slots a new message table is made with.
+constexpr int SEEN_BITS = 64; ///< How many of the first fields have a bit that tells whether they were read.
 
 std::string_view Bare(const PbType& type) {
     return std::string_view(type.fullName).substr(1);
@@ -52,34 +52,36 @@ void PbDecoder::Message(const PbType& type, int into) {
 
 const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const char* end, int depth,
                             std::uint64_t group, bool isNew) {
-    if (depth > MAX_DEPTH)
-        throw FormatError("{}: the bytes nest messages more than {} deep, at offset {}", Bare(type), MAX_DEPTH,
-                          p - m_Begin);
-    if (!lua_checkstack(L, LUA_MINSTACK))
-        throw Error("the script's stack is full");
+    const PbNesting level(OVERFLOW);
+    if (!lua_checkstack(L, LUA_MINSTACK)) // Each level holds a value or two on the stack of this one call.
+        PbNesting::Overflow(OVERFLOW);
     const PbField* array = nullptr; ///< The repeated field whose table lies at table + 1.
-    int count = 0;                  ///< How many items it holds.
+    /// How many items it holds; -1 for a table that was there before, which may have holes: each item then goes after
+    /// the border that its length finds.
+    int count = 0;
+    const auto append = [&] {
+        lua_rawseti(L, table + 1, count < 0 ? static_cast<int>(lua_objlen(L, table + 1)) + 1 : ++count);
+    };
     std::uint64_t seen = 0;
     bool isClosed = group == 0;
     while (p < end) {
-        const char* const key = p;
-        std::uint64_t tag = static_cast<std::uint8_t>(*p);
+        std::uint32_t tag = static_cast<std::uint8_t>(*p);
         if (tag < 0x80) [[likely]]
             ++p;
-        else if (!(p = pbwire::ReadVarint(p, end, tag)))
+        else if (!(p = pbwire::ReadKey(p, end, tag)))
             break; // A key cut short: nothing after it can be read.
-        const auto wire = static_cast<std::uint32_t>(tag & 7);
-        const std::uint64_t number = tag >> 3;
+        const std::uint32_t wire = tag & 7;
+        const std::uint32_t number = tag >> 3;
         if (wire == pbwire::GROUP_END && number == group && group != 0) {
             isClosed = true;
             break;
         }
-        const PbField* field = number <= INT32_MAX ? type.Find(static_cast<std::int32_t>(number)) : nullptr;
+        const PbField* field = type.Find(static_cast<std::int32_t>(number));
         if (field && field->IsUntyped())
-            Fail(type, *field, key, "the field has no type");
+            FailWireType(*field, p, wire);
         // A message field whose type was cleared passes its value over, but only one of its wire type.
         if (field && !field->IsUsable() && field->IsComposite() && wire != field->WireType())
-            Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
+            FailWireType(*field, p, wire);
         // Seen even when its type was cleared: no default stands in for it then.
         if (const auto index = field ? field - type.fields.data() : SEEN_BITS; index < SEEN_BITS)
             seen |= std::uint64_t{1} << index;
@@ -87,7 +89,6 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
             // An array whose type was cleared is made all the same, and stays empty.
             lua_settop(L, table);
             PushArray(*field, table);
-            count = static_cast<int>(lua_objlen(L, table + 1));
             array = field;
         }
         if (!field || !field->IsReadable()) {
@@ -101,92 +102,87 @@ const char* PbDecoder::Fill(const PbType& type, int table, const char* p, const 
         if (field->IsRepeated()) {
             if (array != field) {
                 lua_settop(L, table);
-                PushArray(*field, table);
-                count = static_cast<int>(lua_objlen(L, table + 1));
+                count = PushArray(*field, table) ? 0 : -1;
                 array = field;
             }
             if (field->type && field->type->kind == PbType::Kind::Map) {
                 if (wire != pbwire::LENGTH)
-                    Fail(type, *field, key, fmt::format("wire type {} does not fit a map", wire));
-                p = Entry(type, *field, table + 1, p, end, key, depth);
+                    FailWireType(*field, p, wire);
+                p = Entry(type, *field, table + 1, p, end, depth);
             } else if (wire == field->WireType()) {
-                p = PushValue(type, *field, p, end, key, depth);
-                lua_rawseti(L, table + 1, ++count);
+                p = PushValue(*field, p, end, depth);
+                append();
             } else if (wire == pbwire::LENGTH && field->IsPackable()) {
                 std::uint64_t length = 0;
-                const char* q = pbwire::ReadVarint(p, end, length);
-                if (!q || length > static_cast<std::uint64_t>(end - q))
-                    Fail(type, *field, key, "the packed values run past the end of the bytes");
-                for (p = q + length; q < p; lua_rawseti(L, table + 1, ++count))
-                    q = PushValue(type, *field, q, p, q, depth);
+                const char* q = ReadLength(p, end, length);
+                // A run of packed items follows one another from the border found before the first.
+                int last = count < 0 ? static_cast<int>(lua_objlen(L, table + 1)) : count;
+                for (p = q + length; q < p; lua_rawseti(L, table + 1, ++last))
+                    q = PushValue(*field, q, p, depth);
+                count = count < 0 ? -1 : last;
             } else {
-                Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
+                FailWireType(*field, p, wire);
             }
             continue;
         }
 
         if (wire != field->WireType())
-            Fail(type, *field, key, fmt::format("wire type {} does not fit a {} field", wire, field->TypeText()));
+            FailWireType(*field, p, wire);
         if (field->oneof >= 0) {
             lua_rawgeti(L, m_Names, type.oneofNameIndex[field->oneof]);
             lua_rawgeti(L, m_Names, field->nameIndex);
             lua_rawset(L, table);
         }
-        lua_rawgeti(L, m_Names, field->nameIndex);
-        if (field->IsComposite()) {
-            // A message that comes again replaces the one before.
+        if (field->IsComposite()) { // A message that comes again replaces the one before.
             lua_createtable(L, 0, std::min<int>(std::ssize(field->type->fields), MAX_HINT));
-            p = Composite(type, *field, lua_gettop(L), p, end, key, depth, true);
+            p = Composite(*field, lua_gettop(L), p, end, depth, true);
         } else {
-            p = PushValue(type, *field, p, end, key, depth);
+            p = PushValue(*field, p, end, depth);
         }
+        lua_rawgeti(L, m_Names, field->nameIndex);
+        lua_insert(L, -2);
         lua_rawset(L, table);
     }
     if (!isClosed)
-        throw FormatError("{}: the group has no end before offset {}", Bare(type), end - m_Begin);
+        FailGroup(type, end);
     lua_settop(L, table);
     Complete(type, table, seen, isNew, depth);
     return p;
 }
 
-const char* PbDecoder::Composite(const PbType& owner, const PbField& field, int table, const char* p, const char* end,
-                                 const char* key, int depth, bool isNew) {
+const char* PbDecoder::Composite(const PbField& field, int table, const char* p, const char* end, int depth,
+                                 bool isNew) {
     if (field.kind == PbField::GROUP)
         return Fill(*field.type, table, p, end, depth + 1, static_cast<std::uint64_t>(field.number), isNew);
     std::uint64_t length = 0;
-    p = pbwire::ReadVarint(p, end, length);
-    if (!p || length > static_cast<std::uint64_t>(end - p))
-        Fail(owner, field, key, "the message runs past the end of the bytes");
+    p = ReadLength(p, end, length);
     Fill(*field.type, table, p, p + length, depth + 1, 0, isNew);
     return p + length;
 }
 
-const char* PbDecoder::PushValue(const PbType& owner, const PbField& field, const char* p, const char* end,
-                                 const char* key, int depth) {
+const char* PbDecoder::PushValue(const PbField& field, const char* p, const char* end, int depth) {
     std::uint64_t bits = 0;
     switch (field.WireType()) {
     case pbwire::VARINT:
-        if (!(p = pbwire::ReadVarint(p, end, bits)))
-            Fail(owner, field, key, "the varint runs past the end of the bytes, or past ten bytes");
+        if (const char* value = p; !(p = pbwire::ReadVarint(p, end, bits)))
+            FailValue("varint", value);
         break;
     case pbwire::FIXED32:
         if (end - p < 4)
-            Fail(owner, field, key, "the fixed32 value runs past the end of the bytes");
+            FailValue("fixed32", p);
         bits = pbwire::LoadFixed<std::uint32_t>(p);
         p += 4;
         break;
     case pbwire::FIXED64:
         if (end - p < 8)
-            Fail(owner, field, key, "the fixed64 value runs past the end of the bytes");
+            FailValue("fixed64", p);
         bits = pbwire::LoadFixed<std::uint64_t>(p);
         p += 8;
         break;
     case pbwire::LENGTH:
         if (field.kind == PbField::MESSAGE)
             break;
-        p = pbwire::ReadVarint(p, end, bits);
-        if (!p || bits > static_cast<std::uint64_t>(end - p))
-            Fail(owner, field, key, "the string runs past the end of the bytes");
+        p = ReadLength(p, end, bits);
         lua_pushlstring(L, p, bits);
         return p + bits;
     }
@@ -230,7 +226,7 @@ const char* PbDecoder::PushValue(const PbType& owner, const PbField& field, cons
     case PbField::MESSAGE:
     case PbField::GROUP:
         lua_createtable(L, 0, std::min<int>(std::ssize(field.type->fields), MAX_HINT));
-        return Composite(owner, field, lua_gettop(L), p, end, key, depth, true);
+        return Composite(field, lua_gettop(L), p, end, depth, true);
     default:
         break;
     }
@@ -238,11 +234,10 @@ const char* PbDecoder::PushValue(const PbType& owner, const PbField& field, cons
 }
 
 const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map, const char* p, const char* end,
-                             const char* key, int depth) {
+                             int depth) {
+    const char* const at = p;
     std::uint64_t length = 0;
-    p = pbwire::ReadVarint(p, end, length);
-    if (!p || length > static_cast<std::uint64_t>(end - p))
-        Fail(owner, field, key, "the map entry runs past the end of the bytes");
+    p = ReadLength(p, end, length);
     const PbType& entry = *field.type;
     const PbField* parts[] = {entry.Find(1), entry.Find(2)};
     if (!parts[0] || !parts[1] || !parts[0]->IsReadable() || !parts[1]->IsReadable())
@@ -251,17 +246,23 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
     lua_pushnil(L);
     lua_pushnil(L);
     for (const char *q = p, *entryEnd = p + length; q < entryEnd;) {
-        const char* const partKey = q;
-        std::uint64_t tag = 0;
-        if (!(q = pbwire::ReadVarint(q, entryEnd, tag)))
+        std::uint32_t tag = 0;
+        if (!(q = pbwire::ReadKey(q, entryEnd, tag)))
             break;
         const PbField* part = tag >> 3 == 1 ? parts[0] : tag >> 3 == 2 ? parts[1] : nullptr;
         if (!part)
             continue; // In an entry, a field that is neither key nor value has only its key passed over.
         if ((tag & 7) != part->WireType())
-            Fail(entry, *part, partKey, fmt::format("wire type {} does not fit a {} field", tag & 7, part->TypeText()));
-        q = PushValue(entry, *part, q, entryEnd, partKey, depth + 1);
-        lua_replace(L, slots + (part == parts[1]));
+            FailWireType(*part, q, tag & 7);
+        const int slot = slots + (part == parts[1]);
+        if (part->IsComposite()) { // Filled in its slot, which keeps a deep tree of maps to three values a level.
+            lua_createtable(L, 0, std::min<int>(std::ssize(part->type->fields), MAX_HINT));
+            lua_replace(L, slot);
+            q = Composite(*part, slot, q, entryEnd, depth, true);
+            continue;
+        }
+        q = PushValue(*part, q, entryEnd, depth);
+        lua_replace(L, slot);
     }
     for (int i = 0; i < 2; ++i)
         if (lua_isnil(L, slots + i)) {
@@ -269,12 +270,12 @@ const char* PbDecoder::Entry(const PbType& owner, const PbField& field, int map,
             lua_replace(L, slots + i);
         }
     if (lua_type(L, slots) == LUA_TNUMBER && std::isnan(lua_tonumber(L, slots)))
-        Fail(owner, field, key, "the key is no number"); // A float key, which only a loose schema can give.
+        Fail(owner, field, at, "the key is no number"); // A float key, which only a loose schema can give.
     lua_rawset(L, map);
     return p + length;
 }
 
-const char* PbDecoder::Skip(std::uint32_t wire, std::uint64_t number, const char* p, const char* end, int depth) {
+const char* PbDecoder::Skip(std::uint32_t wire, std::uint32_t number, const char* p, const char* end, int depth) {
     std::uint64_t value = 0;
     switch (wire) {
     case pbwire::VARINT:
@@ -288,15 +289,15 @@ const char* PbDecoder::Skip(std::uint32_t wire, std::uint64_t number, const char
         return !p || value > static_cast<std::uint64_t>(end - p) ? nullptr : p + value;
     case pbwire::GROUP_START:
         // The whole group, up to the end of the same number; whatever inside cannot be passed over fails it all.
-        if (depth >= MAX_DEPTH)
+        if (depth >= PbNesting::MAX)
             return nullptr;
         while (p && p < end) {
-            std::uint64_t tag = 0;
-            if (!(p = pbwire::ReadVarint(p, end, tag)))
+            std::uint32_t tag = 0;
+            if (!(p = pbwire::ReadKey(p, end, tag)))
                 return nullptr;
             if ((tag & 7) == pbwire::GROUP_END)
                 return tag >> 3 == number ? p : nullptr;
-            p = Skip(static_cast<std::uint32_t>(tag & 7), tag >> 3, p, end, depth + 1);
+            p = Skip(tag & 7, tag >> 3, p, end, depth + 1);
         }
         return nullptr;
     default:
@@ -304,7 +305,7 @@ const char* PbDecoder::Skip(std::uint32_t wire, std::uint64_t number, const char
     }
 }
 
-void PbDecoder::PushArray(const PbField& field, int table) {
+bool PbDecoder::PushArray(const PbField& field, int table) {
     lua_rawgeti(L, m_Names, field.nameIndex);
     lua_rawget(L, table);
     if (lua_istable(L, -1)) {
@@ -316,13 +317,14 @@ void PbDecoder::PushArray(const PbField& field, int table) {
         } else if (meta) {
             lua_pop(L, 1);
         }
-        return;
+        return false;
     }
     lua_pop(L, 1);
     PushEmpty(field);
     lua_rawgeti(L, m_Names, field.nameIndex);
     lua_pushvalue(L, -2);
     lua_rawset(L, table);
+    return true;
 }
 
 void PbDecoder::PushEnum(const PbField& field, std::uint64_t bits) {
@@ -428,7 +430,7 @@ void PbDecoder::CallHook(const PbType& type, int index) {
     if (!lua_isfunction(L, -1))
         return lua_pop(L, 1);
     lua_pushvalue(L, index);
-    LuaState::Call(L, 1, 1);
+    LuaState::CallPassingErrors(L, 1, 1);
     if (lua_isnil(L, -1))
         lua_pop(L, 1);
     else
@@ -517,8 +519,41 @@ int PbDecoder::Unpack(const PbType& type) {
     return count;
 }
 
-void PbDecoder::Fail(const PbType& owner, const PbField& field, const char* at, std::string_view what) const {
-    throw FormatError("{}.{}: {}, at offset {}", Bare(owner), field.name, what, at - m_Begin);
+const char* PbDecoder::ReadLength(const char* p, const char* end, std::uint64_t& length) const {
+    const char* after = pbwire::ReadVarint(p, end, length);
+    if (!after)
+        throw FormatError("invalid bytes length: 0 (at offset {})", p - m_Begin + 1);
+    if (length > static_cast<std::uint64_t>(end - after))
+        throw FormatError("unfinished bytes (len {} at offset {})", length, after - m_Begin + 1);
+    return after;
+}
+
+void PbDecoder::FailValue(const char* kind, const char* at) const {
+    throw FormatError("invalid {} value at offset {}", kind, at - m_Begin + 1);
+}
+
+void PbDecoder::Fail(const PbType& owner, const PbField& field, const char* at, const char* what) const {
+    throw FormatError("{}.{}: {}, at offset {}", Bare(owner), field.name, what, at - m_Begin + 1);
+}
+
+void PbDecoder::FailGroup(const PbType& group, const char* end) const {
+    throw FormatError("{}: the group has no end before offset {}", Bare(group), end - m_Begin + 1);
+}
+
+void PbDecoder::FailWireType(const PbField& field, const char* at, std::uint32_t wire) const {
+    // What the module that scripts are written for says: the wire type a field's type wants, and the type's name.
+    constexpr const char* WIRE_NAMES[] = {"varint", "64bit", "bytes", "gstart", "gend", "32bit"};
+    const bool isTyped = field.kind != PbField::NONE && field.kind != PbField::GROUP;
+    if (!isTyped && field.kind == PbField::NONE && wire > pbwire::FIXED32)
+        throw FormatError("unknown type <unknown> (0)");
+    const std::string type = field.kind == PbField::NONE   ? "<unknown>"
+                             : field.IsComposite()         ? PbField::KindName(field.kind)
+                             : field.kind == PbField::ENUM ? "enum"
+                                                           : PbField::KindName(field.kind);
+    throw FormatError("type mismatch for {}field '{}' at offset {}, {} expected for type {}, got {}",
+                      field.IsRepeated() ? "repeated " : "", field.name, at - m_Begin + 1,
+                      isTyped ? WIRE_NAMES[field.WireType()] : "<unknown>", type,
+                      wire <= pbwire::FIXED32 ? WIRE_NAMES[wire] : "<unknown>");
 }
 
 } // namespace qx

@@ -8,7 +8,7 @@
 namespace qx {
 
 /// Reads protocol-buffer messages into script tables, walking the bytes and the compiled type together. It uses only
-/// raw table operations; hooks are called through LuaState::Call. Failures throw, naming the field and the offset.
+/// raw table operations; hooks are called through LuaState. Failures throw in the module's words, with its offsets.
 ///
 /// Unknown fields are skipped, a group up to its end. One that cannot be (cut short, of wire type 6 or 7, a group
 /// without its end) leaves only its key behind, as does any other field of a map entry. A known field whose value is
@@ -33,16 +33,16 @@ private:
     const char* Fill(const PbType& type, int table, const char* p, const char* end, int depth, std::uint64_t group,
                      bool isNew);
     /// Reads the framing of a message or group field and fills the table at `table`.
-    const char* Composite(const PbType& owner, const PbField& field, int table, const char* p, const char* end,
-                          const char* key, int depth, bool isNew);
-    const char* PushValue(const PbType& owner, const PbField& field, const char* p, const char* end, const char* key,
-                          int depth);
-    const char* Entry(const PbType& owner, const PbField& field, int map, const char* p, const char* end,
-                      const char* key, int depth);
+    const char* Composite(const PbField& field, int table, const char* p, const char* end, int depth, bool isNew);
+    const char* PushValue(const PbField& field, const char* p, const char* end, int depth);
+    const char* Entry(const PbType& owner, const PbField& field, int map, const char* p, const char* end, int depth);
+    /// Reads the length of a length-delimited value at `p`, which must fit before `end`; gives the position after it.
+    const char* ReadLength(const char* p, const char* end, std::uint64_t& length) const;
     /// Passes over the value of an unknown field of that number; null when it cannot be passed over.
-    static const char* Skip(std::uint32_t wire, std::uint64_t number, const char* p, const char* end, int depth);
+    static const char* Skip(std::uint32_t wire, std::uint32_t number, const char* p, const char* end, int depth);
 
-    void PushArray(const PbField& field, int table);
+    /// Pushes the table of a repeated field or map, made and set in `table` when it has none; true when it was made.
+    bool PushArray(const PbField& field, int table);
     void PushEnum(const PbField& field, std::uint64_t bits);
     void PushInteger(std::uint64_t bits, bool isSigned);
     void PushDefault(const PbField& field);
@@ -56,10 +56,16 @@ private:
     /// The absent fields that the options ask for; scalars only with `hasScalars`.
     void FillDefaults(const PbType& type, int table, std::uint64_t seen, bool hasScalars);
 
-    [[noreturn]] void Fail(const PbType& owner, const PbField& field, const char* at, std::string_view what) const;
+    // Out of line, so that the frames of the functions that recurse stay small.
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const PbType& owner, const PbField& field, const char* at,
+                                                     const char* what) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void FailWireType(const PbField& field, const char* at,
+                                                             std::uint32_t wire) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void FailValue(const char* kind, const char* at) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void FailGroup(const PbType& group, const char* end) const;
 
     lua_State* L;
-    const PbOptions& m_Options;
+    const PbOptions m_Options; ///< A copy: a hook may install another state, and its options, meanwhile.
     const char* m_Begin;
     const char* m_End;
     int m_Names;

@@ -1,7 +1,9 @@
 #include "engine/script/modules/PbEncoder.h"
 
 #include "engine/script/LuaCodec.h"
+#include "engine/script/LuaState.h"
 #include "engine/script/modules/PbBytes.h"
+#include "engine/script/modules/PbError.h"
 #include "engine/script/modules/PbIntegers.h"
 #include "engine/script/modules/PbWire.h"
 
@@ -11,7 +13,13 @@
 namespace qx {
 namespace {
 
-constexpr int MAX_DEPTH = 100; ///< As deep as libprotobuf's parser reads.
+constexpr const char* OVERFLOW = "stack overflow (message too many levels)";
+
+/// (table, key) -> table[key], metamethods and all.
+int GetField(lua_State* L) {
+    lua_gettable(L, 1);
+    return 1;
+}
 
 /// Whether the bytes from `start` on are all zero: a proto3 scalar that holds its default, which is not written.
 bool IsZero(const std::string& out, std::size_t start) {
@@ -31,70 +39,87 @@ PbEncoder::PbEncoder(lua_State* L, const PbSchema& schema, std::string& out)
     }
 }
 
-void PbEncoder::Message(const PbType& type, int index, int depth) {
-    if (depth > MAX_DEPTH)
-        throw FormatError("the tables for {} nest more than {} deep, or hold themselves", type.fullName.substr(1),
-                          MAX_DEPTH);
-    if (!lua_checkstack(L, LUA_MINSTACK))
-        throw Error("the script's stack is full");
+void PbEncoder::Message(const PbType& type, int index) {
+    const PbNesting level(OVERFLOW);
+    if (!lua_checkstack(L, LUA_MINSTACK)) // Each level holds a value or two on the stack of this one call.
+        PbNesting::Overflow(OVERFLOW);
     const int top = lua_gettop(L);
     index = Hooked(type, index);
     if (!lua_istable(L, index))
-        throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, index));
+        FailMessage(index);
+    // With encode_order a table's fields are read as scripts read them, so that a proxy's __index gives them.
+    const bool isProxy = m_Options.encodeOrder && lua_getmetatable(L, index);
+    if (isProxy)
+        lua_pop(L, 1);
     for (const PbField& field : type.fields) {
         if (!field.IsWritable() && !field.IsUntyped())
             continue;
-        lua_rawgeti(L, m_Names, field.nameIndex);
-        lua_rawget(L, index);
+        if (isProxy) {
+            lua_pushcfunction(L, GetField);
+            lua_pushvalue(L, index);
+            lua_rawgeti(L, m_Names, field.nameIndex);
+            LuaState::CallPassingErrors(L, 2, 1);
+        } else {
+            lua_rawgeti(L, m_Names, field.nameIndex);
+            lua_rawget(L, index);
+        }
         if (!lua_isnil(L, -1)) {
             if (field.IsUntyped())
-                Fail(type, field, lua_gettop(L), "nothing: the field has no type");
-            Field(type, field, lua_gettop(L), depth);
+                ThrowPbArgument(L, 2, "unknown type <unknown>");
+            Field(field, lua_gettop(L));
         }
         lua_pop(L, 1);
     }
     lua_settop(L, top);
 }
 
-void PbEncoder::Field(const PbType& owner, const PbField& field, int index, int depth) {
+void PbEncoder::Field(const PbField& field, int index) {
     if (field.IsRepeated())
-        return field.type && field.type->kind == PbType::Kind::Map ? Map(owner, field, index, depth)
-                                                                   : Repeated(owner, field, index, depth);
+        return field.type && field.type->kind == PbType::Kind::Map ? Map(field, index) : Repeated(field, index);
     const std::size_t start = m_Out.size();
     Key(field);
     const std::size_t value = m_Out.size();
-    Value(owner, field, index, depth);
+    Value(field, index);
     if (!field.hasPresence && !m_Options.encodeDefaults && IsZero(m_Out, value))
         m_Out.resize(start);
 }
 
-void PbEncoder::Repeated(const PbType& owner, const PbField& field, int index, int depth) {
+void PbEncoder::Repeated(const PbField& field, int index) {
     if (!lua_istable(L, index))
-        Fail(owner, field, index, "a table of its values");
-    const int count = static_cast<int>(lua_objlen(L, index));
+        Fail(field, index, "table expected at");
+    // The items up to the first nil: a hole that a script made with t[i] = nil ends the array wherever the table's
+    // length would put its border.
+    const auto item = [&](int i) {
+        lua_rawgeti(L, index, i);
+        if (!lua_isnil(L, -1))
+            return true;
+        lua_pop(L, 1);
+        return false;
+    };
     if (field.isPacked) {
-        if (count == 0 && field.isProto3 && !m_Options.encodeDefaults)
+        lua_rawgeti(L, index, 1);
+        const bool isEmpty = lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (isEmpty && field.isProto3 && !m_Options.encodeDefaults)
             return; // Written empty only in proto2, or with encode_default_values.
         AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
         const std::size_t start = BeginLength();
-        for (int i = 1; i <= count; ++i) {
-            lua_rawgeti(L, index, i);
-            Value(owner, field, lua_gettop(L), depth);
+        for (int i = 1; item(i); ++i) {
+            Value(field, lua_gettop(L));
             lua_pop(L, 1);
         }
         return EndLength(start);
     }
-    for (int i = 1; i <= count; ++i) {
-        lua_rawgeti(L, index, i);
+    for (int i = 1; item(i); ++i) {
         Key(field);
-        Value(owner, field, lua_gettop(L), depth);
+        Value(field, lua_gettop(L));
         lua_pop(L, 1);
     }
 }
 
-void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int depth) {
+void PbEncoder::Map(const PbField& field, int index) {
     if (!lua_istable(L, index))
-        Fail(owner, field, index, "a table of its entries");
+        Fail(field, index, "table expected at");
     const PbType& entry = *field.type;
     const PbField* key = entry.Find(1);
     const PbField* value = entry.Find(2);
@@ -109,32 +134,37 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int de
         }
         index = lua_gettop(L);
     }
+    if (m_Options.encodeOrder)
+        return SortedMap(field, index);
+    for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1))
+        Entry(field, *key, *value);
+}
+
+void PbEncoder::Entry(const PbField& field, const PbField& key, const PbField& value) {
+    AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
+    const std::size_t start = BeginLength();
+    EntryPart(key, lua_gettop(L) - 1);
+    EntryPart(value, lua_gettop(L));
+    EndLength(start);
+}
+
+void PbEncoder::EntryPart(const PbField& part, int index) {
     // A key or value that holds its type's zero, an empty message among them, is left out of the entry.
-    const auto part = [&](const PbField& part, int index) {
-        const std::size_t start = m_Out.size();
-        Key(part);
-        const std::size_t bytes = m_Out.size();
-        Value(entry, part, index, depth + 1);
-        if (IsZero(m_Out, bytes))
-            m_Out.resize(start);
-    };
-    const auto write = [&] {
-        AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::LENGTH);
-        const std::size_t start = BeginLength();
-        part(*key, lua_gettop(L) - 1);
-        part(*value, lua_gettop(L));
-        EndLength(start);
-    };
-    if (!m_Options.encodeOrder) {
-        for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1))
-            write();
-        return;
-    }
+    const std::size_t start = m_Out.size();
+    Key(part);
+    const std::size_t bytes = m_Out.size();
+    Value(part, index);
+    if (IsZero(m_Out, bytes))
+        m_Out.resize(start);
+}
+
+void PbEncoder::SortedMap(const PbField& field, int index) {
+    const PbType& entry = *field.type;
     using SortKey = std::variant<double, std::string>; // Numbers and booleans, or strings.
     std::vector<std::pair<SortKey, std::string>> entries;
     for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1)) {
         const std::size_t start = m_Out.size();
-        write();
+        Entry(field, *entry.Find(1), *entry.Find(2));
         const int kind = lua_type(L, -2);
         SortKey sortKey = kind == LUA_TSTRING   ? SortKey(std::string(codec::GetText(L, -2)))
                           : kind == LUA_TNUMBER ? SortKey(lua_tonumber(L, -2))
@@ -147,36 +177,35 @@ void PbEncoder::Map(const PbType& owner, const PbField& field, int index, int de
         m_Out += bytes;
 }
 
-void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int depth) {
+void PbEncoder::Value(const PbField& field, int index) {
     // Integers are taken as 64 bits and cut to the field's width, as a C cast does.
     switch (field.kind) {
     case PbField::INT32:
-        return AppendVarint(
-            static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(BitsAt(owner, field, index))}));
+        return AppendVarint(static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(BitsAt(field, index))}));
     case PbField::SINT32:
-        return AppendVarint(pbwire::ZigZag32(static_cast<std::int32_t>(BitsAt(owner, field, index))));
+        return AppendVarint(pbwire::ZigZag32(static_cast<std::int32_t>(BitsAt(field, index))));
     case PbField::UINT32:
-        return AppendVarint(static_cast<std::uint32_t>(BitsAt(owner, field, index)));
+        return AppendVarint(static_cast<std::uint32_t>(BitsAt(field, index)));
     case PbField::INT64:
     case PbField::UINT64:
-        return AppendVarint(BitsAt(owner, field, index));
+        return AppendVarint(BitsAt(field, index));
     case PbField::SINT64:
-        return AppendVarint(pbwire::ZigZag64(static_cast<std::int64_t>(BitsAt(owner, field, index))));
+        return AppendVarint(pbwire::ZigZag64(static_cast<std::int64_t>(BitsAt(field, index))));
     case PbField::FIXED32:
     case PbField::SFIXED32:
-        return pbwire::AppendFixed(m_Out, static_cast<std::uint32_t>(BitsAt(owner, field, index)));
+        return pbwire::AppendFixed(m_Out, static_cast<std::uint32_t>(BitsAt(field, index)));
     case PbField::FIXED64:
     case PbField::SFIXED64:
-        return pbwire::AppendFixed(m_Out, BitsAt(owner, field, index));
+        return pbwire::AppendFixed(m_Out, BitsAt(field, index));
     case PbField::FLOAT:
-        return pbwire::AppendFixed(m_Out, static_cast<float>(NumberAt(owner, field, index)));
+        return pbwire::AppendFixed(m_Out, static_cast<float>(NumberAt(field, index)));
     case PbField::DOUBLE:
-        return pbwire::AppendFixed(m_Out, NumberAt(owner, field, index));
+        return pbwire::AppendFixed(m_Out, NumberAt(field, index));
     case PbField::BOOL: // Any value, by its truth.
         return m_Out.push_back(static_cast<char>(lua_toboolean(L, index) != 0));
     case PbField::ENUM: { // Written as 64 bits, whatever the enumeration holds.
         const int top = lua_gettop(L);
-        const std::uint64_t number = EnumAt(owner, field, field.type ? Hooked(*field.type, index) : index);
+        const std::uint64_t number = EnumAt(field, field.type ? Hooked(*field.type, index) : index);
         lua_settop(L, top);
         return AppendVarint(number);
     }
@@ -184,26 +213,29 @@ void PbEncoder::Value(const PbType& owner, const PbField& field, int index, int 
     case PbField::BYTES: {
         const std::optional<std::string_view> bytes = PbReadableBytes(L, index);
         if (!bytes)
-            Fail(owner, field, index, "a string, pb.slice or pb.buffer");
+            Fail(field, index, "string expected for");
         AppendVarint(bytes->size());
         return static_cast<void>(m_Out.append(*bytes));
     }
-    case PbField::MESSAGE: {
-        if ((!m_Hooks || !field.type) && !lua_istable(L, index))
-            Fail(owner, field, index, "a table");
-        const std::size_t start = BeginLength();
-        if (field.type)
-            Message(*field.type, index, depth + 1);
-        return EndLength(start);
-    }
+    case PbField::MESSAGE:
     case PbField::GROUP:
-        if (!m_Hooks && !lua_istable(L, index))
-            Fail(owner, field, index, "a table");
-        Message(*field.type, index, depth + 1);
-        return AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::GROUP_END);
+        return Embedded(field, index); // A tail call: this frame is gone while the message is written.
     case PbField::NONE:
         return;
     }
+}
+
+void PbEncoder::Embedded(const PbField& field, int index) {
+    if ((!m_Hooks || !field.type) && !lua_istable(L, index))
+        Fail(field, index, "table expected at");
+    if (field.kind == PbField::GROUP) {
+        Message(*field.type, index);
+        return AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::GROUP_END);
+    }
+    const std::size_t start = BeginLength();
+    if (field.type)
+        Message(*field.type, index);
+    EndLength(start);
 }
 
 int PbEncoder::Hooked(const PbType& type, int index) {
@@ -214,44 +246,40 @@ int PbEncoder::Hooked(const PbType& type, int index) {
     if (!lua_isfunction(L, -1))
         return index;
     lua_pushvalue(L, index);
-    LuaState::Call(L, 1, 1);
+    LuaState::CallPassingErrors(L, 1, 1);
     return lua_isnil(L, -1) ? index : lua_gettop(L);
 }
 
-std::uint64_t PbEncoder::BitsAt(const PbType& owner, const PbField& field, int index) const {
+std::uint64_t PbEncoder::BitsAt(const PbField& field, int index) const {
     // A number from -2^63 up to 2^64 as C converts it; beyond, and NaN, the processor decides, so it is refused.
     const auto bits = lua_type(L, index) == LUA_TNUMBER ? PbIntegers::FromEnumNumber(lua_tonumber(L, index))
                                                         : PbIntegers::Read(L, index);
     if (bits) [[likely]]
         return *bits;
     if (lua_type(L, index) == LUA_TNUMBER)
-        Fail(owner, field, index,
-             fmt::format("an integer for {}, not {}", PbField::KindName(field.kind), lua_tonumber(L, index)));
-    Fail(owner, field, index, fmt::format("an integer for {} (a number or a '#' text)", PbField::KindName(field.kind)));
+        throw ArgumentError("number has no integer representation");
+    Fail(field, index,
+         field.kind == PbField::ENUM ? "number/string expected at enum" : "number/'#number' expected for");
 }
 
-double PbEncoder::NumberAt(const PbType& owner, const PbField& field, int index) const {
+double PbEncoder::NumberAt(const PbField& field, int index) const {
     if (lua_type(L, index) == LUA_TNUMBER) [[likely]]
         return lua_tonumber(L, index);
     if (const auto number = PbIntegers::ReadReal(L, index))
         return *number;
-    Fail(owner, field, index, "a number");
+    Fail(field, index, "number/'#number' expected for");
 }
 
-std::uint64_t PbEncoder::EnumAt(const PbType& owner, const PbField& field, int index) const {
+std::uint64_t PbEncoder::EnumAt(const PbField& field, int index) const {
     if (lua_type(L, index) == LUA_TSTRING) {
         const std::string_view name = codec::GetText(L, index);
         if (const PbField* value = field.type ? field.type->ValueNamed(name) : nullptr)
             return static_cast<std::uint64_t>(std::int64_t{value->number});
-        if (!field.type)
-            throw ArgumentError("{}.{}: {} is not loaded, so '{}' names no value", owner.fullName.substr(1), field.name,
-                                field.typeName.substr(field.typeName.starts_with('.')), name);
-        if (!PbIntegers::FromString(L, index))
-            throw ArgumentError("{}.{}: {} has no value '{}'", owner.fullName.substr(1), field.name,
-                                field.type->fullName.substr(1), name);
+        if (!field.type || !PbIntegers::FromString(L, index))
+            ThrowPbArgument(L, 2, fmt::format("can not encode unknown enum '{}' at field '{}'", name, field.name));
     }
     // A number that the enumeration does not name is written as it is.
-    return BitsAt(owner, field, index);
+    return BitsAt(field, index);
 }
 
 std::size_t PbEncoder::BeginLength() {
@@ -272,9 +300,12 @@ void PbEncoder::AppendVarint(std::uint64_t value) {
     pbwire::AppendVarint(m_Out, value);
 }
 
-void PbEncoder::Fail(const PbType& owner, const PbField& field, int index, std::string_view expected) const {
-    throw ArgumentError("{}.{}: expected {}, got {}", owner.fullName.substr(1), field.name, expected,
-                        DescribeLuaValue(L, index));
+void PbEncoder::FailMessage(int index) const {
+    ThrowPbArgument(L, 2, fmt::format("table expected, got {}", luaL_typename(L, index)));
+}
+
+void PbEncoder::Fail(const PbField& field, int index, const char* expected) const {
+    ThrowPbArgument(L, 2, fmt::format("{} field '{}', got {}", expected, field.name, luaL_typename(L, index)));
 }
 
 } // namespace qx

@@ -11,23 +11,24 @@ namespace {
 constexpr int MAX_DEPTH = 100;
 constexpr std::int64_t MAX_STEP = std::int64_t{1} << 62;
 
-/// The 64 bits of an integer argument; a letter of 32 bits keeps the low ones.
+/// The 64 bits of an integer argument of 'v', 'd', 'q' or '#'.
 std::uint64_t Bits(lua_State* L, int index) {
     return PbIntegers::Get(L, index);
 }
 
-std::int32_t Int32(lua_State* L, int index) {
-    return static_cast<std::int32_t>(Bits(L, index));
+/// The 64 bits of an integer argument of a letter that names a field type; one of 32 bits keeps the low ones.
+std::uint64_t Typed(lua_State* L, int index, const char* type) {
+    if (const auto bits = PbIntegers::Read(L, index)) [[likely]]
+        return *bits;
+    if (lua_type(L, index) == LUA_TNUMBER)
+        throw ArgumentError("number has no integer representation");
+    ThrowPbArgument(L, index, fmt::format("number/'#number' expected for type '{}', got {}", type, PbKindAt(L, index)));
 }
 
-std::int64_t Int64(lua_State* L, int index) {
-    return static_cast<std::int64_t>(Bits(L, index));
-}
-
-double Number(lua_State* L, int index) {
+double Number(lua_State* L, int index, const char* type) {
     if (const auto number = PbIntegers::ReadReal(L, index))
         return *number;
-    ThrowMismatch(L, index, "a number");
+    ThrowPbArgument(L, index, fmt::format("number/'#number' expected for type '{}', got {}", type, PbKindAt(L, index)));
 }
 
 class Packer {
@@ -49,35 +50,31 @@ public:
             const char letter = m_Format[m_At++];
             if (letter == '(') {
                 if (depth == MAX_DEPTH)
-                    throw ArgumentError("the format '{}' nests more than {} deep", m_Format, MAX_DEPTH);
+                    ThrowPbArgument(L, 1, "format level overflow");
                 const std::size_t start = m_Out.size();
                 Run(depth + 1);
                 InsertLength(start);
             } else if (letter == ')') {
                 if (depth == 0)
-                    throw ArgumentError("the ')' at {} of the format '{}' closes nothing", m_At, m_Format);
+                    ThrowPbArgument(L, 1, "unexpected ')' in format");
                 return;
             } else if (letter == '#') {
-                const int index = Argument(letter);
+                const int index = Argument();
                 const std::uint64_t offset = Bits(L, index);
                 if (offset > m_Out.size())
-                    throw ArgumentError("argument {}: the offset {} for '#' lies beyond the {} bytes written", index,
-                                        offset, m_Out.size());
+                    throw ArgumentError("encode bytes failed");
                 InsertLength(offset);
             } else {
                 Value(letter);
             }
         }
         if (depth > 0)
-            throw ArgumentError("the format '{}' leaves a '(' open", m_Format);
+            ThrowPbArgument(L, 2, "unmatch '(' in format");
     }
 
 private:
-    int Argument(char letter) {
-        if (lua_isnone(L, m_Argument))
-            throw ArgumentError("the format '{}' lacks an argument {} for '{}'", m_Format, m_Argument, letter);
-        return m_Argument++;
-    }
+    /// One that is missing is read as none, which each letter but 'b' refuses.
+    int Argument() { return m_Argument++; }
 
     /// Puts the length of what follows `offset` before it.
     void InsertLength(std::size_t offset) {
@@ -99,7 +96,7 @@ private:
     void Value(char letter) {
         using namespace pbwire;
         // A bool takes any value by its truth, none at all as false.
-        const int index = letter == 'b' ? m_Argument++ : Argument(letter);
+        const int index = Argument();
         switch (letter) {
         case 'v':
             return AppendVarint(m_Out, Bits(L, index));
@@ -117,38 +114,39 @@ private:
         case 'c': {
             const std::string_view bytes = Bytes(index);
             if (bytes.empty())
-                throw ArgumentError("argument {}: 'c' writes one byte or more, and got none", index);
+                ThrowPbArgument(L, index, "'c' writes one byte or more, and got none");
             m_Out += bytes;
             return;
         }
         case 'b':
             return AppendVarint(m_Out, lua_toboolean(L, index) ? 1 : 0);
         case 'f':
-            return AppendFixed(m_Out, std::bit_cast<std::uint32_t>(static_cast<float>(Number(L, index))));
+            return AppendFixed(m_Out, std::bit_cast<std::uint32_t>(static_cast<float>(Number(L, index, "float"))));
         case 'F':
-            return AppendFixed(m_Out, std::bit_cast<std::uint64_t>(Number(L, index)));
+            return AppendFixed(m_Out, std::bit_cast<std::uint64_t>(Number(L, index, "double")));
         case 'i':
-            return AppendVarint(m_Out, static_cast<std::uint64_t>(std::int64_t{Int32(L, index)}));
+            return AppendVarint(
+                m_Out, static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(Typed(L, index, "int32"))}));
         case 'j':
-            return AppendVarint(m_Out, ZigZag32(Int32(L, index)));
+            return AppendVarint(m_Out, ZigZag32(static_cast<std::int32_t>(Typed(L, index, "sint32"))));
         case 'u':
-            return AppendVarint(m_Out, static_cast<std::uint32_t>(Bits(L, index)));
+            return AppendVarint(m_Out, static_cast<std::uint32_t>(Typed(L, index, "uint32")));
         case 'x':
-            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index)));
+            return AppendFixed(m_Out, static_cast<std::uint32_t>(Typed(L, index, "fixed32")));
         case 'y':
-            return AppendFixed(m_Out, static_cast<std::uint32_t>(Bits(L, index)));
+            return AppendFixed(m_Out, static_cast<std::uint32_t>(Typed(L, index, "sfixed32")));
         case 'I':
-            return AppendVarint(m_Out, Bits(L, index));
+            return AppendVarint(m_Out, Typed(L, index, "int64"));
         case 'J':
-            return AppendVarint(m_Out, ZigZag64(Int64(L, index)));
+            return AppendVarint(m_Out, ZigZag64(static_cast<std::int64_t>(Typed(L, index, "sint64"))));
         case 'U':
-            return AppendVarint(m_Out, Bits(L, index));
+            return AppendVarint(m_Out, Typed(L, index, "uint64"));
         case 'X':
-            return AppendFixed(m_Out, Bits(L, index));
+            return AppendFixed(m_Out, Typed(L, index, "fixed64"));
         case 'Y':
-            return AppendFixed(m_Out, Bits(L, index));
+            return AppendFixed(m_Out, Typed(L, index, "sfixed64"));
         default:
-            throw ArgumentError("the format '{}' has the unknown letter '{}'", m_Format, letter);
+            ThrowPbArgument(L, 1, fmt::format("invalid formater: '{}'", letter));
         }
     }
 
@@ -215,9 +213,9 @@ private:
             std::min(at, std::max(static_cast<std::int64_t>(m_View.end), static_cast<std::int64_t>(m_View.at))));
     }
 
-    int Argument(char letter) {
+    int Argument() {
         if (lua_isnone(L, m_Argument))
-            throw ArgumentError("the format '{}' lacks an argument {} for '{}'", m_Format, m_Argument, letter);
+            ThrowPbArgument(L, 1, "format argument exceed");
         return m_Argument++;
     }
 
@@ -225,44 +223,53 @@ private:
         if (letter == '@')
             lua_pushnumber(L, static_cast<double>(Position()));
         else if (letter == '*')
-            MoveTo(PositionAt(L, Argument(letter)));
+            MoveTo(PositionAt(L, Argument()));
         else if (letter == '+')
-            Step(PositionAt(L, Argument(letter)));
+            Step(PositionAt(L, Argument()));
         else
             return false;
         return true;
     }
 
-    std::uint64_t Varint(char letter) {
+    /// `what` names the value in the error when the bytes end first: "varint", "bytes", "fixed32", "sub string".
+    std::uint64_t Varint(const char* what = "varint") {
         std::uint64_t value = 0;
         const char* const start = m_Bytes.data() + m_View.at;
         const char* const after = pbwire::ReadVarint(start, m_Bytes.data() + m_View.end, value);
         if (!after)
-            throw FormatError("the varint for '{}' at position {} runs past the end of the {} bytes", letter,
-                              Position(), Size());
+            Fail(what, Position());
         m_View.at += after - start;
         return value;
     }
 
     /// The count of 'c', one or more.
-    std::uint64_t Count(char letter) {
-        const int index = Argument(letter);
-        const std::int64_t count = PositionAt(L, index);
+    std::uint64_t Count() {
+        const std::int64_t count = PositionAt(L, Argument());
         if (count < 1)
-            throw ArgumentError("argument {}: '{}' reads one byte or more, not {}", index, letter, count);
+            throw FormatError("invalid sub string at offset {}", Position()); // It reads one byte or more.
         return static_cast<std::uint64_t>(count);
     }
 
-    std::string_view Take(std::uint64_t size, char letter) {
+    /// From `start`, the position where the value began.
+    std::string_view Take(std::uint64_t size, const char* what, std::int64_t start) {
         if (size > m_View.end - m_View.at)
-            throw FormatError("the {} bytes for '{}' at position {} run past the end of the {} bytes", size, letter,
-                              Position(), Size());
+            Fail(what, start);
         return m_Bytes.substr(std::exchange(m_View.at, m_View.at + size), size);
     }
 
+    std::string_view Bytes() {
+        const std::int64_t start = Position();
+        return Take(Varint("bytes"), "bytes", start);
+    }
+
     template <class Word>
-    Word Fixed(char letter) {
-        return pbwire::LoadFixed<Word>(Take(sizeof(Word), letter).data());
+    Word Fixed() {
+        return pbwire::LoadFixed<Word>(
+            Take(sizeof(Word), sizeof(Word) == 4 ? "fixed32" : "fixed64", Position()).data());
+    }
+
+    [[noreturn]] static void Fail(const char* what, std::int64_t position) {
+        throw FormatError("invalid {} value at offset {}", what, position);
     }
 
     void Push(std::string_view bytes) { lua_pushlstring(L, bytes.data(), bytes.size()); }
@@ -273,44 +280,48 @@ private:
         using namespace pbwire;
         switch (letter) {
         case 'v':
-            return Push64(Varint(letter), false);
+            return Push64(Varint(), false);
         case 'd':
-            return Push(Fixed<std::uint32_t>(letter));
+            return Push(Fixed<std::uint32_t>());
         case 'q':
-            return Push64(Fixed<std::uint64_t>(letter), false);
+            return Push64(Fixed<std::uint64_t>(), false);
         case 's':
         case 't':
-            return Push(Take(Varint(letter), letter));
-        case 'c':
-            return Push(Take(Count(letter), letter));
+            return Push(Bytes());
+        case 'c': {
+            const std::uint64_t count = Count();
+            if (count > m_View.end - m_View.at)
+                throw FormatError("invalid sub string at offset {}", Position());
+            return Push(Take(count, "bytes", Position()));
+        }
         case 'b':
-            return lua_pushboolean(L, Varint(letter) != 0);
+            return lua_pushboolean(L, Varint() != 0);
         case 'f':
-            return Push(std::bit_cast<float>(Fixed<std::uint32_t>(letter)));
+            return Push(std::bit_cast<float>(Fixed<std::uint32_t>()));
         case 'F':
-            return Push(std::bit_cast<double>(Fixed<std::uint64_t>(letter)));
+            return Push(std::bit_cast<double>(Fixed<std::uint64_t>()));
         case 'i':
-            return Push(static_cast<std::int32_t>(Varint(letter)));
+            return Push(static_cast<std::int32_t>(Varint()));
         case 'j':
-            return Push(UnZigZag32(static_cast<std::uint32_t>(Varint(letter))));
+            return Push(UnZigZag32(static_cast<std::uint32_t>(Varint())));
         case 'u':
-            return Push(static_cast<std::uint32_t>(Varint(letter)));
+            return Push(static_cast<std::uint32_t>(Varint()));
         case 'x':
-            return Push(Fixed<std::uint32_t>(letter));
+            return Push(Fixed<std::uint32_t>());
         case 'y':
-            return Push(static_cast<std::int32_t>(Fixed<std::uint32_t>(letter)));
+            return Push(static_cast<std::int32_t>(Fixed<std::uint32_t>()));
         case 'I':
-            return Push64(Varint(letter), true);
+            return Push64(Varint(), true);
         case 'J':
-            return Push64(static_cast<std::uint64_t>(UnZigZag64(Varint(letter))), true);
+            return Push64(static_cast<std::uint64_t>(UnZigZag64(Varint())), true);
         case 'U':
-            return Push64(Varint(letter), false);
+            return Push64(Varint(), false);
         case 'X':
-            return Push64(Fixed<std::uint64_t>(letter), false);
+            return Push64(Fixed<std::uint64_t>(), false);
         case 'Y':
-            return Push64(Fixed<std::uint64_t>(letter), true);
+            return Push64(Fixed<std::uint64_t>(), true);
         default:
-            throw ArgumentError("the format '{}' has the unknown letter '{}'", m_Format, letter);
+            ThrowPbArgument(L, 1, fmt::format("invalid formater: '{}'", letter));
         }
     }
 
@@ -351,15 +362,17 @@ std::string_view Range(lua_State* L, std::string_view bytes, int index) {
 
 std::int64_t PositionAt(lua_State* L, int index) {
     if (!lua_isnumber(L, index))
-        ThrowMismatch(L, index, "a number");
+        ThrowPbMismatch(L, index, "number");
     const double number = lua_tonumber(L, index);
     return number != number ? 0 : static_cast<std::int64_t>(std::clamp<double>(number, -MAX_STEP, MAX_STEP));
 }
 
 std::string_view FormatAt(lua_State* L, int index) {
-    if (lua_type(L, index) != LUA_TSTRING)
-        ThrowMismatch(L, index, "a format string");
-    return codec::GetText(L, index);
+    if (!lua_isstring(L, index)) // A number is its text, as in Lua's own string functions.
+        ThrowPbMismatch(L, index, "string");
+    std::size_t size = 0;
+    const char* text = lua_tolstring(L, index, &size);
+    return {text, size};
 }
 
 int Unpack(lua_State* L, std::string_view bytes, PbView& view, std::string_view format, int argument) {

@@ -1,6 +1,7 @@
 #include "engine/script/modules/PbIntegers.h"
 
 #include "engine/script/LuaCodec.h"
+#include "engine/script/modules/PbError.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,8 +17,9 @@ int DigitValue(char letter) {
     return letter >= 'a' && letter <= 'f' ? letter - 'a' + 10 : 99;
 }
 
-/// Signs and digits, wrapping beyond 64 bits.
+/// Signs and digits, wrapping beyond 64 bits. The text ends at its first zero byte, as a C string does: "\0\xFF" is 0.
 std::optional<std::uint64_t> FromSignsAndDigits(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
     bool isNegative = false;
     std::size_t at = 0;
     for (; at < text.size() && (text[at] == '#' || text[at] == '+' || text[at] == '-'); ++at)
@@ -75,11 +77,10 @@ std::uint64_t PbIntegers::Get(lua_State* L, int index) {
     if (const auto bits = Read(L, index)) [[likely]]
         return *bits;
     if (lua_type(L, index) == LUA_TNUMBER)
-        throw ArgumentError("argument {}: {} has no 64-bit integer", index, lua_tonumber(L, index));
+        throw ArgumentError("number has no integer representation");
     if (lua_type(L, index) == LUA_TSTRING)
-        throw ArgumentError("argument {}: '{}' is no integer (a number, or signs and digits like \"#-0x7B\")", index,
-                            codec::GetText(L, index));
-    ThrowMismatch(L, index, "an integer (a number, 5LL or a text like \"#123\")");
+        throw ArgumentError("integer format error: '{}'", codec::GetText(L, index));
+    ThrowPbMismatch(L, index, "number/string");
 }
 
 std::optional<double> PbIntegers::ReadReal(lua_State* L, int index) {

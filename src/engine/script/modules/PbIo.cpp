@@ -25,7 +25,7 @@ int Failed(lua_State* L, std::string_view what, int number) {
 /// A path is a string, or a number as Lua writes it.
 std::string Path(lua_State* L, int index) {
     if (!lua_isstring(L, index))
-        ThrowMismatch(L, index, "a path");
+        ThrowPbMismatch(L, index, "string");
     std::size_t size = 0;
     const char* path = lua_tolstring(L, index, &size);
     return Files::Checked(std::string(path, size));
@@ -87,7 +87,7 @@ int PbReadFile(lua_State* L, int index) {
 }
 
 int OpenPbIo(lua_State* L) {
-    PushPbFunctions(L, "pb.io", {{"read", Guarded<Read>}, {"write", Guarded<Write>}, {"dump", Guarded<Dump>}});
+    PushPbFunctions(L, "pb.io", {{"read", PbGuarded<Read>}, {"write", PbGuarded<Write>}, {"dump", PbGuarded<Dump>}});
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/script/modules/PbBytes.h"
 #include "engine/script/modules/PbDecoder.h"
 #include "engine/script/modules/PbEncoder.h"
+#include "engine/script/modules/PbError.h"
 #include "engine/script/modules/PbSubModules.h"
 #include "engine/script/modules/PbWire.h"
 
@@ -26,17 +27,18 @@ constexpr std::pair<std::string_view, char> TYPE_LETTERS[] = {
 constexpr std::pair<std::string_view, char> WIRE_LETTERS[] = {{"varint", 'v'}, {"64bit", 'q'}, {"bytes", 's'},
                                                               {"gstart", '!'}, {"gend", '!'},  {"32bit", 'd'}};
 
-std::string_view TextAt(lua_State* L, int index, std::string_view what) {
+/// The text at `index`; "string/buffer/slice expected, got ..." for anything else, in the module's words, or `what`.
+std::string_view TextAt(lua_State* L, int index, std::string_view what = "string/buffer/slice") {
     if (lua_type(L, index) != LUA_TSTRING)
-        ThrowMismatch(L, index, what);
+        ThrowPbMismatch(L, index, what);
     return codec::GetText(L, index);
 }
 
 const PbType& MessageAt(lua_State* L, const PbSchema& schema, int index) {
-    const std::string_view name = TextAt(L, index, "type name");
+    const std::string_view name = TextAt(L, index);
     const PbType* type = schema.Find(name);
-    if (!type || type->kind == PbType::Kind::Enum)
-        throw ArgumentError("type '{}' does not exist: no such message is loaded", name);
+    if (!type) // An enumeration is taken as a message whose fields are its values, which have no type.
+        ThrowPbArgument(L, index, fmt::format("type '{}' does not exists", name));
     return *type;
 }
 
@@ -92,7 +94,7 @@ int PushFileFailure(lua_State* L, const std::string& path, int error) {
 
 /// (path) -> as pb.load, or the failure to read the file
 int LoadFile(lua_State* L) {
-    const std::string path(TextAt(L, 1, "path"));
+    const std::string path(TextAt(L, 1, "string"));
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return PushFileFailure(L, path, errno);
@@ -135,13 +137,13 @@ int Clear(lua_State* L) {
         PbState::SchemaToChange().Clear();
         ForgetDefaults(L, nullptr);
     } else if (lua_isnoneornil(L, 2)) {
-        if (const PbType* type = PbState::Schema()->Find(TextAt(L, 1, "type name"))) {
+        if (const PbType* type = PbState::Schema()->Find(TextAt(L, 1))) {
             const std::string fullName = type->fullName;
             PbState::SchemaToChange().Clear(fullName);
             ForgetDefaults(L, &fullName);
         }
     } else
-        PbState::SchemaToChange().Clear(TextAt(L, 1, "type name"), TextAt(L, 2, "field name"));
+        PbState::SchemaToChange().Clear(TextAt(L, 1), TextAt(L, 2));
     return 0;
 }
 
@@ -158,10 +160,10 @@ int PushEncoded(lua_State* L, const std::string& bytes, std::string* buffer, int
 int Encode(lua_State* L) {
     const auto schema = PbState::Schema();
     const PbType& type = MessageAt(L, *schema, 1);
+    if (!lua_istable(L, 2)) // Even where an encode hook could make one of it.
+        ThrowPbMismatch(L, 2, "table");
     lua_settop(L, 3);
     std::string* buffer = PbTestBuffer(L, 3); // Anything but a buffer: a string is made.
-    if (!lua_istable(L, 2))                   // Even where an encode hook could make one of it.
-        throw ArgumentError("expected a table for {}, got {}", type.fullName.substr(1), DescribeLuaValue(L, 2));
     Scratch scratch;
     PbEncoder(L, *schema, scratch.Bytes()).Message(type, 2);
     return PushEncoded(L, scratch.Bytes(), buffer, 3);
@@ -188,8 +190,12 @@ int Pack(lua_State* L) {
     Scratch scratch;
     PbEncoder encoder(L, *schema, scratch.Bytes());
     for (int i = 0; i < count && i < std::ssize(type.fields); ++i)
-        if (!lua_isnil(L, first + i) && type.fields[i].IsWritable())
-            encoder.Field(type, type.fields[i], first + i);
+        if (lua_isnil(L, first + i))
+            continue;
+        else if (type.fields[i].IsUntyped())
+            ThrowPbArgument(L, 2, "unknown type <unknown>");
+        else if (type.fields[i].IsWritable())
+            encoder.Field(type.fields[i], first + i);
     return PushEncoded(L, scratch.Bytes(), buffer, 2);
 }
 
@@ -236,7 +242,7 @@ int PushIterator(lua_State* L, std::vector<Value::List> rows) {
 }
 
 const PbType* TypeAt(lua_State* L, int index) {
-    return PbState::Schema()->Find(TextAt(L, index, "type name"));
+    return PbState::Schema()->Find(TextAt(L, index));
 }
 
 /// (name)
@@ -251,7 +257,7 @@ int NextType(lua_State* L) {
     const auto& types = schema->Types();
     auto next = types.begin();
     if (!lua_isnoneornil(L, 2)) {
-        const PbType* previous = schema->Find(TextAt(L, 2, "type name"));
+        const PbType* previous = schema->Find(TextAt(L, 2));
         if (!previous)
             return 0;
         next = std::next(types.find(std::string_view(previous->fullName).substr(1)));
@@ -260,14 +266,14 @@ int NextType(lua_State* L) {
 }
 
 int Types(lua_State* L) {
-    lua_pushcfunction(L, Guarded<NextType>);
+    lua_pushcfunction(L, PbGuarded<NextType>);
     return 1;
 }
 
 /// (type)
 int Fields(lua_State* L) {
-    std::vector<Value::List> rows;
-    if (const PbType* type = TypeAt(L, 1))
+    std::vector<Value::List> rows; // Of anything but a type's name, none.
+    if (const PbType* type = lua_type(L, 1) == LUA_TSTRING ? TypeAt(L, 1) : nullptr)
         for (const PbField& field : type->fields)
             // Among aliases, only the name that decoding gives is listed.
             if (type->kind != PbType::Kind::Enum || type->NameOf(field.number) == &field)
@@ -291,7 +297,7 @@ const PbField* FieldAt(lua_State* L, const PbType& type, int index) {
         const std::int32_t number = NumberAt(L, index);
         return type.kind == PbType::Kind::Enum ? type.NameOf(number) : type.Find(number);
     }
-    const std::string_view name = TextAt(L, index, "field name or number");
+    const std::string_view name = TextAt(L, index);
     return type.kind == PbType::Kind::Enum ? type.ValueNamed(name) : type.Find(name);
 }
 
@@ -313,7 +319,7 @@ int Enum(lua_State* L) {
         const PbField* value = type->kind == PbType::Kind::Enum ? type->NameOf(number) : type->Find(number);
         return value ? PushResults(L, value->name) : 0;
     }
-    const std::string_view name = TextAt(L, 2, "name or number");
+    const std::string_view name = TextAt(L, 2);
     if (const PbField* value = type->kind == PbType::Kind::Enum ? type->ValueNamed(name) : type->Find(name))
         return PushResults(L, value->number);
     if (!lua_isnumber(L, 2))
@@ -324,7 +330,7 @@ int Enum(lua_State* L) {
 
 /// (field type name, wire type name, type name or format letter) -> the other, and the number of the type or wire type
 int TypeFormat(lua_State* L) {
-    const std::string_view key = TextAt(L, 1, "type name or format letter");
+    const std::string_view key = TextAt(L, 1);
     const auto push = [L](std::string_view text, int number) {
         lua_pushlstring(L, text.data(), text.size());
         lua_pushinteger(L, number);
@@ -353,7 +359,7 @@ int TypeFormat(lua_State* L) {
 /// Gives the value of `key` in one of the state's tables and, to set it, puts argument 2 in its place.
 int Exchange(lua_State* L, int table, int key, bool isSet, int expectedKind, std::string_view expected) {
     if (isSet && !lua_isnil(L, 2) && lua_type(L, 2) != expectedKind)
-        ThrowMismatch(L, 2, expected);
+        ThrowPbMismatch(L, 2, expected);
     PbState::PushTables(L);
     lua_rawgeti(L, -1, table);
     lua_pushvalue(L, key);
@@ -368,10 +374,9 @@ int Exchange(lua_State* L, int table, int key, bool isSet, int expectedKind, std
 
 /// Pushes the full name of the message or enumeration at `index`; an error when no such type is loaded.
 int PushTypeName(lua_State* L, int index) {
-    const std::string_view name = TextAt(L, index, "type name");
-    const PbType* type = PbState::Schema()->Find(name);
+    const PbType* type = PbState::Schema()->Find(TextAt(L, index));
     if (!type)
-        throw ArgumentError("type '{}' does not exist: no such type is loaded", name);
+        ThrowPbArgument(L, index, "type not found");
     lua_pushlstring(L, type->fullName.data(), type->fullName.size());
     return lua_gettop(L);
 }
@@ -379,26 +384,26 @@ int PushTypeName(lua_State* L, int index) {
 /// (type[, function or nil])
 int Hook(lua_State* L) {
     const bool isSet = lua_gettop(L) >= 2;
-    return Exchange(L, DECODE_HOOKS, PushTypeName(L, 1), isSet, LUA_TFUNCTION, "function or nil");
+    return Exchange(L, DECODE_HOOKS, PushTypeName(L, 1), isSet, LUA_TFUNCTION, "function");
 }
 
 int EncodeHook(lua_State* L) {
     const bool isSet = lua_gettop(L) >= 2;
-    return Exchange(L, ENCODE_HOOKS, PushTypeName(L, 1), isSet, LUA_TFUNCTION, "function or nil");
+    return Exchange(L, ENCODE_HOOKS, PushTypeName(L, 1), isSet, LUA_TFUNCTION, "function");
 }
 
 /// (type or "*map" or "*array"[, table or nil]) -> the table that was there. Setting anything but a table clears it,
 /// so that the next call makes a fresh one.
 int Defaults(lua_State* L) {
     const bool isSet = lua_gettop(L) >= 2;
-    const std::string_view name = TextAt(L, 1, "type name");
+    const std::string_view name = TextAt(L, 1);
     const bool isMeta = name.size() >= 2 && name[0] == '*' && (name[1] == 'a' || name[1] == 'm');
     int key = 1;
     if (isMeta) {
         lua_pushstring(L, name[1] == 'a' ? "*array" : "*map");
         key = lua_gettop(L);
     } else if (name.starts_with('*')) {
-        throw ArgumentError("there is no table of defaults '{}': only \"*map\" and \"*array\"", name);
+        ThrowPbArgument(L, 1, "type not found"); // Only "*map" and "*array" name tables of defaults.
     } else {
         key = PushTypeName(L, 1);
     }
@@ -436,9 +441,11 @@ int Defaults(lua_State* L) {
 
 /// (name)
 int Option(lua_State* L) {
-    const std::string_view name = TextAt(L, 1, "option name");
-    if (!PbState::OptionsToChange().Set(name))
-        throw ArgumentError("there is no option '{}'", name);
+    const char* name = lua_tostring(L, 1);
+    if (!name)
+        ThrowPbMismatch(L, 1, "string");
+    if (!PbState::SetOption(name))
+        ThrowPbArgument(L, 1, fmt::format("invalid option '{}'", name));
     return 0;
 }
 
@@ -456,24 +463,24 @@ int State(lua_State* L) {
 int OpenPbModule(lua_State* L) {
     PbState::Open(L);
     PushModule(L, "pb",
-               {{"load", Guarded<Load>},
-                {"loadfile", Guarded<LoadFile>},
-                {"clear", Guarded<Clear>},
-                {"encode", Guarded<Encode>},
-                {"decode", Guarded<Decode>},
-                {"pack", Guarded<Pack>},
-                {"unpack", Guarded<Unpack>},
-                {"types", Guarded<Types>},
-                {"type", Guarded<TypeInfo>},
-                {"fields", Guarded<Fields>},
-                {"field", Guarded<Field>},
-                {"typefmt", Guarded<TypeFormat>},
-                {"enum", Guarded<Enum>},
-                {"defaults", Guarded<Defaults>},
-                {"hook", Guarded<Hook>},
-                {"encode_hook", Guarded<EncodeHook>},
-                {"option", Guarded<Option>},
-                {"state", Guarded<State>}});
+               {{"load", PbGuarded<Load>},
+                {"loadfile", PbGuarded<LoadFile>},
+                {"clear", PbGuarded<Clear>},
+                {"encode", PbGuarded<Encode>},
+                {"decode", PbGuarded<Decode>},
+                {"pack", PbGuarded<Pack>},
+                {"unpack", PbGuarded<Unpack>},
+                {"types", PbGuarded<Types>},
+                {"type", PbGuarded<TypeInfo>},
+                {"fields", PbGuarded<Fields>},
+                {"field", PbGuarded<Field>},
+                {"typefmt", PbGuarded<TypeFormat>},
+                {"enum", PbGuarded<Enum>},
+                {"defaults", PbGuarded<Defaults>},
+                {"hook", PbGuarded<Hook>},
+                {"encode_hook", PbGuarded<EncodeHook>},
+                {"option", PbGuarded<Option>},
+                {"state", PbGuarded<State>}});
     AddPbParts(L); // Hex texts, the wire helpers of generated code and the sub-modules.
     return 1;
 }

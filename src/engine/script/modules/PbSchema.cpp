@@ -42,15 +42,8 @@ std::string_view LeadingInteger(std::string_view text) {
     return text.substr(0, end);
 }
 
-/// The default that the declaration gives, or in proto3 the type's zero. A declared default that does not read as the
-/// field's type counts as none.
-void ReadDefault(PbField& field) {
-    if (field.isProto3) {
-        field.hasDefault = !field.IsComposite();
-        return;
-    }
-    if (!field.declaredDefault)
-        return;
+/// Reads the declared default as the field's type; `hasDefault` tells whether it does.
+void ReadDeclaredDefault(PbField& field) {
     const std::string& text = *field.declaredDefault;
     field.hasDefault = true;
     switch (field.kind) {
@@ -91,6 +84,22 @@ void ReadDefault(PbField& field) {
         field.defaultBits = whole.value_or(PbIntegers::Whole{0, false}).Bits();
     }
     }
+}
+
+/// Whether the field declares a default. A compiler in Lua writes the text "nil" for any field that carries an
+/// option, which is none.
+bool HasDeclaredDefault(const PbField& field) {
+    return field.declaredDefault && *field.declaredDefault != "nil";
+}
+
+/// The default that the declaration gives. A declared default that does not read as the field's type counts as none,
+/// but in proto3, where a compiler in Lua writes one for `[default = 3]`, every scalar has one: else its zero.
+void ReadDefault(PbField& field) {
+    field.hasDefault = field.isProto3 && !field.IsComposite();
+    if (!HasDeclaredDefault(field))
+        return;
+    ReadDeclaredDefault(field);
+    field.hasDefault = (field.hasDefault || field.isProto3) && !field.IsComposite();
 }
 
 /// Compiles one file's types into the map.
@@ -353,6 +362,8 @@ const PbField* PbType::Find(std::string_view name) const {
 }
 
 const PbField* PbType::FindBeyondSlots(std::int32_t number) const {
+    if (kind == Kind::Enum) // Its values, as the fields of a message that encode and decode are given.
+        return NameOf(number);
     const auto found =
         std::lower_bound(fields.begin(), fields.end(), number,
                          [](const PbField& field, std::int32_t wanted) { return field.number < wanted; });
@@ -482,10 +493,9 @@ void PbSchema::LinkField(PbField& field) {
         }
     }
     if (field.kind == PbField::ENUM && field.type) {
-        // proto3's is the zero, which the enumeration may name; proto2's a declared name.
-        const PbField* value = field.isProto3          ? field.type->NameOf(0)
-                               : field.declaredDefault ? field.type->ValueNamed(*field.declaredDefault)
-                                                       : nullptr;
+        // A declared name, or in proto3 the zero, which the enumeration may name.
+        const PbField* declared = HasDeclaredDefault(field) ? field.type->ValueNamed(*field.declaredDefault) : nullptr;
+        const PbField* value = declared ? declared : field.isProto3 ? field.type->NameOf(0) : nullptr;
         field.defaultNameIndex = value ? value->nameIndex : 0;
         field.defaultBits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value ? value->number : 0));
         field.hasDefault = field.isProto3 || value;

@@ -93,11 +93,14 @@ int Enter(lua_State* L) {
     std::uint64_t size = 0;
     const char* value = pbwire::ReadVarint(rest.data(), rest.data() + rest.size(), size);
     if (!value || size > static_cast<std::size_t>(rest.data() + rest.size() - value))
-        throw FormatError("there is no length-delimited value at position {} of the view",
-                          static_cast<std::int64_t>(slice.Top().at) - static_cast<std::int64_t>(slice.Top().begin) + 1);
+        ThrowPbArgument(
+            L, 1,
+            fmt::format("bytes wireformat expected at offset {}",
+                        static_cast<std::int64_t>(slice.Top().at) - static_cast<std::int64_t>(slice.Top().begin) + 1));
     const std::size_t begin = value - slice.Bytes().data();
-    slice.views.back().at = begin + size;
-    slice.views.push_back({begin, begin, begin + size});
+    const std::size_t end = begin + static_cast<std::size_t>(size); // Within the bytes, so it fits on 32 bits too.
+    slice.views.back().at = end;
+    slice.views.push_back({begin, begin, end});
     lua_settop(L, 1);
     return 1;
 }
@@ -109,7 +112,7 @@ int Leave(lua_State* L) {
     const std::size_t count = slice.views.size();
     const std::int64_t levels = IsNil(L, 2) ? 1 : LevelAt(L, 2, count);
     if (levels > static_cast<std::int64_t>(count) || levels < 1)
-        throw ArgumentError("cannot leave {} of the {} views", levels, count);
+        ThrowPbArgument(L, 2, fmt::format("level ({}) exceed max level {}", levels, count));
     // Leaving every view leaves the first one too: all the bytes are the view then, from their start.
     slice.views.resize(count - static_cast<std::size_t>(levels));
     if (slice.views.empty())
@@ -132,7 +135,7 @@ int Unpack(lua_State* L) {
     }
     const auto bytes = PbReadableBytes(L, 1);
     if (!bytes)
-        ThrowMismatch(L, 1, "a pb.slice, string or pb.buffer");
+        ThrowPbMismatch(L, 1, "string/buffer/slice");
     // A Lua string stays where it is while it is an argument; a buffer's bytes might not.
     const std::string copy = lua_type(L, 1) == LUA_TSTRING ? std::string() : std::string(*bytes);
     PbView view{0, 0, bytes->size()};
@@ -143,17 +146,17 @@ int Unpack(lua_State* L) {
 
 int OpenPbSlice(lua_State* L) {
     PushPbFunctions(L, "pb.slice",
-                    {{"new", Guarded<New>},
-                     {"reset", Guarded<Reset>},
-                     {"delete", Guarded<Delete>},
-                     {"level", Guarded<Level>},
-                     {"enter", Guarded<Enter>},
-                     {"leave", Guarded<Leave>},
-                     {"unpack", Guarded<Unpack>},
-                     {"result", Guarded<PbResult>},
-                     {"tohex", Guarded<PbToHex>},
-                     {"fromhex", Guarded<PbFromHex>}});
-    PushPbFunctions(L, "pb.slice", {{"__call", Guarded<Call>}});
+                    {{"new", PbGuarded<New>},
+                     {"reset", PbGuarded<Reset>},
+                     {"delete", PbGuarded<Delete>},
+                     {"level", PbGuarded<Level>},
+                     {"enter", PbGuarded<Enter>},
+                     {"leave", PbGuarded<Leave>},
+                     {"unpack", PbGuarded<Unpack>},
+                     {"result", PbGuarded<PbResult>},
+                     {"tohex", PbGuarded<PbToHex>},
+                     {"fromhex", PbGuarded<PbFromHex>}});
+    PushPbFunctions(L, "pb.slice", {{"__call", PbGuarded<Call>}});
     lua_setmetatable(L, -2);
     PbSliceData::Publish(L, -1);
     return 1;

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/script/LuaCodec.h"
 #include "engine/script/LuaState.h"
+#include "engine/script/modules/PbError.h"
 #include "engine/script/modules/PbIntegers.h"
 
 #include <functional>
@@ -13,6 +14,7 @@ namespace {
 
 struct StateBox {
     std::shared_ptr<PbSchema> schema;
+    PbOptions options;
 };
 
 /// A state's names live in a table of the registry, as long as a schema of the state does.
@@ -42,7 +44,6 @@ struct LuaNames final : PbNames {
     std::unordered_map<std::string, int> indices;
 };
 
-PbOptions s_Options;
 StateBox* s_Current = nullptr;
 int s_CurrentRef = LUA_NOREF;
 int s_MetatableRef = LUA_NOREF;
@@ -62,7 +63,7 @@ int CollectState(lua_State* L) {
 /// (state) -> the state that was current: makes it the current one.
 int SetDefault(lua_State* L) {
     if (!ToState(L, 1))
-        ThrowMismatch(L, 1, "pb.State");
+        ThrowPbMismatch(L, 1, "pb.State");
     PbState::PushCurrent(L);
     PbState::Install(L, 1);
     return 1;
@@ -98,9 +99,9 @@ bool PbOptions::Set(std::string_view name) {
     static const std::pair<std::string_view, Setter> SETTERS[] = {
         {"enum_as_name", [](PbOptions& o) { o.enumAsValue = false; }},
         {"enum_as_value", [](PbOptions& o) { o.enumAsValue = true; }},
-        {"int64_as_number", [](PbOptions&) { PbIntegers::form = PbIntegers::Form::Number; }},
-        {"int64_as_string", [](PbOptions&) { PbIntegers::form = PbIntegers::Form::Text; }},
-        {"int64_as_hexstring", [](PbOptions&) { PbIntegers::form = PbIntegers::Form::HexText; }},
+        {"int64_as_number", [](PbOptions& o) { o.integers = PbIntegers::Form::Number; }},
+        {"int64_as_string", [](PbOptions& o) { o.integers = PbIntegers::Form::Text; }},
+        {"int64_as_hexstring", [](PbOptions& o) { o.integers = PbIntegers::Form::HexText; }},
         {"auto_default_values", [](PbOptions& o) { o.defaults = Defaults::Auto; }},
         {"no_default_values", [](PbOptions& o) { o.defaults = Defaults::None; }},
         {"use_default_values", [](PbOptions& o) { o.defaults = Defaults::Copy; }},
@@ -125,13 +126,12 @@ bool PbOptions::Set(std::string_view name) {
 }
 
 void PbState::Open(lua_State* L) {
-    s_Options = {};
     PbIntegers::form = PbIntegers::Form::Number;
 
     lua_createtable(L, 0, 3);
     lua_pushcfunction(L, CollectState);
     lua_setfield(L, -2, "__gc");
-    lua_pushcfunction(L, Guarded<SetDefault>);
+    lua_pushcfunction(L, PbGuarded<SetDefault>);
     lua_setfield(L, -2, "setdefault");
     lua_pushvalue(L, -1);
     lua_setfield(L, -2, "__index");
@@ -142,11 +142,14 @@ void PbState::Open(lua_State* L) {
 }
 
 const PbOptions& PbState::Options() {
-    return s_Options;
+    return s_Current->options;
 }
 
-PbOptions& PbState::OptionsToChange() {
-    return s_Options;
+bool PbState::SetOption(std::string_view name) {
+    if (!s_Current->options.Set(name))
+        return false;
+    PbIntegers::form = s_Current->options.integers;
+    return true;
 }
 
 std::shared_ptr<const PbSchema> PbState::Schema() {
@@ -172,10 +175,11 @@ void PbState::PushCurrent(lua_State* L) {
 void PbState::Install(lua_State* L, int index) {
     StateBox* box = lua_isnil(L, index) ? PushNewState(L) : (lua_pushvalue(L, index), ToState(L, -1));
     if (!box)
-        throw ArgumentError("expected a pb.State or nil, got {}", luaL_typename(L, index));
+        ThrowPbMismatch(L, index, "pb.State");
     if (!box->schema) // One whose __gc a script called.
         new (box) StateBox{std::make_shared<PbSchema>(std::make_shared<LuaNames>(L))};
     s_Current = box;
+    PbIntegers::form = box->options.integers;
     lua_rawseti(L, LUA_REGISTRYINDEX, s_CurrentRef);
 }
 

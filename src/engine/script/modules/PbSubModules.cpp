@@ -19,7 +19,7 @@ int Load(lua_State* L) {
 std::string_view PbBytesAt(lua_State* L, int index) {
     const auto bytes = PbReadableBytes(L, index);
     if (!bytes)
-        ThrowMismatch(L, index, "a string, pb.slice or pb.buffer");
+        ThrowPbMismatch(L, index, "string/buffer/slice");
     return *bytes;
 }
 
@@ -64,14 +64,14 @@ void PushPbFunctions(lua_State* L, const char* module, std::initializer_list<lua
 void AddPbParts(lua_State* L) {
     const int pb = lua_gettop(L);
     SetPbFunctions(L, pb, "pb",
-                   {{"tohex", Guarded<PbToHex>}, {"fromhex", Guarded<PbFromHex>}, {"result", Guarded<PbResult>}});
+                   {{"tohex", PbGuarded<PbToHex>}, {"fromhex", PbGuarded<PbFromHex>}, {"result", PbGuarded<PbResult>}});
     AddPbWireHelpers(L, pb);
 
     RawGetField(L, LUA_GLOBALSINDEX, "package");
     RawGetField(L, -1, "preload");
     for (const luaL_Reg& module :
-         {luaL_Reg{"pb.buffer", Guarded<Load<OpenPbBuffer>>}, luaL_Reg{"pb.slice", Guarded<Load<OpenPbSlice>>},
-          luaL_Reg{"pb.conv", Guarded<Load<OpenPbConv>>}, luaL_Reg{"pb.io", Guarded<Load<OpenPbIo>>}}) {
+         {luaL_Reg{"pb.buffer", PbGuarded<Load<OpenPbBuffer>>}, luaL_Reg{"pb.slice", PbGuarded<Load<OpenPbSlice>>},
+          luaL_Reg{"pb.conv", PbGuarded<Load<OpenPbConv>>}, luaL_Reg{"pb.io", PbGuarded<Load<OpenPbIo>>}}) {
         PushNamedFunction(L, fmt::format("require \"{}\"", module.name), module.func);
         RawSetField(L, -2, module.name);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/script/modules/PbError.h"
+
 #include <lua.hpp>
 
 #include <initializer_list>
@@ -12,7 +14,7 @@ namespace qx {
 /// Adds the hex functions and the wire helpers to the pb table on top of the stack, and preloads the sub-modules.
 void AddPbParts(lua_State* L);
 
-/// Puts Guarded functions into the table at `table`; their errors carry "module.name".
+/// Puts functions into the table at `table`, each named "module.name", which a Guarded one's errors carry.
 void SetPbFunctions(lua_State* L, int table, const char* module, std::initializer_list<luaL_Reg> functions);
 
 /// Pushes a new table of such functions.

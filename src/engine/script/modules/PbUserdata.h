@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/script/LuaCodec.h"
+#include "engine/script/modules/PbError.h"
 
 #include <new>
 
@@ -24,7 +25,7 @@ public:
     static T& Get(lua_State* L, int index) {
         T* value = At(L, index);
         if (!value)
-            ThrowMismatch(L, index, T::NAME);
+            ThrowPbMismatch(L, index, T::NAME);
         return *value;
     }
 
@@ -42,7 +43,7 @@ public:
         methods = AbsoluteIndex(L, methods);
         lua_pushvalue(L, methods);
         RawSetField(L, methods, "__index");
-        PushNamedFunction(L, T::NAME, Guarded<Length>);
+        PushNamedFunction(L, T::NAME, PbGuarded<Length>);
         RawSetField(L, methods, "__len");
         lua_pushcfunction(L, Name);
         RawSetField(L, methods, "__tostring");

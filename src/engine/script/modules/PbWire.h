@@ -51,6 +51,15 @@ inline const char* ReadVarint(const char* p, const char* end, std::uint64_t& val
     return nullptr;
 }
 
+/// Reads the key of a field, a varint of which only the low 32 bits count, as every reader of the wire format keeps
+/// them; gives the position after it, or null as ReadVarint does.
+inline const char* ReadKey(const char* p, const char* end, std::uint32_t& key) {
+    std::uint64_t value = 0;
+    p = ReadVarint(p, end, value);
+    key = static_cast<std::uint32_t>(value);
+    return p;
+}
+
 constexpr std::uint32_t ZigZag32(std::int32_t n) {
     return (static_cast<std::uint32_t>(n) << 1) ^ static_cast<std::uint32_t>(n >> 31);
 }
