@@ -276,13 +276,11 @@ int NewIoString(lua_State* L) {
 /// (io, bytes): a number is written as Lua writes it.
 int IoWrite(lua_State* L) {
     PbIoString& io = PbIoStringData::Get(L, 1);
-    if (lua_type(L, 2) == LUA_TNUMBER) {
-        std::size_t size = 0;
-        const char* text = lua_tolstring(L, 2, &size);
+    std::size_t size = 0;
+    if (const char* text = lua_tolstring(L, 2, &size))
         io.bytes.append(text, size);
-    } else {
+    else
         io.bytes += PbBytesAt(L, 2);
-    }
     return 0;
 }
 
