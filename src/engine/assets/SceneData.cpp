@@ -64,7 +64,8 @@ private:
         const Value* source = node.Find("template");
         const auto original = source ? Mapper::Read<Handle<SceneObject>>(*source) : nullptr;
         if (source && !original)
-            throw FormatError("the template of '{}' is missing", node["name"].ToText());
+            throw FormatError("the template of {} is missing",
+                              node.Find("name") ? "'" + node["name"].ToText() + "'" : std::string("an object"));
         std::string name = Mapper::ReadOr<std::string>(node["name"], original ? original->Name() : "SceneObject");
 
         SceneObject& object = original ? original->CopyDormant(nullptr) : Make<SceneObject>();

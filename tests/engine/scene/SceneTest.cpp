@@ -258,6 +258,7 @@ TEST_F(SceneTest, DamagedDataIsNamedAndLeavesNothing) {
         {R"({"components": [{"class": "tests.Probe", "number": "x"}]})", "tests.Probe.number: expected"},
         {R"({"components": [{"class": "tests.Probe", "partner": {"$object": "Far"}}]})", "no object at 'Far'"},
         {R"({"template": {"$asset": "t/5.template"}})", "in a circle"},
+        {R"({"children": [{"template": {"$asset": "t/none.template"}}]})", "the template of an object is missing"},
         {"[]", "expected a dictionary"},
     };
     for (int i = 0; i < std::ssize(cases); ++i)
