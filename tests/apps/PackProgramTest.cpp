@@ -233,24 +233,30 @@ TEST_F(PackProgramTest, RefusesEveryBrokenReferenceOfTheAssetsInOneRun) {
     Source("assets/shared/hand.template", R"({"name": "Unit", "children": [{"name": "Hand"}]})");
     Source("assets/other/far.txt", "");
     Source("assets/ui/good.template", R"({"template": {"$asset": "shared/hand.template"}, "components": [
-        {"class": "Engine.SpriteRenderer", "sprite": {"$asset": "shared/a.png"}, "sortingOrder": 2}]})");
+        {"class": "Engine.SpriteRenderer", "sprite": {"$asset": "shared/a.png"}, "sortingOrder": 2},
+        {"class": "Engine.SpriteMask", "sprite": {"$asset": "ui/c.spriteatlas#in"}}],
+        "children": [{"template": {"$asset": "shared/hand.template#Hand"}}]})");
     Source("assets/ui/a.template", R"({"name": "A", "children": [{"name": "B", "positon": 1}], "components": [
         {"class": "Engine.SpriteRenderer", "sprit": 1, "sprite": {"$asset": "shared/none.png"}},
         {"class": "qx.Nope"}, {"class": "qx.FileUtils"},
         {"class": "qx.ParkourController", "parkourCamera": {"$object": "B/C"}, "parkourPlayerController": {"$object": "B"}},
-        {"class": "Engine.SpriteMask", "sprite": {"$asset": "other/far.txt"}}]})");
+        {"class": "Engine.SpriteMask", "sprite": {"$asset": "other/far.txt"}},
+        {"class": "Engine.SpriteMask", "sprite": {"$asset": "ui/c.spriteatlas#none"}},
+        {"class": "Engine.SpriteMask", "sprite": {"$asset": "shared/a.png#in"}}]})");
+    Source("assets/ui/g.template", R"({"children": [{"template": {"$asset": "shared/hand.template#Foot"}}]})");
     Source("assets/ui/b.scene", R"({"objects": [{"name": "Boss", "template": {"$asset": "shared/hand.template"},
         "components": [{"class": "qx.ParkourController", "parkourCamera": {"$object": "Boss/Hand"},
             "parkourPlayerController": {"$object": "Hand"}}]}]})");
     Source("assets/ui/c.spriteatlas", R"({"texture": {"$asset": "shared/a.png"},
-        "sprites": {"in": [0, 0, 4, 4], "out": {"rect": [1, 1, 100000, 1]}}})");
+        "sprites": {"in": [0, 0, 4, 4], "out": {"rect": [1, 1, 100000, 1]}, "flat": [0, 0, 0, 4]}})");
     Source("assets/ui/d.material", R"({"shader": "Engine/Nothing"})");
     Source("assets/ui/e.material", R"({"shader": "Engine/Sprite"})");
     Source("assets/ui/f.mesh", R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 3]})");
+    Source("assets/ui/h.shader", "@shader Mine\n@property mat4 _M\n@pass\n");
     const auto [status, output] = PackInto("out");
     EXPECT_EQ(status, 1);
     EXPECT_FALSE(folder.Exists("out"));
-    EXPECT_THAT(output, HasSubstr("the tree has 11 faults, which the player would meet:\n"));
+    EXPECT_THAT(output, HasSubstr("the tree has 16 faults, which the player would meet:\n"));
     for (const char* fault : {
              "assets/ui/a.template: children[0].positon: a scene object has no member 'positon'",
              "assets/ui/a.template: components[0].sprit: Engine.SpriteRenderer has no member 'sprit'",
@@ -262,9 +268,15 @@ TEST_F(PackProgramTest, RefusesEveryBrokenReferenceOfTheAssetsInOneRun) {
              "assets/ui/a.template: components[3].parkourCamera: there is no object at 'B/C' below the template's root",
              "assets/ui/b.scene: objects[0].components[0].parkourPlayerController: there is no object at 'Hand' from "
              "the top",
-             "assets/ui/c.spriteatlas: sprites.out.rect: [1, 1, 100000, 1] lies outside the texture 'shared/a.png'",
+             "assets/ui/a.template: components[5].sprite: the atlas 'ui/c.spriteatlas' has no sprite 'none'",
+             "assets/ui/a.template: components[6].sprite: 'shared/a.png' has no parts",
+             "assets/ui/g.template: children[0].template: the template 'shared/hand.template' has no object at 'Foot'",
+             "assets/ui/c.spriteatlas: sprites.out.rect: [1, 1, 100000, 1] is no rectangle of pixels inside the "
+             "texture 'shared/a.png', of 1140 x 720",
+             "assets/ui/c.spriteatlas: sprites.flat: [0, 0, 0, 4] is no rectangle of pixels inside the texture",
+             "assets/ui/h.shader: line 2: a property needs a kind",
              "assets/ui/d.material: shader: there is no shader 'Engine/Nothing'",
-             "assets/ui/f.mesh: triangles[2]: 3 is no vertex: the mesh has 3",
+             "assets/ui/f.mesh: triangles: a mesh's triangles need three indices each, all below 3",
          })
         EXPECT_THAT(output, HasSubstr(fault));
     EXPECT_THAT(output, Not(HasSubstr("good.template")));

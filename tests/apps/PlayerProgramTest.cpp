@@ -175,9 +175,7 @@ TEST_F(PlayerProgramTest, AnErrorThatIsNoTextOrAWrongCallSaysWhatItIs) {
 }
 
 TEST_F(PlayerProgramTest, AFailedLoadNamesTheLineOfTheScriptThatAskedForIt) {
-    checksAssets = false;
-    Source("assets/t/a.template",
-           R"({"components": [{"class": "Engine.SpriteRenderer", "sprite": {"$asset": "t/no.png"}}]})");
+    Source("assets/t/a.template", "{}");
     Source("assets/gone/b.txt", "");
     Source("lua/Main.lua", R"(local resources = ManagerFacade.ResManager
 resources:LoadAsset("t/none.txt")
@@ -187,6 +185,7 @@ Routine.Start(function()
     resources:LoadAsset("t/a.template")
 end))");
     Pack();
+    Damage("t/a.template", R"({"components": [{"class": "Engine.SpriteRenderer", "sprite": {"$asset": "t/no.png"}}]})");
     folder.Remove("content/qx_bundles/gone.asb");
     const std::string output = Launch()->Wait().output;
     EXPECT_THAT(output, testing::AllOf(HasSubstr("[Warning] Main.lua:2: LoadAsset(\"t/none.txt\") gives nil.\n"),

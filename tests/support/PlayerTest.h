@@ -26,6 +26,10 @@ protected:
     /// Packs the source tree, for the platform of device.json. Without a main script it gets an empty one.
     void Pack();
 
+    /// Puts this content in the place of a packed asset, by its short path, past the packer's checks: for tests of how
+    /// the player meets what qx-pack refuses.
+    void Damage(const std::string& asset, std::string_view content);
+
     /// Starts the headless player on the packed content.
     std::unique_ptr<Process> Launch(const std::vector<std::string>& options = {"--fixed-step"},
                                     const std::vector<std::string>& environment = {});
@@ -35,7 +39,6 @@ protected:
                          const std::vector<std::string>& options = {"--fixed-step", "--frames", "10"});
 
     TempFolder folder;
-    bool checksAssets = true; ///< False to pack assets that the packer would refuse, for the player to meet.
 };
 
 } // namespace qx::test

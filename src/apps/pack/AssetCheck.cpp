@@ -1,24 +1,24 @@
 #include "apps/pack/AssetCheck.h"
 
+#include "engine/assets/SceneData.h"
 #include "engine/core/ByteText.h"
 #include "engine/core/Json.h"
-#include "engine/core/RuntimeFiles.h"
-#include "engine/core/Strings.h"
+#include "engine/core/Mapper.h"
 #include "engine/core/Type.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Picture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
 
 namespace qx {
 namespace {
-
-const std::set<std::string> OBJECT_MEMBERS{"name",     "active", "layer",    "tag",        "position",
-                                           "rotation", "scale",  "template", "components", "children"};
 
 std::string Member(const std::string& where, const std::string& key) {
     return where.empty() ? key : where + "." + key;
@@ -28,40 +28,20 @@ std::string Item(const std::string& where, std::size_t index) {
     return fmt::format("{}[{}]", where, index);
 }
 
-/// The names of a shader's "@shader" lines.
-void AddShaderNames(std::string_view source, std::set<std::string>& names) {
-    constexpr std::string_view DIRECTIVE = "@shader ";
-    for (const std::string& line : Split(source, '\n'))
-        if (line.starts_with(DIRECTIVE))
-            names.insert(std::string(Trim(std::string_view(line).substr(DIRECTIVE.size()))));
-}
-
-/// A PNG file's width and height, from its header.
-std::optional<std::pair<long, long>> PngSize(const Bytes& png) {
-    constexpr std::size_t HEADER = 24;
-    if (png.size() < HEADER || AsText(png).substr(12, 4) != "IHDR")
-        return std::nullopt;
-    const auto read = [&png](std::size_t at) {
-        long value = 0;
-        for (std::size_t i = at; i < at + 4; ++i)
-            value = value << 8 | static_cast<unsigned char>(png[i]);
-        return value;
-    };
-    return std::pair(read(16), read(20));
-}
-
 /// The names of an object and its children, as a template or scene gives them.
 struct NameTree {
     std::string name;
     std::vector<NameTree> children;
 
-    bool Has(std::string_view path) const {
+    /// The object at a path below this one, as the player looks for it.
+    const NameTree* Find(std::string_view path) const {
         const std::size_t slash = path.find('/');
         for (const NameTree& child : children)
-            if (child.name == path.substr(0, slash) &&
-                (slash == std::string_view::npos || child.Has(path.substr(slash + 1))))
-                return true;
-        return false;
+            if (child.name == path.substr(0, slash))
+                if (const NameTree* found =
+                        slash == std::string_view::npos ? &child : child.Find(path.substr(slash + 1)))
+                    return found;
+        return nullptr;
     }
 };
 
@@ -72,11 +52,12 @@ public:
             for (const auto& [path, content] : plan.assets) {
                 m_Holders[path] = name;
                 if (path.ends_with(".shader"))
-                    AddShaderNames(AsText(content), m_Shaders);
+                    try {
+                        m_Shaders.insert(ShaderSource::Parse(AsText(content)).name);
+                    } catch (const FormatError&) {
+                        // Told when the shader itself is checked.
+                    }
             }
-        for (const RuntimeFiles::File& file : RuntimeFiles::All())
-            if (file.name.ends_with(".shader"))
-                AddShaderNames(file.content, m_Shaders);
     }
 
     std::vector<std::string> Run() {
@@ -113,6 +94,15 @@ private:
     }
 
     void CheckAsset(const std::string& path, const Bytes& content) {
+        if (path.ends_with(".shader")) {
+            m_File = path;
+            try {
+                ShaderSource::Parse(AsText(content));
+            } catch (const FormatError& error) {
+                Fault("", "{}", error.what());
+            }
+            return;
+        }
         const bool isTemplate = path.ends_with(".template"), isScene = path.ends_with(".scene");
         if (!isTemplate && !isScene && !path.ends_with(".material") && !path.ends_with(".spriteatlas") &&
             !path.ends_with(".mesh") && !path.ends_with(".asset"))
@@ -126,7 +116,7 @@ private:
         if (isTemplate) {
             const NameTree root = CheckObject(*data, "");
             for (const auto& [target, where] : m_Objects)
-                if (!target.empty() && !root.Has(target))
+                if (!target.empty() && !root.Find(target))
                     Fault(where, "there is no object at '{}' below the template's root", target);
         } else if (isScene) {
             NameTree top;
@@ -134,13 +124,13 @@ private:
                 for (std::size_t i = 0; const Value& node : (*data)["objects"].AsList())
                     top.children.push_back(CheckObject(node, Item("objects", i++)));
             for (const auto& [target, where] : m_Objects)
-                if (!top.Has(target))
+                if (!top.Find(target))
                     Fault(where, "there is no object at '{}' from the top of the scene", target);
         } else if (path.ends_with(".spriteatlas")) {
             CheckAtlas(*data);
         } else if (path.ends_with(".material")) {
             const Value& shader = (*data)["shader"];
-            if (shader.IsText() && !m_Shaders.contains(shader.AsText()))
+            if (shader.IsText() && !m_Shaders.contains(shader.AsText()) && !Shader::IsBuiltIn(shader.AsText()))
                 Fault("shader", "there is no shader '{}', built in or in the tree", shader.AsText());
         } else if (path.ends_with(".mesh")) {
             CheckMesh(*data);
@@ -161,9 +151,10 @@ private:
         }
     }
 
-    /// The asset must lie in the archive that refers to it or in one that it needs.
+    /// The asset must lie in the archive that refers to it or in one that it needs, and have the part after '#'.
     void CheckReference(const std::string& reference, const std::string& where) {
-        const std::string path = reference.substr(0, reference.find('#'));
+        const std::size_t mark = reference.find('#');
+        const std::string path = reference.substr(0, mark);
         const auto holder = m_Holders.find(path);
         if (holder == m_Holders.end())
             Fault(where, "no archive holds '{}': its file belongs at assets/{}", reference, path);
@@ -172,6 +163,37 @@ private:
                   "'{}' lies in the archive '{}', which '{}' does not need: list it under \"needs\" in "
                   "archives.json",
                   reference, holder->second, m_Holders.at(m_File));
+        else if (mark != std::string::npos)
+            CheckPart(path, reference.substr(mark + 1), where);
+    }
+
+    /// A part is a sprite of an atlas or an object of a template, by its path below the root.
+    void CheckPart(const std::string& path, const std::string& part, const std::string& where) {
+        if (path.ends_with(".spriteatlas")) {
+            const Value* atlas = Json(path);
+            if (atlas && (*atlas)["sprites"].IsDict() && !(*atlas)["sprites"].Find(part))
+                Fault(where, "the atlas '{}' has no sprite '{}'", path, part);
+        } else if (path.ends_with(".template")) {
+            const Value* root = Json(path);
+            if (root && root->IsDict() && !TemplateTree(path + "#" + part))
+                Fault(where, "the template '{}' has no object at '{}' below its root", path, part);
+        } else {
+            Fault(where, "'{}' has no parts: after '#' comes a sprite of an atlas or an object of a template", path);
+        }
+    }
+
+    /// The names of the objects that copies of a template, or of an object of it ("path#part"), have. None when the
+    /// tree does not hold it as JSON, or when templates copy each other in a circle, which the player refuses.
+    const NameTree* TemplateTree(const std::string& reference) {
+        const std::size_t mark = reference.find('#');
+        const std::string path = reference.substr(0, mark);
+        if (const auto [known, isNew] = m_Trees.try_emplace(path); isNew)
+            if (const Value* original = Json(path))
+                known->second = Copy(*original, std::filesystem::path(path).stem());
+        const std::optional<NameTree>& root = m_Trees.at(path);
+        if (!root || mark == std::string::npos)
+            return root ? &*root : nullptr;
+        return root->Find(std::string_view(reference).substr(mark + 1));
     }
 
     NameTree CheckObject(const Value& node, const std::string& where) {
@@ -182,10 +204,10 @@ private:
         }
         if (const Value* source = node.Find("template"))
             if (const Value* path = source->Find("$asset"); path && path->IsText())
-                if (const Value* original = Json(path->AsText()); original && original != &node)
-                    tree = Copy(*original, std::filesystem::path(path->AsText()).stem());
+                if (const NameTree* original = TemplateTree(path->AsText()))
+                    tree = *original;
         for (const auto& [key, value] : node.AsDict()) {
-            if (!OBJECT_MEMBERS.contains(key))
+            if (!SceneData::IsObjectMember(key))
                 Fault(Member(where, key), "a scene object has no member '{}'", key);
             else if (key == "name" && value.IsText())
                 tree.name = value.AsText();
@@ -199,22 +221,20 @@ private:
         return tree;
     }
 
-    /// The names of a template's objects, as its instances have them. Templates that copy each other in a circle are
-    /// the player's to refuse.
+    /// The names of a template's objects, as its instances have them.
     NameTree Copy(const Value& node, const std::string& fileName) {
         NameTree tree{fileName, {}};
-        if (++m_Depth < MAX_DEPTH && node.IsDict()) {
-            if (const Value* source = node.Find("template"))
-                if (const Value* path = source->Find("$asset"); path && path->IsText())
-                    if (const Value* original = Json(path->AsText()))
-                        tree = Copy(*original, std::filesystem::path(path->AsText()).stem());
-            if (const Value* name = node.Find("name"); name && name->IsText())
-                tree.name = name->AsText();
-            if (const Value* children = node.Find("children"); children && children->IsList())
-                for (const Value& child : children->AsList())
-                    tree.children.push_back(Copy(child, "SceneObject"));
-        }
-        --m_Depth;
+        if (!node.IsDict())
+            return tree;
+        if (const Value* source = node.Find("template"))
+            if (const Value* path = source->Find("$asset"); path && path->IsText())
+                if (const NameTree* original = TemplateTree(path->AsText()))
+                    tree = *original;
+        if (const Value* name = node.Find("name"); name && name->IsText())
+            tree.name = name->AsText();
+        if (const Value* children = node.Find("children"); children && children->IsList())
+            for (const Value& child : children->AsList())
+                tree.children.push_back(Copy(child, "SceneObject"));
         return tree;
     }
 
@@ -235,45 +255,47 @@ private:
     void CheckAtlas(const Value& atlas) {
         const Value* texture = atlas["texture"].Find("$asset");
         const auto holder = texture && texture->IsText() ? m_Holders.find(texture->AsText()) : m_Holders.end();
-        const auto size =
-            holder != m_Holders.end() ? PngSize(m_Plans.at(holder->second).assets.at(holder->first)) : std::nullopt;
-        if (!size || !atlas["sprites"].IsDict())
+        if (holder == m_Holders.end() || !atlas["sprites"].IsDict())
             return;
+        std::pair<int, int> size;
+        try {
+            size = Picture::ReadSize(m_Plans.at(holder->second).assets.at(holder->first));
+        } catch (const FormatError&) {
+            return; // The texture is the player's to refuse.
+        }
         for (const auto& [name, entry] : atlas["sprites"].AsDict()) {
-            const bool isBare = entry.IsList();
-            const Value& rect = isBare ? entry : entry["rect"];
-            if (!rect.IsList() || rect.AsList().size() != 4 || !std::ranges::all_of(rect.AsList(), &Value::IsNumber))
-                continue;
-            const auto& r = rect.AsList();
-            const double x = r[0].AsNumber(), y = r[1].AsNumber(), width = r[2].AsNumber(), height = r[3].AsNumber();
-            if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > size->first || y + height > size->second)
-                Fault(isBare ? "sprites." + name : "sprites." + name + ".rect",
-                      "[{}, {}, {}, {}] lies outside the texture '{}', of {} x {} pixels", x, y, width, height,
-                      texture->AsText(), size->first, size->second);
+            const std::string where = entry.IsList() ? "sprites." + name : "sprites." + name + ".rect";
+            try {
+                const auto rect = Mapper::Read<Rect>(entry.IsList() ? entry : entry["rect"]);
+                if (!Sprite::Fits(rect, Vector2(size.first, size.second)))
+                    Fault(where, "[{}, {}, {}, {}] is no rectangle of pixels inside the texture '{}', of {} x {}",
+                          rect.x, rect.y, rect.width, rect.height, texture->AsText(), size.first, size.second);
+            } catch (const Error& error) {
+                Fault(where, "{}", error.what());
+            }
         }
     }
 
     void CheckMesh(const Value& mesh) {
-        if (!mesh["vertices"].IsList() || !mesh["triangles"].IsList())
+        if (!mesh["vertices"].IsList())
             return;
         const std::size_t count = mesh["vertices"].AsList().size();
-        for (std::size_t i = 0; const Value& index : mesh["triangles"].AsList()) {
-            if (index.IsNumber() && (index.AsNumber() < 0 || index.AsNumber() >= static_cast<double>(count)))
-                Fault(Item("triangles", i), "{} is no vertex: the mesh has {}", index.AsNumber(), count);
-            ++i;
+        try {
+            if (!Mesh::MakesTriangles(Mapper::Read<std::vector<std::uint32_t>>(mesh["triangles"]), count))
+                Fault("triangles", "a mesh's triangles need three indices each, all below {}", count);
+        } catch (const Error& error) {
+            Fault("triangles", "{}", error.what());
         }
     }
-
-    static constexpr int MAX_DEPTH = 64;
 
     const ArchivePlans& m_Plans;
     std::map<std::string, std::string> m_Holders; ///< The archive of each short path.
     std::map<std::string, std::optional<Value>> m_Parsed;
+    std::map<std::string, std::optional<NameTree>> m_Trees; ///< By template, once known; null while being made.
     std::set<std::string> m_Shaders;
     std::set<std::string> m_Reach; ///< The archive being checked and all that it needs.
     std::string m_File;
     std::vector<std::pair<std::string, std::string>> m_Objects; ///< Each {"$object": path}, and where it stands.
-    int m_Depth = 0;
     std::vector<std::string> m_Faults;
 };
 

@@ -383,9 +383,7 @@ void Pack(const PackOptions& options) {
     AddTroopShaders(files);
     Tree scripts = TakeFolder(files, "lua/");
     const ArchivePlans plans = PlanArchives(TakeFolder(files, "assets/"), TakeJsonObject(files, "archives.json"));
-    if (const std::vector<std::string> faults =
-            options.checksAssets ? FindAssetFaults(plans) : std::vector<std::string>();
-        !faults.empty())
+    if (const std::vector<std::string> faults = FindAssetFaults(plans); !faults.empty())
         throw FormatError("the tree has {} fault{}, which the player would meet:\n{}", faults.size(),
                           faults.size() == 1 ? "" : "s", fmt::to_string(fmt::join(faults, "\n")));
     Value settings = TakeJsonObject(files, SETTINGS);

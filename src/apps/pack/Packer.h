@@ -8,8 +8,7 @@ struct PackOptions {
     std::string source;
     std::string output;
     std::string platform = "android";
-    std::string expansion;    ///< The expansion file to write; empty for none.
-    bool checksAssets = true; ///< Off only to see how the player meets assets that the check would refuse.
+    std::string expansion; ///< The expansion file to write; empty for none.
 };
 
 /// Turns a source tree into shipped content (docs/content.md). A broken tree throws an Error that names the file,

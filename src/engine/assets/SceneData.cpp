@@ -4,10 +4,19 @@
 #include "engine/core/Mapper.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace qx {
 namespace {
+
+class TreeBuilder;
+
+/// Sets a member on an object that its "name" and "template" have made.
+using MemberSetter = void (*)(TreeBuilder&, SceneObject&, const Value&);
+
+/// A scene object's members, each with its setter; "name" and "template" have none.
+const std::map<std::string, MemberSetter, std::less<>>& ObjectMembers();
 
 /// Makes every object and component first and fills in the members afterwards, so that references may point forward.
 class TreeBuilder {
@@ -29,6 +38,15 @@ public:
         }
     }
 
+    /// On a template's copy, an entry for a class that the template has changes that component.
+    void AddComponent(SceneObject& object, Value members) {
+        const Type& type = SceneData::TakeClass(members);
+        Component* component = object.GetComponent(type);
+        if (!component || std::erase(m_FromTemplates, component) == 0)
+            component = &object.Attach(type);
+        m_Members.emplace_back(component, std::move(members));
+    }
+
     std::vector<Handle<SceneObject>> Finish() {
         for (auto& [component, members] : m_Members) {
             try {
@@ -46,7 +64,8 @@ private:
         const Value* source = node.Find("template");
         const auto original = source ? Mapper::Read<Handle<SceneObject>>(*source) : nullptr;
         if (source && !original)
-            throw FormatError("the template of '{}' is missing", node["name"].ToText());
+            throw FormatError("the template of {} is missing",
+                              node.Find("name") ? "'" + node["name"].ToText() + "'" : std::string("an object"));
         std::string name = Mapper::ReadOr<std::string>(node["name"], original ? original->Name() : "SceneObject");
 
         SceneObject& object = original ? original->CopyDormant(nullptr) : Make<SceneObject>();
@@ -65,36 +84,11 @@ private:
     }
 
     void Apply(SceneObject& object, const std::string& key, const Value& value) {
-        Transform& transform = object.GetTransform();
-        if (key == "active")
-            object.SetActive(value.AsBool());
-        else if (key == "layer")
-            object.SetLayer(Mapper::Read<int>(value));
-        else if (key == "tag")
-            object.SetTag(value.AsText());
-        else if (key == "position")
-            transform.SetLocalPosition(Mapper::Read<Vector3>(value));
-        else if (key == "rotation")
-            transform.SetLocalEulerAngles(Mapper::Read<Vector3>(value));
-        else if (key == "scale")
-            transform.SetLocalScale(Mapper::ReadOr(value, Vector3(1)));
-        else if (key == "components")
-            for (const Value& component : value.AsList())
-                AddComponent(object, component);
-        else if (key == "children")
-            for (const Value& child : value.AsList())
-                AddObject(child, &transform);
-        else if (key != "name" && key != "template")
+        const auto member = ObjectMembers().find(key);
+        if (member == ObjectMembers().end())
             throw FormatError("a scene object has no member '{}'", key);
-    }
-
-    /// On a template's copy, an entry for a class that the template has changes that component.
-    void AddComponent(SceneObject& object, Value members) {
-        const Type& type = SceneData::TakeClass(members);
-        Component* component = object.GetComponent(type);
-        if (!component || std::erase(m_FromTemplates, component) == 0)
-            component = &object.Attach(type);
-        m_Members.emplace_back(component, std::move(members));
+        if (member->second)
+            member->second(*this, object, value);
     }
 
     EngineObject& FindObject(const std::string& path) const {
@@ -121,6 +115,36 @@ private:
     std::vector<std::pair<Component*, Value>> m_Members;
 };
 
+const std::map<std::string, MemberSetter, std::less<>>& ObjectMembers() {
+    static const std::map<std::string, MemberSetter, std::less<>> members{
+        {"name", nullptr},
+        {"template", nullptr},
+        {"active", [](TreeBuilder&, SceneObject& object, const Value& value) { object.SetActive(value.AsBool()); }},
+        {"layer",
+         [](TreeBuilder&, SceneObject& object, const Value& value) { object.SetLayer(Mapper::Read<int>(value)); }},
+        {"tag", [](TreeBuilder&, SceneObject& object, const Value& value) { object.SetTag(value.AsText()); }},
+        {"position", [](TreeBuilder&, SceneObject& object,
+                        const Value& value) { object.GetTransform().SetLocalPosition(Mapper::Read<Vector3>(value)); }},
+        {"rotation",
+         [](TreeBuilder&, SceneObject& object, const Value& value) {
+             object.GetTransform().SetLocalEulerAngles(Mapper::Read<Vector3>(value));
+         }},
+        {"scale", [](TreeBuilder&, SceneObject& object,
+                     const Value& value) { object.GetTransform().SetLocalScale(Mapper::ReadOr(value, Vector3(1))); }},
+        {"components",
+         [](TreeBuilder& builder, SceneObject& object, const Value& value) {
+             for (const Value& component : value.AsList())
+                 builder.AddComponent(object, component);
+         }},
+        {"children",
+         [](TreeBuilder& builder, SceneObject& object, const Value& value) {
+             for (const Value& child : value.AsList())
+                 builder.AddObject(child, &object.GetTransform());
+         }},
+    };
+    return members;
+}
+
 /// A template's instances take its "name", else the file's.
 const AssetImporter IMPORTER(".template", [](AssetFile& file) -> EngineObject& {
     const Value node = file.ReadJson();
@@ -145,6 +169,10 @@ std::vector<Handle<SceneObject>> SceneData::BuildScene(const Value& scene) {
     for (const Value& node : scene["objects"].AsList())
         builder.AddObject(node);
     return builder.Finish();
+}
+
+bool SceneData::IsObjectMember(std::string_view key) {
+    return ObjectMembers().contains(key);
 }
 
 const Type& SceneData::TakeClass(Value& data) {

@@ -15,6 +15,9 @@ public:
     /// Dormant trees. A {"$object": path} begins with the name of one of them.
     static std::vector<Handle<SceneObject>> BuildScene(const Value& scene);
 
+    /// Whether an object of a scene or template may have this member.
+    static bool IsObjectMember(std::string_view key);
+
     /// Removes the member "class" and gives the type that it names.
     static const Type& TakeClass(Value& data);
 };

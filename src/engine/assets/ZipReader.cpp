@@ -49,6 +49,14 @@ bool ZipReader::Contains(const std::string& name) const {
     return zip_name_locate(m_Zip.get(), name.c_str(), 0) >= 0;
 }
 
+std::vector<std::string> ZipReader::Names() const {
+    const std::lock_guard lock(m_Mutex);
+    std::vector<std::string> names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(m_Zip.get(), 0); ++i)
+        names.emplace_back(zip_get_name(m_Zip.get(), i, 0));
+    return names;
+}
+
 Bytes ZipReader::Read(const std::string& name) const {
     const std::lock_guard lock(m_Mutex);
     const auto failure = [&](const char* reason) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 struct zip;
 
@@ -19,6 +20,9 @@ public:
 
     const std::string& Path() const { return m_Path; }
     bool Contains(const std::string& name) const;
+
+    /// The names of the entries, in the order of the index.
+    std::vector<std::string> Names() const;
 
     /// The inflated entry, checked against its length and CRC.
     Bytes Read(const std::string& name) const;

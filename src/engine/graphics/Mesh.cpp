@@ -39,9 +39,13 @@ const AssetImporter IMPORTER(".mesh", [](AssetFile& file) -> EngineObject& { ret
 } // namespace
 
 Mesh::Mesh(Shape shape) : m_Shape(std::move(shape)) {
-    const auto isVertex = [this](std::uint32_t index) { return index < m_Shape.vertices.size(); };
-    if (m_Shape.indices.size() % 3 != 0 || !std::ranges::all_of(m_Shape.indices, isVertex))
+    if (!MakesTriangles(m_Shape.indices, m_Shape.vertices.size()))
         throw FormatError("a mesh's triangles need three indices each, all below {}", m_Shape.vertices.size());
+}
+
+bool Mesh::MakesTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
+    return indices.size() % 3 == 0 &&
+           std::ranges::all_of(indices, [vertexCount](std::uint32_t index) { return index < vertexCount; });
 }
 
 Mesh& Mesh::MakeQuad() {

@@ -12,6 +12,9 @@ public:
     /// Throws unless the indices make whole triangles of the vertices.
     explicit Mesh(Shape shape);
 
+    /// Whether the indices make whole triangles of that many vertices.
+    static bool MakesTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount);
+
     /// A new square of side 1 around the origin.
     static Mesh& MakeQuad();
 

@@ -21,16 +21,21 @@ Picture::Picture(int width, int height, Pixel fill) : m_Width(width), m_Height(h
     m_Pixels.assign(static_cast<std::size_t>(width) * height, fill);
 }
 
-Picture Picture::Decode(ByteView file) {
+std::pair<int, int> Picture::ReadSize(ByteView file) {
     const bool isKnown = AsText(file).starts_with("\x89PNG") || AsText(file).starts_with("\xFF\xD8");
     if (!isKnown || !std::in_range<int>(file.size()))
         throw FormatError("it is neither a PNG nor a JPEG picture");
-
-    // The header comes first, so that a small file cannot ask for gigabytes.
-    const int length = static_cast<int>(file.size());
     int width = 0, height = 0;
-    if (!stbi_info_from_memory(file.data(), length, &width, &height, nullptr) || std::max(width, height) > MAX_SIDE)
+    if (!stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, nullptr) ||
+        std::max(width, height) > MAX_SIDE)
         throw FormatError("the picture's header is damaged, or a side is longer than {} pixels", MAX_SIDE);
+    return {width, height};
+}
+
+Picture Picture::Decode(ByteView file) {
+    // The header comes first, so that a small file cannot ask for gigabytes.
+    auto [width, height] = ReadSize(file);
+    const int length = static_cast<int>(file.size());
     const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
         stbi_load_from_memory(file.data(), length, &width, &height, nullptr, STBI_rgb_alpha), stbi_image_free);
     if (!rows)

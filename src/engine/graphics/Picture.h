@@ -3,6 +3,7 @@
 #include "engine/core/Bytes.h"
 
 #include <array>
+#include <utility>
 
 namespace qx {
 
@@ -21,6 +22,9 @@ public:
 
     /// From a PNG or JPEG file's content; a FormatError for anything else.
     static Picture Decode(ByteView file);
+
+    /// The width and height of a PNG or JPEG file's picture, from its header alone; a FormatError as Decode gives.
+    static std::pair<int, int> ReadSize(ByteView file);
     Bytes EncodePng() const;
 
     int Width() const { return m_Width; }

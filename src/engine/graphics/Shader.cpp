@@ -55,11 +55,16 @@ Shader* Shader::Find(std::string_view name) {
     for (Shader* shader : *s_InMemory)
         if (shader->m_Source.name == name)
             return shader;
+    const std::optional<std::string_view> builtIn = BuiltInText(name);
+    return builtIn ? &Make<Shader>(ShaderSource::Parse(*builtIn)) : nullptr;
+}
+
+std::optional<std::string_view> Shader::BuiltInText(std::string_view name) {
     const std::string firstLine = fmt::format("@shader {}\n", name);
     for (const RuntimeFiles::File& file : RuntimeFiles::All())
         if (file.content.starts_with(firstLine))
-            return &Make<Shader>(ShaderSource::Parse(file.content));
-    return nullptr;
+            return file.content;
+    return std::nullopt;
 }
 
 void Shader::Compile(const ShaderSource::Pass& pass) {

@@ -18,6 +18,9 @@ public:
     /// By the name after @shader: the one loaded last, else a built-in one, else null.
     static Shader* Find(std::string_view name);
 
+    /// Whether a built-in shader has the name after @shader.
+    static bool IsBuiltIn(std::string_view name) { return BuiltInText(name).has_value(); }
+
     const ShaderSource& Source() const { return m_Source; }
 
     /// Whether the driver compiles it. The first call tries, and reports a failure with the driver's log.
@@ -27,6 +30,7 @@ public:
     const Program& GetProgram(std::size_t pass) const { return m_Programs[pass]; }
 
 private:
+    static std::optional<std::string_view> BuiltInText(std::string_view name);
     void OnRelease() override;
     void Compile(const ShaderSource::Pass& pass);
 

@@ -20,7 +20,7 @@ const AssetImporter IMPORTER(".sprite", [](AssetFile& file) -> EngineObject& {
 Sprite::Sprite(Texture& texture, Rect pixels, Vector2 pivot, float pixelsPerUnit) : m_Texture(texture) {
     const Vector2 whole(texture.Width(), texture.Height()), size(pixels.width, pixels.height);
     const Vector2 corner(pixels.x, whole.y - pixels.y - size.y);
-    if (!(corner.x >= 0 && corner.y >= 0 && pixels.y >= 0 && corner.x + size.x <= whole.x && size.x > 0 && size.y > 0))
+    if (!Fits(pixels, whole))
         throw ArgumentError("{} x {} pixels at {}, {} do not lie inside the texture '{}'", size.x, size.y, pixels.x,
                             pixels.y, texture.Name());
     if (!(pixelsPerUnit > 0))
@@ -31,6 +31,11 @@ Sprite::Sprite(Texture& texture, Rect pixels, Vector2 pivot, float pixelsPerUnit
                     {corner.x / whole.x, corner.y / whole.y, size.x / whole.x, size.y / whole.y});
     for (Vertex& vertex : m_Shape.vertices) // For shaders that ask where in the sprite a point lies.
         vertex.uv2 = Vector2(vertex.position) / units + pivot;
+}
+
+bool Sprite::Fits(Rect pixels, Vector2 textureSize) {
+    return pixels.x >= 0 && pixels.y >= 0 && pixels.width > 0 && pixels.height > 0 &&
+           pixels.x + pixels.width <= textureSize.x && pixels.y + pixels.height <= textureSize.y;
 }
 
 Sprite::Sprite(std::string atlasName, std::string spriteName)

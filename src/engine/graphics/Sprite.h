@@ -13,6 +13,9 @@ public:
     /// `pixels` counts from the texture's top left corner; `pivot` runs from (0, 0), bottom left, to (1, 1).
     Sprite(Texture& texture, Rect pixels, Vector2 pivot = Vector2(0.5f), float pixelsPerUnit = PIXELS_PER_UNIT);
 
+    /// Whether a sprite's pixels, counted from the top left corner, lie inside a texture of that size and hold some.
+    static bool Fits(Rect pixels, Vector2 textureSize);
+
     /// A late-bound sprite: it stands for a sprite of an atlas, which it asks for when it is needed and not in memory.
     Sprite(std::string atlasName, std::string spriteName);
 

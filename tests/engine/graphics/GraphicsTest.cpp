@@ -118,7 +118,6 @@ TEST_F(GraphicsTest, TheStartScreenShowsItsText) {
 }
 
 TEST_F(GraphicsTest, DamagedAssetsAreErrorsThatNameThem) {
-    checksAssets = false;
     const std::string png = folder.Read("src/assets/art/four.png");
     const std::tuple<std::string, std::string, const char*> DAMAGED[] = {
         {"cut.png", png.substr(0, 45), "cut short"},
@@ -130,8 +129,11 @@ TEST_F(GraphicsTest, DamagedAssetsAreErrorsThatNameThem) {
         {"wide.spriteatlas", R"({"texture": {"$asset": "art/four.png"}, "sprites": {"a": [1, 0, 2, 2]}})",
          "sprite 'a'"},
         {"holey.mesh", R"({"vertices": [[0, 0]], "triangles": [0, 0, 1]})", "all below 1"}};
+    for (const auto& [name, content, why] : DAMAGED) // Sound in the tree, so that qx-pack takes it.
+        Source("assets/art/" + name, name.ends_with(".shader") ? "@pass" : "{}");
+    Pack();
     for (const auto& [name, content, why] : DAMAGED)
-        Source("assets/art/" + name, content);
+        Damage("art/" + name, content);
     for (const auto& [name, content, why] : DAMAGED) {
         ClearLog();
         Lua("equal(load 'art/" + name + "', nil)");

@@ -250,7 +250,6 @@ TEST_F(SceneTest, TemplatesAndScenesCarryReferences) {
 }
 
 TEST_F(SceneTest, DamagedDataIsNamedAndLeavesNothing) {
-    checksAssets = false;
     const std::pair<const char*, const char*> cases[] = {
         {R"({"components": [{"class": "Nope"}]})", "there is no class 'Nope'"},
         {R"({"components": [{"class": "qx.FileUtils"}]})", "not a component"},
@@ -259,11 +258,15 @@ TEST_F(SceneTest, DamagedDataIsNamedAndLeavesNothing) {
         {R"({"components": [{"class": "tests.Probe", "number": "x"}]})", "tests.Probe.number: expected"},
         {R"({"components": [{"class": "tests.Probe", "partner": {"$object": "Far"}}]})", "no object at 'Far'"},
         {R"({"template": {"$asset": "t/5.template"}})", "in a circle"},
+        {R"({"children": [{"template": {"$asset": "t/none.template"}}]})", "the template of an object is missing"},
         {"[]", "expected a dictionary"},
     };
-    for (int i = 0; const auto& [json, message] : cases)
-        Source(fmt::format("assets/t/{}.template", i++), json);
+    for (int i = 0; i < std::ssize(cases); ++i)
+        Source(fmt::format("assets/t/{}.template", i), "{}"); // Sound in the tree, so that qx-pack takes it.
     Source("assets/t/bad.scene", R"({"objects": [{"name": "Good"}, {"layer": 99}]})");
+    Pack();
+    for (int i = 0; const auto& [json, message] : cases)
+        Damage(fmt::format("t/{}.template", i++), json);
     Lua(R"(scene = ManagerFacade.ResManager:LoadAsset("t/bad.scene"))");
     const int alive = EngineObject::AliveCount();
     for (int i = 0; const auto& [json, message] : cases) {
