@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <sys/ioctl.h>
+
 namespace qx::test {
 
 class WebSocketThreadedTest : public GameTest {
@@ -93,6 +95,35 @@ TEST_F(WebSocketThreadedTest, TheTimeAFrameWaitsReadsWhatArrivesAndCallsNothing)
         StepUntil("#heard == 64");
     }
     Lua("assert(not task.isDone)");
+}
+
+TEST_F(WebSocketThreadedTest, ASmallMessageThatComesWhileAFrameWaitsIsLeftForTheFramesStart) {
+    const NodePeer server("websocket.js"), web("http.js");
+    Global("URL", server.Url("ws"));
+    Global("STALLS", web.Url() + "/stall");
+    Lua(R"(socket:Open(URL, 0, onConnect))");
+    StepUntil("#heard == 1");
+    // What the open socket holds that no one has read yet.
+    const auto unread = [] {
+        int bytes = 0;
+        for (const pollfd& socket : FrameStages::WatchedSockets())
+            ioctl(socket.fd, FIONREAD, &bytes);
+        return bytes;
+    };
+    // The frame's own wait, and a download's: the echo stays in the kernel while they last, and the frame reads it.
+    for (const bool hasDownload : {false, true}) {
+        if (hasDownload) {
+            Lua(R"(task = qx.HttpTask.New(STALLS, TEMP .. "/file") task:Start())");
+            StepUntil("task.bytesDownloaded == 1000");
+        }
+        Lua(R"(heard = {} socket:Send("ping"))");
+        const auto giveUp = std::chrono::steady_clock::now() + PATIENCE;
+        while (unread() == 0 && std::chrono::steady_clock::now() < giveUp)
+            FrameStages::Idle(std::chrono::steady_clock::now() + std::chrono::milliseconds(20));
+        ASSERT_GT(unread(), 0) << "the wait read the reply: " << hasDownload;
+        Step();
+        Lua(R"(equal(heard, {"ping"}))");
+    }
 }
 
 TEST_F(WebSocketThreadedTest, ASmallReplyThatComesWhileADownloadWaitsArrivesAtOnce) {
