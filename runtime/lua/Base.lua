@@ -64,30 +64,22 @@ local update, late_update, fixed_update = new_beat "UpdateBeat", new_beat "LateU
 
 Routine = {}
 
+-- Only a routine's own waits are queued: a bare coroutine.yield() hands the routine to whoever resumes it next, such
+-- as the callback it awaits.
 local waiting = {}                                   -- { thread, frame, time }, in the order they began to wait
-local is_routine = setmetatable({}, { __mode = "k" }) -- true, or "waiting" while queued by a wait
-
-local function queue(thread, frames, seconds)
-    -- Sums of frame times fall a hair short of round numbers.
-    waiting[#waiting + 1] = { thread, Time.frameCount + math.max(frames, 1), Time.time + seconds - 1e-6 }
-end
+local is_routine = setmetatable({}, { __mode = "k" })
 
 local function resume(thread, ...)
     local ok, message = coroutine.resume(thread, ...)
-    if not ok then
-        report(debug.traceback(thread, tostring(message)))
-    elseif coroutine.status(thread) == "suspended" and is_routine[thread] ~= "waiting" then
-        queue(thread, 1, 0) -- A bare coroutine.yield() waits for the next frame.
-    end
-    is_routine[thread] = true
+    if not ok then report(debug.traceback(thread, tostring(message))) end
 end
 
 local function wait(name, amount, frames, seconds)
     local thread = coroutine.running()
     if not is_routine[thread] then error("Routine." .. name .. ": call it inside Routine.Start", 3) end
     if type(amount) ~= "number" then error("Routine." .. name .. ": expected number, got " .. type(amount), 3) end
-    queue(thread, frames, seconds)
-    is_routine[thread] = "waiting"
+    -- Sums of frame times fall a hair short of round numbers.
+    waiting[#waiting + 1] = { thread, Time.frameCount + math.max(frames, 1), Time.time + seconds - 1e-6 }
     coroutine.yield()
 end
 

@@ -4,21 +4,32 @@ namespace qx::test {
 
 using BaseScriptTest = GameTest;
 
-TEST_F(BaseScriptTest, ABareYieldInARoutineWaitsAFrame) {
+// The common way to await a callback: the frames leave a routine alone at a bare yield, and resume only its waits.
+TEST_F(BaseScriptTest, ABareYieldHandsTheRoutineToWhoeverResumesIt) {
     Lua(R"(
-        frames = {}
-        Routine.Start(function()
-            for _ = 1, 3 do
-                table.insert(frames, Engine.Time.frameCount)
-                coroutine.yield("any", "values")
+        local function request(question, callback) -- Replies three frames later.
+            local due = Engine.Time.frameCount + 3
+            local function reply()
+                if Engine.Time.frameCount < due then return end
+                UpdateBeat:Remove(reply)
+                callback(question .. "!")
             end
+            UpdateBeat:Add(reply)
+        end
+        got = {}
+        Routine.Start(function()
+            local co = coroutine.running()
+            request("hello", function(reply) assert(coroutine.resume(co, reply)) end)
+            table.insert(got, {coroutine.yield(), Engine.Time.frameCount})
             Routine.WaitFrames(2)
-            table.insert(frames, Engine.Time.frameCount)
+            table.insert(got, {"waited", Engine.Time.frameCount})
+            coroutine.yield()
+            table.insert(got, {"resumed by nobody"})
         end)
         first = Engine.Time.frameCount
     )");
-    StepUntil("#frames == 4");
-    Lua("equal(frames, {first, first + 1, first + 2, first + 5})");
+    Step(8);
+    Lua(R"(equal(got, {{"hello!", first + 3}, {"waited", first + 5}}))");
 }
 
 TEST_F(BaseScriptTest, AMistakeOfTheCallerIsReportedAtTheCallersLine) {
