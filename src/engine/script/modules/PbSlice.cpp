@@ -96,8 +96,9 @@ int Enter(lua_State* L) {
         throw FormatError("there is no length-delimited value at position {} of the view",
                           static_cast<std::int64_t>(slice.Top().at) - static_cast<std::int64_t>(slice.Top().begin) + 1);
     const std::size_t begin = value - slice.Bytes().data();
-    slice.views.back().at = begin + size;
-    slice.views.push_back({begin, begin, begin + size});
+    const std::size_t end = begin + static_cast<std::size_t>(size);
+    slice.views.back().at = end;
+    slice.views.push_back({begin, begin, end});
     lua_settop(L, 1);
     return 1;
 }
