@@ -126,6 +126,21 @@ std::function<void()> Looping(const std::string& setUp, const std::string& state
     return [loop] { loop.Call(); };
 }
 
+/// Vector3 arithmetic as a script would write it for itself: no look at the operands, each key by name.
+constexpr std::string_view PLAIN_VECTORS = R"(
+    local plain = {}
+    plain.__index = plain
+    local function new(x, y, z) return setmetatable({ x = x, y = y, z = z }, plain) end
+    function plain.__add(a, b) return new(a.x + b.x, a.y + b.y, a.z + b.z) end
+    function plain.__sub(a, b) return new(a.x - b.x, a.y - b.y, a.z - b.z) end
+    function plain.__div(a, d) return new(a.x / d, a.y / d, a.z / d) end
+    function plain.__mul(a, f)
+        if type(a) == "number" then a, f = f, a end
+        return new(a.x * f, a.y * f, a.z * f)
+    end
+    PlainVector3 = new
+)";
+
 } // namespace
 
 using EngineBench = GameTest;
@@ -151,6 +166,20 @@ TEST_F(EngineBench, GameFunctionCalls) {
            TimeRatio(Looping("local band = qx.Utility.Byte.Band", "band(i, 3)"),
                      Looping("local band = plain_band", "band(i, 3)"), 15),
            AtMost(1.3));
+}
+
+TEST_F(EngineBench, VectorArithmetic) {
+    Lua(PLAIN_VECTORS);
+    // The sum of the results keeps the compiler from leaving the arithmetic out.
+    const auto arithmetic = [](std::string_view vector) {
+        const std::string source = fmt::format("local a, b, sum = {0}(1, 2, 3), {0}(4, 5, 6), 0; "
+                                               "for i = 1, 1e7 do sum = sum + (2 * (a + b - a) / i).x end; return sum",
+                                               vector);
+        const LuaFunction loop = LuaState::LoadText(source, "=loop");
+        return [loop] { loop.Call(); };
+    };
+    Report("Engine.Vector3 + - * / / the same written plainly, with no look at the operands",
+           TimeRatio(arithmetic("Engine.Vector3.New"), arithmetic("PlainVector3"), 15), AtMost(1.05));
 }
 
 TEST_F(EngineBench, Hooks) {

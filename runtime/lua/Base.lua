@@ -73,22 +73,14 @@ local update, late_update, fixed_update = new_beat "UpdateBeat", new_beat "LateU
 
 Routine = {}
 
+-- Only a routine's own waits are queued: a bare coroutine.yield() hands the routine to whoever resumes it next, such
+-- as the callback it awaits.
 local waiting = {}                                   -- { thread, frame, time }, in the order they began to wait
-local is_routine = setmetatable({}, { __mode = "k" }) -- true, or "waiting" while queued by a wait
-
-local function queue(thread, frames, seconds)
-    -- Sums of frame times fall a hair short of round numbers.
-    waiting[#waiting + 1] = { thread, Time.frameCount + math.max(frames, 1), Time.time + seconds - 1e-6 }
-end
+local is_routine = setmetatable({}, { __mode = "k" })
 
 local function resume(thread, ...)
     local ok, message = coroutine.resume(thread, ...)
-    if not ok then
-        report(debug.traceback(thread, describe(message)))
-    elseif coroutine.status(thread) == "suspended" and is_routine[thread] ~= "waiting" then
-        queue(thread, 1, 0) -- A bare coroutine.yield() waits for the next frame.
-    end
-    is_routine[thread] = true
+    if not ok then report(debug.traceback(thread, describe(message))) end
 end
 
 local function wait(name, amount, frames, seconds)
@@ -96,8 +88,8 @@ local function wait(name, amount, frames, seconds)
     if not is_routine[thread] then error("Routine." .. name .. ": call it inside Routine.Start", 3) end
     if type(amount) ~= "number" then error("Routine." .. name .. ": expected number, got " .. type(amount), 3) end
     if amount ~= amount then error("Routine." .. name .. ": expected number, got nan", 3) end
-    queue(thread, frames, seconds)
-    is_routine[thread] = "waiting"
+    -- Sums of frame times fall a hair short of round numbers.
+    waiting[#waiting + 1] = { thread, Time.frameCount + math.max(frames, 1), Time.time + seconds - 1e-6 }
     coroutine.yield()
 end
 
@@ -150,34 +142,45 @@ local function value_type(name, keys, defaults)
 
     -- An error of arithmetic points at the line that wrote it: "Engine.Vector3: cannot add a Vector3 and a string".
     local function kind(value) return value_type_names[getmetatable(value)] or type(value) end
-    local function operands(a, b, what, other)
-        if kind(a) ~= name or kind(b) ~= other then
-            error(("Engine.%s: cannot %s a %s and a %s"):format(name, what, kind(a), kind(b)), 3)
+    local function fail(what, a, b)
+        error(("Engine.%s: cannot %s a %s and a %s"):format(name, what, kind(a), kind(b)), 3)
+    end
+
+    -- The arithmetic is written out for the type's keys, as in "x = a.x + b.x, y = a.y + b.y", so that the compiler
+    -- keeps a sum in one trace. Valid operands cost a comparison each; only wrong ones are named.
+    local function each(term)
+        local terms = {}
+        for i, key in ipairs(keys) do terms[i] = term:gsub("K", key) end
+        return table.concat(terms, ", ")
+    end
+    local arithmetic = ([[
+        local class, fail, getmetatable, setmetatable, type = ...
+        function class.__add(a, b)
+            if getmetatable(a) ~= class or getmetatable(b) ~= class then fail("add", a, b) end
+            return setmetatable({ SUM }, class)
         end
-    end
-
-    function class.__add(a, b)
-        operands(a, b, "add", name)
-        return build(function(key) return a[key] + b[key] end)
-    end
-
-    function class.__sub(a, b)
-        operands(a, b, "subtract", name)
-        return build(function(key) return a[key] - b[key] end)
-    end
+        function class.__sub(a, b)
+            if getmetatable(a) ~= class or getmetatable(b) ~= class then fail("subtract", a, b) end
+            return setmetatable({ DIFFERENCE }, class)
+        end
+        function class.__mul(a, factor)
+            if type(a) == "number" then a, factor = factor, a end
+            if getmetatable(a) ~= class or type(factor) ~= "number" then fail("multiply", a, factor) end
+            return setmetatable({ PRODUCT }, class)
+        end
+        function class.__div(a, divisor)
+            if getmetatable(a) ~= class or type(divisor) ~= "number" then fail("divide", a, divisor) end
+            return setmetatable({ QUOTIENT }, class)
+        end
+    ]]):gsub("%u%u+", {
+        SUM = each "K = a.K + b.K",
+        DIFFERENCE = each "K = a.K - b.K",
+        PRODUCT = each "K = a.K * factor",
+        QUOTIENT = each "K = a.K / divisor",
+    })
+    assert(loadstring(arithmetic, "=Engine." .. name))(class, fail, getmetatable, setmetatable, type)
 
     function class.__unm(a) return a * -1 end
-
-    function class.__div(a, divisor)
-        operands(a, divisor, "divide", "number")
-        return build(function(key) return a[key] / divisor end)
-    end
-
-    function class.__mul(a, factor)
-        if type(a) == "number" then a, factor = factor, a end
-        operands(a, factor, "multiply", "number")
-        return build(function(key) return a[key] * factor end)
-    end
 
     function class.__eq(a, b)
         for _, key in ipairs(keys) do

@@ -4,21 +4,45 @@ namespace qx::test {
 
 using BaseScriptTest = GameTest;
 
-TEST_F(BaseScriptTest, ABareYieldInARoutineWaitsAFrame) {
+// The common way to await a callback: the frames leave a routine alone at a bare yield, and resume only its waits.
+TEST_F(BaseScriptTest, ABareYieldHandsTheRoutineToWhoeverResumesIt) {
     Lua(R"(
-        frames = {}
-        Routine.Start(function()
-            for _ = 1, 3 do
-                table.insert(frames, Engine.Time.frameCount)
-                coroutine.yield("any", "values")
+        local function request(question, callback) -- Replies three frames later.
+            local due = Engine.Time.frameCount + 3
+            local function reply()
+                if Engine.Time.frameCount < due then return end
+                UpdateBeat:Remove(reply)
+                callback(question .. "!")
             end
+            UpdateBeat:Add(reply)
+        end
+        got = {}
+        Routine.Start(function()
+            local co = coroutine.running()
+            request("hello", function(reply) assert(coroutine.resume(co, reply)) end)
+            table.insert(got, {coroutine.yield(), Engine.Time.frameCount})
             Routine.WaitFrames(2)
-            table.insert(frames, Engine.Time.frameCount)
+            table.insert(got, {"waited", Engine.Time.frameCount})
+            coroutine.yield()
+            table.insert(got, {"resumed by nobody"})
         end)
         first = Engine.Time.frameCount
     )");
-    StepUntil("#frames == 4");
-    Lua("equal(frames, {first, first + 1, first + 2, first + 5})");
+    Step(8);
+    Lua(R"(equal(got, {{"hello!", first + 3}, {"waited", first + 5}}))");
+}
+
+TEST_F(BaseScriptTest, ValueTypesAddSubtractAndScaleKeyByKey) {
+    Lua(R"lua(
+        local halves, negated = {3.5, 2, 0.5, -1}, {-3, -6, -9, -12}
+        local function first(list, count) return "(" .. table.concat(list, ", ", 1, count) .. ")" end
+        for name, count in pairs({Vector2 = 2, Vector3 = 3, Vector4 = 4, Color = 4, Rect = 4}) do
+            local class = Engine[name]
+            local a, b = class.New(1, 2, 3, 4), class.New(8, 6, 4, 2)
+            equal({name, tostring((a + b - a * 2) / 2), tostring(3 * -a), getmetatable(a - b) == class},
+                  {name, first(halves, count), first(negated, count), true})
+        end
+    )lua");
 }
 
 TEST_F(BaseScriptTest, AMistakeOfTheCallerIsReportedAtTheCallersLine) {
@@ -32,6 +56,7 @@ TEST_F(BaseScriptTest, AMistakeOfTheCallerIsReportedAtTheCallersLine) {
             {"return Engine.Vector3.New() + Engine.Vector2.New()", "Engine.Vector3: cannot add a Vector3 and a Vector2"},
             {"return Engine.Color.New() * {}", "Engine.Color: cannot multiply a Color and a table"},
             {"return Engine.Vector3.New() / Engine.Vector3.New()", "Engine.Vector3: cannot divide a Vector3 and a Vector3"},
+            {"return Engine.Vector3.New() * Engine.Vector3.New()", "Engine.Vector3: cannot multiply a Vector3 and a Vector3"},
             {"local v = Engine.Vector4.New('x')", "Engine.Vector4.New: expected number, got string"},
             {"Routine.WaitFrames(1)", "Routine.WaitFrames: call it inside Routine.Start"},
         } do

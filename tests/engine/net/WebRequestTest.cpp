@@ -87,9 +87,13 @@ TEST_F(WebRequestTest, AReplyLongerThanItSaysHurtsNoLaterRequest) {
             EXPECT_EQ(Finish(next)->ErrorText(), std::nullopt) << scheme;
             EXPECT_EQ(next->Text(), "ok") << scheme;
         }
-        server.WaitForLine("POST /next");
-        EXPECT_THAT(server.Output(),
-                    testing::HasSubstr("GET /next\nGET /longer-than-said\ntail sent\nPOST /next {}\n"));
+        // Once the last request is in, the server's lines are whole: each request went out once.
+        ASSERT_EQ(Finish(WebRequest::Get(url + "/last"))->ErrorText(), std::nullopt) << scheme;
+        server.WaitForLine("GET /last");
+        const std::string& lines = server.Output();
+        EXPECT_EQ(lines.substr(lines.find('\n') + 1), "GET /longer-than-said\ntail sent\nGET /next\n"
+                                                      "GET /longer-than-said\ntail sent\nPOST /next {}\nGET /last\n")
+            << scheme;
     }
 }
 
