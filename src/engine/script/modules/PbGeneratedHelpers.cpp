@@ -32,12 +32,12 @@ using PbIoStringData = PbUserdata<PbIoString>;
 enum class Kind { Signed, Unsigned };
 
 std::uint64_t Integer(lua_State* L, int index, Kind kind) {
-    double number = lua_tonumber(L, index); // 0 for what is no number and no text of one, 5LL among it
-    if (number == 0 && lua_type(L, index) != LUA_TNUMBER) [[unlikely]] {
+    int isNumber = 0;
+    const double number = lua_tonumberx(L, index, &isNumber); // A number, or a text that reads as one
+    if (!isNumber) [[unlikely]] {
         if (const auto wide = codec::ToInteger64(L, index))
             return wide->bits;
-        if (!lua_isnumber(L, index))
-            ThrowMismatch(L, index, "a number");
+        ThrowMismatch(L, index, "a number");
     }
     if (const auto bits = kind == Kind::Signed ? PbIntegers::FromNumber(number) : PbIntegers::FromEnumNumber(number))
         [[likely]]
@@ -48,8 +48,9 @@ std::uint64_t Integer(lua_State* L, int index, Kind kind) {
 
 /// A real number: a number, or a text that reads as one.
 inline double Real(lua_State* L, int index) {
-    const double number = lua_tonumber(L, index);
-    if (number == 0 && !lua_isnumber(L, index)) [[unlikely]]
+    int isNumber = 0;
+    const double number = lua_tonumberx(L, index, &isNumber);
+    if (!isNumber) [[unlikely]]
         ThrowMismatch(L, index, "a number");
     return number;
 }
@@ -119,9 +120,9 @@ struct Position {
     std::size_t size = 0;
     const char* text = lua_tolstring(L, index, &size);
     const std::string_view bytes = text ? std::string_view(text, size) : PbBytesAt(L, index);
-    const std::int64_t at = Whole(L, index + 1);
-    if (at < 0 || at >= std::ssize(bytes)) [[unlikely]]
-        ThrowPositionOutside(at, bytes.size());
+    const double at = Real(L, index + 1); // Cut towards zero: 0.5 is 0.
+    if (!(at > -1 && at < static_cast<double>(bytes.size()))) [[unlikely]]
+        ThrowPositionOutside(Whole(L, index + 1), bytes.size());
     return {bytes, static_cast<std::size_t>(at)};
 }
 
