@@ -658,6 +658,10 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             {"unfinished bytes (len 5 at offset 3)", "\74\5ab"}, {"unfinished bytes (len 9 at offset 4)", "\154\1\9\40"},
             {"invalid fixed64 value at offset 2", "\9\0\0"}, {"unfinished bytes (len 5 at offset 4)", "\186\1\5\1"},
             {"invalid bytes length: 0 (at offset 3)", "\154\1\255"},
+            -- A length beyond the bytes as a C int, and invalid from 100 below 2^32 up.
+            {"invalid bytes length: -1 (at offset 7)", "\74\255\255\255\255\15"},
+            {"invalid bytes length: 0 (at offset 12)", "\74" .. ("\128"):rep(9) .. "\1"},
+            {"unfinished bytes (len -2147483648 at offset 7)", "\74\128\128\128\128\8"},
             {"type mismatch for field 'inner' at offset 3, bytes expected for type message, got 32bit", "\157\1\0\0\0\0"},
             {"type mismatch for field 's' at offset 6, bytes expected for type string, got varint", "\200\128\128\128\16\1"},
             {"t.Scalars.Bag: the group has no end before offset 6", "\163\1\168\1\5"},
