@@ -385,6 +385,15 @@ TEST_F(PbTest, CallsItsHooks) {
         pb.option "enable_enchooks"
         equal(pb.encode("t.Three", {leaf = true}), bytes)
         equal(pb.encode("t.Three", {leaf = {on = true}}), bytes)
+        -- What a hook gives that is no table is named by its field, in a map by the entry's, on top by nothing.
+        pb.encode_hook("t.Three", function(v) if v.n == 1 then return 5 end end)
+        for _, row in ipairs{{" at field 'value',", {kids = {[7] = {n = 1}}}}, {",", {n = 1}}} do
+            equal(select(2, pcall(pb.encode, "t.Three", row[2])), "bad argument #2 to '?' (table expected" .. row[1] .. " got number)")
+        end
+        pb.encode_hook("t.Three.Leaf", function() return 5 end)
+        fails("bad argument #2 to '?' (table expected at field 'leaf', got number)", pb.encode, "t.Three", {leaf = {}})
+        pb.encode_hook("t.Three", nil)
+        pb.encode_hook("t.Three.Leaf", nil)
         local kids = {{n = 1}, {n = 2}}
         pb.encode_hook("t.Three", function(v) if v.n then kids[v.n * 100] = {} end end) -- Grows the map being written.
         local written = pb.decode("t.Three", pb.encode("t.Three", {kids = kids})).kids
@@ -763,8 +772,10 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         end
         -- One that declares neither a type nor a type name loads, but none of its values can be read or written.
         assert(pb.load(buffer.pack("v(v(vsv(vsvvvv)))", 10, 34, 10, "Untyped", 18, 10, "f", 24, 1, 32, 1)))
-        equal(failure(pb.encode, "Untyped", {f = 1}), "bad argument #2 to '?' (unknown type <unknown>)")
+        equal(failure(pb.encode, "Untyped", {f = 1}), "unknown type <unknown>")
+        equal(failure(pb.encode, "t.Color", {RED = 0}), "unknown type <unknown>")
         equal(failure(pb.pack, "Untyped", 1), "bad argument #2 to '?' (unknown type <unknown>)")
+        equal(failure(pb.pack, "Untyped", buffer.new(), 1), "bad argument #3 to '?' (unknown type <unknown>)")
         equal(failure(pb.decode, "Untyped", "\8\1"),
               "type mismatch for field 'f' at offset 2, <unknown> expected for type <unknown>, got varint")
         equal(failure(pb.decode, "Untyped", "\14\1"), "unknown type <unknown> (0)")
