@@ -385,6 +385,15 @@ TEST_F(PbTest, CallsItsHooks) {
         pb.option "enable_enchooks"
         equal(pb.encode("t.Three", {leaf = true}), bytes)
         equal(pb.encode("t.Three", {leaf = {on = true}}), bytes)
+        -- What a hook gives that is no table is named by its field, in a map by the entry's, on top by nothing.
+        pb.encode_hook("t.Three", function(v) if v.n == 1 then return 5 end end)
+        for _, row in ipairs{{" at field 'value',", {kids = {[7] = {n = 1}}}}, {",", {n = 1}}} do
+            equal(select(2, pcall(pb.encode, "t.Three", row[2])), "bad argument #2 to '?' (table expected" .. row[1] .. " got number)")
+        end
+        pb.encode_hook("t.Three.Leaf", function() return 5 end)
+        fails("bad argument #2 to '?' (table expected at field 'leaf', got number)", pb.encode, "t.Three", {leaf = {}})
+        pb.encode_hook("t.Three", nil)
+        pb.encode_hook("t.Three.Leaf", nil)
         local kids = {{n = 1}, {n = 2}}
         pb.encode_hook("t.Three", function(v) if v.n then kids[v.n * 100] = {} end end) -- Grows the map being written.
         local written = pb.decode("t.Three", pb.encode("t.Three", {kids = kids})).kids
@@ -658,6 +667,10 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
             {"unfinished bytes (len 5 at offset 3)", "\74\5ab"}, {"unfinished bytes (len 9 at offset 4)", "\154\1\9\40"},
             {"invalid fixed64 value at offset 2", "\9\0\0"}, {"unfinished bytes (len 5 at offset 4)", "\186\1\5\1"},
             {"invalid bytes length: 0 (at offset 3)", "\154\1\255"},
+            -- A length beyond the bytes as a C int, and invalid from 100 below 2^32 up.
+            {"invalid bytes length: -1 (at offset 7)", "\74\255\255\255\255\15"},
+            {"invalid bytes length: 0 (at offset 12)", "\74" .. ("\128"):rep(9) .. "\1"},
+            {"unfinished bytes (len -2147483648 at offset 7)", "\74\128\128\128\128\8"},
             {"type mismatch for field 'inner' at offset 3, bytes expected for type message, got 32bit", "\157\1\0\0\0\0"},
             {"type mismatch for field 's' at offset 6, bytes expected for type string, got varint", "\200\128\128\128\16\1"},
             {"t.Scalars.Bag: the group has no end before offset 6", "\163\1\168\1\5"},
@@ -759,8 +772,10 @@ TEST_F(PbTest, NamesWhatIsWrongWithItsInput) {
         end
         -- One that declares neither a type nor a type name loads, but none of its values can be read or written.
         assert(pb.load(buffer.pack("v(v(vsv(vsvvvv)))", 10, 34, 10, "Untyped", 18, 10, "f", 24, 1, 32, 1)))
-        equal(failure(pb.encode, "Untyped", {f = 1}), "bad argument #2 to '?' (unknown type <unknown>)")
+        equal(failure(pb.encode, "Untyped", {f = 1}), "unknown type <unknown>")
+        equal(failure(pb.encode, "t.Color", {RED = 0}), "unknown type <unknown>")
         equal(failure(pb.pack, "Untyped", 1), "bad argument #2 to '?' (unknown type <unknown>)")
+        equal(failure(pb.pack, "Untyped", buffer.new(), 1), "bad argument #3 to '?' (unknown type <unknown>)")
         equal(failure(pb.decode, "Untyped", "\8\1"),
               "type mismatch for field 'f' at offset 2, <unknown> expected for type <unknown>, got varint")
         equal(failure(pb.decode, "Untyped", "\14\1"), "unknown type <unknown> (0)")

@@ -199,7 +199,9 @@ TEST_F(PbWireTest, FieldsTakeNumbersAsCConvertsThem) {
             optional uint64 u64 = 5; optional double d = 6; optional float f = 7; optional sint32 s32 = 8;
             optional fixed32 x32 = 9; optional E e = 10; optional fixed64 x64 = 11;
         })");
-    const auto result = Process::Run({"sh", "-c", "cd \"$0\" && protoc m.proto -o m.pb", folder.Path("")});
+    folder.Write("m3.proto",
+                 R"(syntax = "proto3"; message M3 { int32 i32 = 1; float f = 2; map<int32, int32> m = 3; })");
+    const auto result = Process::Run({"sh", "-c", "cd \"$0\" && protoc m.proto m3.proto -o m.pb", folder.Path("")});
     ASSERT_EQ(result.status, 0) << result.output;
     Lua(R"lua(
         assert(pb.loadfile(TEMP .. "/m.pb"))
@@ -214,6 +216,9 @@ TEST_F(PbWireTest, FieldsTakeNumbersAsCConvertsThem) {
             {"e", -1, "50 FF FF FF FF FF FF FF FF FF 01"}, {"e", "B", "50 01"}, {"d", "12", "31 00 00 00 00 00 00 28 40"},
             {"f", " 7 ", "3D 00 00 E0 40"}, {"b", 0, "08 01"}, {"b", "false", "08 01"}, {"b", {}, "08 01"}, {"b", false, "08 00"},
             {"i32", "\0\255", "10 00"}, {"u64", "12\0x", "28 0C"}, -- A text ends at its first zero byte, as in C.
+            -- A text that reads as a number is that number, up to 2^64 as a number may be.
+            {"u64", "9223372036854775808", "28 80 80 80 80 80 80 80 80 80 01"}, {"i32", "0x100000005", "10 05"},
+            {"e", "0x8000000000000000", "50 80 80 80 80 80 80 80 80 80 01"},
         } do
             equal({row[1], row[2], pb.tohex(pb.encode("M", {[row[1]] = row[2]}))}, row)
         end
@@ -221,15 +226,25 @@ TEST_F(PbWireTest, FieldsTakeNumbersAsCConvertsThem) {
         local buffer = require "pb.buffer"
         for _, letter in ipairs{"v", "d", "q", "i", "j", "u", "x", "y", "I", "J", "U", "X", "Y"} do
             equal(buffer.pack(letter .. letter, "\0\255", "#3\0z"), buffer.pack(letter .. letter, 0, 3))
+            for _, text in ipairs{"1e400", "-inf", "18446744073709551616"} do
+                fails("number has no integer representation", buffer.pack, letter, text)
+            end
         end
         for _, case in ipairs{
             {"(number/'#number' expected for field 'i32', got string)", {i32 = "abc"}},
             {"(number/'#number' expected for field 'i64', got boolean)", {i64 = true}},
             {"number has no integer representation", {u64 = 2^64}},
+            {"number has no integer representation", {i32 = "1e400"}},
+            {"number has no integer representation", {e = "0x10000000000000000"}},
             {"(number/'#number' expected for field 'd', got string)", {d = "#1"}},
             {"(can not encode unknown enum '#x' at field 'e')", {e = "#x"}},
         } do
             fails(case[1], pb.encode, "M", case[2])
+        end
+        -- A proto3 field is left out when it holds zero before its width cuts it, not after.
+        for _, row in ipairs{{{i32 = 2^32}, "08 00"}, {{i32 = 0.5}, ""}, {{f = 1e-50}, "15 00 00 00 00"},
+                             {{f = -0.0}, "15 00 00 00 80"}, {{m = {[2^32] = 2^33}}, "1A 04 08 00 10 00"}} do
+            equal(pb.tohex(pb.encode("M3", row[1])), row[2])
         end
         -- 64-bit fields decode as the signed value of their bits, or with int64_as_string as texts
         local bytes = pb.encode("M", {u64 = "#18446744073709551615", x64 = "#0x8000000000000000", i64 = 2^53})

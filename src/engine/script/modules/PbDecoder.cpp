@@ -523,9 +523,18 @@ const char* PbDecoder::ReadLength(const char* p, const char* end, std::uint64_t&
     const char* after = pbwire::ReadVarint(p, end, length);
     if (!after)
         throw FormatError("invalid bytes length: 0 (at offset {})", p - m_Begin + 1);
-    if (length > static_cast<std::uint64_t>(end - after))
-        throw FormatError("unfinished bytes (len {} at offset {})", length, after - m_Begin + 1);
+    if (length > static_cast<std::uint64_t>(end - after)) [[unlikely]]
+        FailLength(length, after);
     return after;
+}
+
+void PbDecoder::FailLength(std::uint64_t length, const char* after) const {
+    // In the module's words, which give the length as a C int and call it invalid from 100 below 2^32 up.
+    constexpr std::uint64_t MAX_LENGTH = UINT32_MAX - 100;
+    const auto shown = static_cast<std::int32_t>(static_cast<std::uint32_t>(length));
+    if (length > MAX_LENGTH)
+        throw FormatError("invalid bytes length: {} (at offset {})", shown, after - m_Begin + 1);
+    throw FormatError("unfinished bytes (len {} at offset {})", shown, after - m_Begin + 1);
 }
 
 void PbDecoder::FailValue(const char* kind, const char* at) const {

@@ -62,6 +62,8 @@ private:
     [[noreturn, gnu::cold, gnu::noinline]] void FailWireType(const PbField& field, const char* at,
                                                              std::uint32_t wire) const;
     [[noreturn, gnu::cold, gnu::noinline]] void FailValue(const char* kind, const char* at) const;
+    /// A length that runs past the end of the bytes.
+    [[noreturn, gnu::cold, gnu::noinline]] void FailLength(std::uint64_t length, const char* after) const;
     [[noreturn, gnu::cold, gnu::noinline]] void FailGroup(const PbType& group, const char* end) const;
 
     lua_State* L;

@@ -8,6 +8,7 @@
 #include "engine/script/modules/PbWire.h"
 
 #include <algorithm>
+#include <bit>
 #include <variant>
 
 namespace qx {
@@ -39,34 +40,34 @@ PbEncoder::PbEncoder(lua_State* L, const PbSchema& schema, std::string& out)
     }
 }
 
-void PbEncoder::Message(const PbType& type, int index) {
+void PbEncoder::Message(const PbType& type, int index, const PbField* field) {
     const PbNesting level(OVERFLOW);
     if (!lua_checkstack(L, LUA_MINSTACK)) // Each level holds a value or two on the stack of this one call.
         PbNesting::Overflow(OVERFLOW);
     const int top = lua_gettop(L);
     index = Hooked(type, index);
     if (!lua_istable(L, index))
-        FailMessage(index);
+        field ? Fail(*field, index, "table expected at") : FailMessage(index);
     // With encode_order a table's fields are read as scripts read them, so that a proxy's __index gives them.
     const bool isProxy = m_Options.encodeOrder && lua_getmetatable(L, index);
     if (isProxy)
         lua_pop(L, 1);
-    for (const PbField& field : type.fields) {
-        if (!field.IsWritable() && !field.IsUntyped())
+    for (const PbField& member : type.fields) {
+        if (!member.IsWritable() && !member.IsUntyped())
             continue;
         if (isProxy) {
             lua_pushcfunction(L, GetField);
             lua_pushvalue(L, index);
-            lua_rawgeti(L, m_Names, field.nameIndex);
+            lua_rawgeti(L, m_Names, member.nameIndex);
             LuaState::CallPassingErrors(L, 2, 1);
         } else {
-            lua_rawgeti(L, m_Names, field.nameIndex);
+            lua_rawgeti(L, m_Names, member.nameIndex);
             lua_rawget(L, index);
         }
         if (!lua_isnil(L, -1)) {
-            if (field.IsUntyped())
-                ThrowPbArgument(L, 2, "unknown type <unknown>");
-            Field(field, lua_gettop(L));
+            if (member.IsUntyped())
+                FailUntyped();
+            Field(member, lua_gettop(L));
         }
         lua_pop(L, 1);
     }
@@ -80,7 +81,7 @@ void PbEncoder::Field(const PbField& field, int index) {
     Key(field);
     const std::size_t value = m_Out.size();
     Value(field, index);
-    if (!field.hasPresence && !m_Options.encodeDefaults && IsZero(m_Out, value))
+    if (!field.hasPresence && !m_Options.encodeDefaults && IsZero(m_Out, value) && IsZeroBeforeCut(field, index))
         m_Out.resize(start);
 }
 
@@ -154,7 +155,7 @@ void PbEncoder::EntryPart(const PbField& part, int index) {
     Key(part);
     const std::size_t bytes = m_Out.size();
     Value(part, index);
-    if (IsZero(m_Out, bytes))
+    if (IsZero(m_Out, bytes) && IsZeroBeforeCut(part, index))
         m_Out.resize(start);
 }
 
@@ -229,12 +230,12 @@ void PbEncoder::Embedded(const PbField& field, int index) {
     if ((!m_Hooks || !field.type) && !lua_istable(L, index))
         Fail(field, index, "table expected at");
     if (field.kind == PbField::GROUP) {
-        Message(*field.type, index);
+        Message(*field.type, index, &field);
         return AppendVarint(static_cast<std::uint64_t>(field.number) << 3 | pbwire::GROUP_END);
     }
     const std::size_t start = BeginLength();
     if (field.type)
-        Message(*field.type, index);
+        Message(*field.type, index, &field);
     EndLength(start);
 }
 
@@ -251,12 +252,13 @@ int PbEncoder::Hooked(const PbType& type, int index) {
 }
 
 std::uint64_t PbEncoder::BitsAt(const PbField& field, int index) const {
-    // A number from -2^63 up to 2^64 as C converts it; beyond, and NaN, the processor decides, so it is refused.
-    const auto bits = lua_type(L, index) == LUA_TNUMBER ? PbIntegers::FromEnumNumber(lua_tonumber(L, index))
-                                                        : PbIntegers::Read(L, index);
+    // A number, or a text that reads as one, from -2^63 up to 2^64 as C converts it; beyond, and NaN, the processor
+    // decides, so it is refused.
+    const bool isNumber = lua_isnumber(L, index);
+    const auto bits = isNumber ? PbIntegers::FromEnumNumber(lua_tonumber(L, index)) : PbIntegers::Read(L, index);
     if (bits) [[likely]]
         return *bits;
-    if (lua_type(L, index) == LUA_TNUMBER)
+    if (isNumber)
         throw ArgumentError("number has no integer representation");
     Fail(field, index,
          field.kind == PbField::ENUM ? "number/string expected at enum" : "number/'#number' expected for");
@@ -275,11 +277,28 @@ std::uint64_t PbEncoder::EnumAt(const PbField& field, int index) const {
         const std::string_view name = codec::GetText(L, index);
         if (const PbField* value = field.type ? field.type->ValueNamed(name) : nullptr)
             return static_cast<std::uint64_t>(std::int64_t{value->number});
-        if (!field.type || !PbIntegers::FromString(L, index))
+        if (!field.type || (!lua_isnumber(L, index) && !PbIntegers::FromString(L, index)))
             ThrowPbArgument(L, 2, fmt::format("can not encode unknown enum '{}' at field '{}'", name, field.name));
     }
     // A number that the enumeration does not name is written as it is.
     return BitsAt(field, index);
+}
+
+bool PbEncoder::IsZeroBeforeCut(const PbField& field, int index) const {
+    // A value that the field's width cuts to zero (2^32 in an int32, 1e-50 in a float) is written as the module
+    // writes it.
+    switch (field.kind) {
+    case PbField::INT32:
+    case PbField::SINT32:
+    case PbField::UINT32:
+    case PbField::FIXED32:
+    case PbField::SFIXED32:
+        return BitsAt(field, index) == 0;
+    case PbField::FLOAT:
+        return std::bit_cast<std::uint64_t>(NumberAt(field, index)) == 0;
+    default:
+        return true;
+    }
 }
 
 std::size_t PbEncoder::BeginLength() {
@@ -298,6 +317,12 @@ void PbEncoder::AppendVarint(std::uint64_t value) {
     if (value < 0x80) [[likely]]
         return m_Out.push_back(static_cast<char>(value));
     pbwire::AppendVarint(m_Out, value);
+}
+
+void PbEncoder::FailUntyped() const {
+    // The module raises this one bare: no position, no argument.
+    lua_pushliteral(L, "unknown type <unknown>");
+    throw RaisedValue(L);
 }
 
 void PbEncoder::FailMessage(int index) const {

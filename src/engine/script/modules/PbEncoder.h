@@ -15,8 +15,8 @@ public:
     /// them.
     PbEncoder(lua_State* L, const PbSchema& schema, std::string& out);
 
-    /// The message whose table lies at `index` (an absolute index).
-    void Message(const PbType& type, int index);
+    /// The message whose table lies at `index` (an absolute index), the value of `field` if given.
+    void Message(const PbType& type, int index, const PbField* field = nullptr);
 
     /// Writes the key and value of a field of the message `owner` (for a repeated field a table of them), as pb.pack
     /// takes it.
@@ -42,6 +42,8 @@ private:
     std::uint64_t BitsAt(const PbField& field, int index) const;
     double NumberAt(const PbField& field, int index) const;
     std::uint64_t EnumAt(const PbField& field, int index) const;
+    /// Whether a value whose bytes are all zero was zero before the field's width cut it.
+    [[gnu::cold, gnu::noinline]] bool IsZeroBeforeCut(const PbField& field, int index) const;
 
     /// Reserves a byte for the length of what follows; EndLength writes it, moving the bytes when it needs more.
     std::size_t BeginLength();
@@ -50,6 +52,8 @@ private:
 
     // Out of line, so that the frames of the functions that recurse stay small.
     [[noreturn, gnu::cold, gnu::noinline]] void FailMessage(int index) const;
+    /// A field of no type given a value.
+    [[noreturn, gnu::cold, gnu::noinline]] void FailUntyped() const;
     /// "table expected at field 'x', got number" for `expected` "table expected at".
     [[noreturn, gnu::cold, gnu::noinline]] void Fail(const PbField& field, int index, const char* expected) const;
 

@@ -20,7 +20,7 @@ std::uint64_t Bits(lua_State* L, int index) {
 std::uint64_t Typed(lua_State* L, int index, const char* type) {
     if (const auto bits = PbIntegers::Read(L, index)) [[likely]]
         return *bits;
-    if (lua_type(L, index) == LUA_TNUMBER)
+    if (lua_isnumber(L, index))
         throw ArgumentError("number has no integer representation");
     ThrowPbArgument(L, index, fmt::format("number/'#number' expected for type '{}', got {}", type, PbKindAt(L, index)));
 }

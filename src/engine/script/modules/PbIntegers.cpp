@@ -76,7 +76,7 @@ std::optional<std::uint64_t> PbIntegers::Read(lua_State* L, int index) {
 std::uint64_t PbIntegers::Get(lua_State* L, int index) {
     if (const auto bits = Read(L, index)) [[likely]]
         return *bits;
-    if (lua_type(L, index) == LUA_TNUMBER)
+    if (lua_isnumber(L, index)) // A number, or a text that reads as one ("1e400", "nan").
         throw ArgumentError("number has no integer representation");
     if (lua_type(L, index) == LUA_TSTRING)
         throw ArgumentError("integer format error: '{}'", codec::GetText(L, index));

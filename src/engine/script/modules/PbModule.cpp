@@ -193,7 +193,7 @@ int Pack(lua_State* L) {
         if (lua_isnil(L, first + i))
             continue;
         else if (type.fields[i].IsUntyped())
-            ThrowPbArgument(L, 2, "unknown type <unknown>");
+            ThrowPbArgument(L, first + i, "unknown type <unknown>");
         else if (type.fields[i].IsWritable())
             encoder.Field(type.fields[i], first + i);
     return PushEncoded(L, scratch.Bytes(), buffer, 2);
