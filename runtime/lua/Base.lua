@@ -74,9 +74,9 @@ local update, late_update, fixed_update = new_beat "UpdateBeat", new_beat "LateU
 Routine = {}
 
 -- Only a routine's own waits are queued: a bare coroutine.yield() hands the routine to whoever resumes it next, such
--- as the callback it awaits.
+-- as the callback it awaits. A wait that something else resumes is over, and its entry goes unused.
 local waiting = {}                                   -- { thread, frame, time }, in the order they began to wait
-local is_routine = setmetatable({}, { __mode = "k" })
+local is_routine = setmetatable({}, { __mode = "k" }) -- true, or the entry of the wait that it is in
 
 local function resume(thread, ...)
     local ok, message = coroutine.resume(thread, ...)
@@ -89,8 +89,11 @@ local function wait(name, amount, frames, seconds)
     if type(amount) ~= "number" then error("Routine." .. name .. ": expected number, got " .. type(amount), 3) end
     if amount ~= amount then error("Routine." .. name .. ": expected number, got nan", 3) end
     -- Sums of frame times fall a hair short of round numbers.
-    waiting[#waiting + 1] = { thread, Time.frameCount + math.max(frames, 1), Time.time + seconds - 1e-6 }
+    local entry = { thread, Time.frameCount + math.max(frames, 1), Time.time + seconds - 1e-6 }
+    waiting[#waiting + 1] = entry
+    is_routine[thread] = entry
     coroutine.yield()
+    is_routine[thread] = true
 end
 
 -- Runs fn(...) at once, up to its first wait.
@@ -110,7 +113,9 @@ local function advance_routines()
     local frame, now, earlier = Time.frameCount, Time.time, waiting
     waiting = {}
     for _, entry in ipairs(earlier) do
-        if frame >= entry[2] and now >= entry[3] then resume(entry[1]) else waiting[#waiting + 1] = entry end
+        if is_routine[entry[1]] == entry then -- Else something else has resumed it meanwhile.
+            if frame >= entry[2] and now >= entry[3] then resume(entry[1]) else waiting[#waiting + 1] = entry end
+        end
     end
 end
 

@@ -184,6 +184,10 @@ TEST_F(PackProgramTest, ALinkToAFolderIsPackedThrough) {
     ASSERT_EQ(PackInto("x/out").status, 0);
     EXPECT_TRUE(folder.Exists("deep/real/qx_settings.json"));
     EXPECT_FALSE(folder.Exists("real"));
+    // And x/../up is deep/up.
+    ASSERT_EQ(PackInto("x/../up/").status, 0);
+    EXPECT_TRUE(folder.Exists("deep/up/qx_settings.json"));
+    EXPECT_FALSE(folder.Exists("up"));
 
     std::filesystem::create_symlink("loop", folder.Path("loop"));
     const auto [status, output] = PackInto("loop");

@@ -32,6 +32,30 @@ TEST_F(BaseScriptTest, ABareYieldHandsTheRoutineToWhoeverResumesIt) {
     Lua(R"(equal(got, {{"hello!", first + 3}, {"waited", first + 5}}))");
 }
 
+// A late or doubled callback may resume a routine in the middle of a wait: that wait is over, and the frames do not
+// resume the routine later in the middle of whatever it awaits by then.
+TEST_F(BaseScriptTest, AWaitThatSomethingElseResumesIsOver) {
+    Lua(R"(
+        got = {}
+        Routine.Start(function()
+            local co = coroutine.running()
+            UpdateBeat:Add(function() -- Resumes it once, at the next frame, with a stray "early".
+                if not got.stray then got.stray = assert(coroutine.resume(co, "early")) end
+            end)
+            table.insert(got, {Routine.WaitFrames(5), Engine.Time.frameCount})
+            got.answer = function(reply) assert(coroutine.resume(co, reply)) end
+            table.insert(got, {coroutine.yield(), Engine.Time.frameCount})
+        end)
+        first = Engine.Time.frameCount
+    )");
+    Step(8);
+    Lua(R"(
+        equal(got, {{nil, first + 1}, stray = true, answer = got.answer})
+        got.answer("reply")
+        equal(got[2], {"reply", first + 8})
+    )");
+}
+
 TEST_F(BaseScriptTest, ValueTypesAddSubtractAndScaleKeyByKey) {
     Lua(R"lua(
         local halves, negated = {3.5, 2, 0.5, -1}, {-3, -6, -9, -12}

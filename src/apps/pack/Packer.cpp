@@ -327,7 +327,8 @@ bool IsOwnName(const fs::path& name) {
 /// A link's target is read from the folder where the link really lies, which the system reaches through the links
 /// before it.
 fs::path WithoutLinks(const fs::path& output) {
-    fs::path root = fs::absolute(output).lexically_normal();
+    // Not normalised by its text, since the ".." after a link leads to the parent of the link's target.
+    fs::path root = fs::absolute(output);
     if (root.filename().empty()) // It ended with a slash.
         root = root.parent_path();
     // The arguments' check has refused a loop. A link to what is not there yet stays unresolved by the first step.

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Strings.h"
 
 #include <fcntl.h>
@@ -91,7 +92,8 @@ private:
 };
 
 /// The early flushes of temporary files, by path: how many are under way, and what a failed one met until the Commit
-/// of its file reports it.
+/// of its file reports it. Like the cleaned folders below, an Immortal: a thread that a static joins at exit may still
+/// flush, write or commit.
 class EarlyFlushes {
 public:
     void Begin(const std::string& path) {
@@ -132,7 +134,8 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Ended;
     std::map<std::string, State> m_Files;
-} s_EarlyFlushes;
+};
+Immortal<EarlyFlushes> s_EarlyFlushes;
 
 const std::string WRITING = ".writing-";
 
@@ -178,7 +181,8 @@ public:
 private:
     std::mutex m_Mutex;
     std::set<std::string> m_Folders;
-} s_CleanedFolders;
+};
+Immortal<CleanedFolders> s_CleanedFolders;
 
 bool AreSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
@@ -246,7 +250,7 @@ Files::Hold Files::Write(const std::string& path, ByteView content, Flush flush,
 
     CreateParentFolder(path);
     const std::string folder = scratchFolder.empty() ? fs::path(path).parent_path().string() : scratchFolder;
-    s_CleanedFolders.CleanOnce(folder);
+    s_CleanedFolders->CleanOnce(folder);
     std::string temporaryPath;
     try {
         // Open, and so held, until it has taken its place.
@@ -286,7 +290,7 @@ bool Files::RemoveUnlessHeld(const std::string& path) {
 }
 
 void Files::FlushEarly(const std::string& temporaryPath) {
-    s_EarlyFlushes.Begin(Checked(temporaryPath));
+    s_EarlyFlushes->Begin(Checked(temporaryPath));
     int error = 0;
     // A file removed meanwhile is nobody's concern any more.
     if (const int descriptor = open(temporaryPath.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
@@ -294,13 +298,13 @@ void Files::FlushEarly(const std::string& temporaryPath) {
         error = fdatasync(descriptor) == 0 ? 0 : errno;
         close(descriptor);
     }
-    s_EarlyFlushes.End(temporaryPath, error);
+    s_EarlyFlushes->End(temporaryPath, error);
 }
 
 void Files::Commit(const std::string& temporaryPath, const std::string& path) {
-    s_CleanedFolders.CleanOnce(fs::path(Checked(path)).parent_path());
+    s_CleanedFolders->CleanOnce(fs::path(Checked(path)).parent_path());
     OpenFile(temporaryPath, O_RDONLY).FlushToDisk();
-    if (const int error = s_EarlyFlushes.Take(temporaryPath))
+    if (const int error = s_EarlyFlushes->Take(temporaryPath))
         FailOnFile("flush", temporaryPath, error);
     Replace(temporaryPath, path);
 }
