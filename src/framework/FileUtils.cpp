@@ -42,7 +42,10 @@ std::vector<std::string> List(const std::string& folder, const Text& searchPatte
     for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::end(entry); ++entry) {
         if (!recursive)
             entry.disable_recursion_pending();
-        if (entry->is_directory() == wantsFolders && RE2::FullMatch(entry->path().filename().native(), pattern))
+        // A write's temporary copy is no file of the script's, whether it is still being written or was cut short.
+        const std::string name = entry->path().filename();
+        if (entry->is_directory() == wantsFolders && RE2::FullMatch(name, pattern) &&
+            (wantsFolders || !Files::IsTemporaryName(name)))
             found.push_back(entry->path());
     }
     return found;

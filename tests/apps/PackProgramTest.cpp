@@ -36,8 +36,8 @@ protected:
         return found == std::string::npos ? said : said.substr(found + 6, said.find('\n', found) - found - 6);
     }
 
-    /// The pack that `tracer` runs, once the tracer has said that it stopped.
-    static int StoppedPack(Process& tracer) {
+    /// The program that `tracer` runs, once the tracer has said that it stopped.
+    static int Stopped(Process& tracer) {
         tracer.WaitForLine("stopped by SIGSTOP");
         int traced = 0;
         std::ifstream(fmt::format("/proc/{0}/task/{0}/children", tracer.Id())) >> traced;
@@ -135,7 +135,7 @@ TEST_F(PackProgramTest, APackFirstFinishesTheSwapThatTheSettingsInPlaceStandFor)
     std::vector<std::string> stopped = STRACE;
     stopped.push_back("--inject=renameat2:signal=STOP");
     const auto killed = StartPack("new", stopped);
-    kill(StoppedPack(*killed), SIGKILL);
+    kill(Stopped(*killed), SIGKILL);
     ASSERT_EQ(killed->Wait().status, 128 + SIGKILL);
     ASSERT_EQ(ExpansionFolder().size(), 2u);
     // The next pack meets a full disk before its own settings.
@@ -156,16 +156,34 @@ TEST_F(PackProgramTest, AStartWhileAPackRunsFindsTheOldPairOrTheNew) {
     std::vector<std::string> stopped = STRACE;
     stopped.insert(stopped.end(), {"--inject=rename:signal=STOP:when=1", "--inject=renameat2:signal=STOP"});
     const auto pack = StartPack("new", stopped);
-    const int packer = StoppedPack(*pack);
+    const int packer = Stopped(*pack);
     EXPECT_EQ(Start(), "old");
     kill(packer, SIGCONT);
-    StoppedPack(*pack);
+    Stopped(*pack);
     EXPECT_EQ(Start(), "new");
     kill(packer, SIGCONT);
     const auto [status, output] = pack->Wait();
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(Start(), "new");
     EXPECT_THAT(ExpansionFolder(), ElementsAre("main.1.com.vemo.qx.obb"));
+}
+
+TEST_F(PackProgramTest, AStartThatAWholePackOvertakesEndsWithAnError) {
+    ASSERT_EQ(StartPack("old")->Wait().status, 0);
+    // Stopped once it has read the settings, as it looks for the expansion file; a whole pack runs meanwhile.
+    Process player({"strace", "-f", "-P", EXPANSION, "-e", "trace=newfstatat", "--inject=newfstatat:signal=STOP:when=1",
+                    ProgramPath("qx-player"), "--headless", "--content", folder.Path("content"), "--data",
+                    folder.Path("data"), "--device", folder.Path("device")},
+                   {"ASAN_OPTIONS=detect_leaks=0"});
+    const int started = Stopped(player);
+    ASSERT_EQ(StartPack("new")->Wait().status, 0);
+    kill(started, SIGCONT);
+    const auto [status, output] = player.Wait();
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_THAT(output, HasSubstr("the content changed while the game started"));
+    EXPECT_THAT(output, HasSubstr("start the game again"));
+    EXPECT_THAT(output, Not(HasSubstr("found")));
+    EXPECT_EQ(Start(), "new");
 }
 
 TEST_F(PackProgramTest, ALinkToAFolderIsPackedThrough) {

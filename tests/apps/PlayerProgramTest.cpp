@@ -415,20 +415,21 @@ TEST_F(PlayerProgramTest, AScriptsSaveLeavesNoCopyWhenKilledAndNamesAFullDisk) {
         Engine.Quit(0))",
                                        folder.Path("data/saves")));
     Pack();
-    for (const int kills : {1, 2}) {
+    for (int run = 0; run < 2; ++run) {
         const auto [status, output] = RunPlayer(folder, KILLED_AT_FIRST_RENAME);
         ASSERT_EQ(status, 128 + SIGKILL) << output;
-        // Each write removes what the one before it left.
-        EXPECT_THAT(output, HasSubstr(fmt::format("listed {}", kills - 1)));
+        // The script never sees the copy that the run before it left, and each write removes it.
+        EXPECT_THAT(output, HasSubstr("listed 0"));
     }
     const auto [status, output] = RunPlayer(folder);
     EXPECT_EQ(status, 0) << output;
-    EXPECT_THAT(output, HasSubstr("listed 1"));
+    EXPECT_THAT(output, HasSubstr("listed 0"));
     EXPECT_EQ(Listing(folder, "data/saves"), "slot1\n");
 
     // A full disk is told as such, and leaves no copy either.
     const auto full = RunPlayer(folder, "error=ENOSPC");
     EXPECT_EQ(full.status, 0) << full.output;
+    EXPECT_THAT(full.output, HasSubstr("listed 1"));
     EXPECT_THAT(full.output, HasSubstr(fmt::format("qx.DiskFullError: cannot write '{0}': cannot replace '{0}': the "
                                                    "disk is full (No space left on device)",
                                                    folder.Path("data/saves/slot1"))));

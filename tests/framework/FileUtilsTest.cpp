@@ -2,7 +2,10 @@
 
 #include "support/GameTest.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +48,19 @@ TEST_F(FileUtilsTest, WritingLeavesLinksAndPipesInPlace) {
     const std::fstream reader(folder.Path("pipe"));
     EXPECT_TRUE(FileUtils::WriteAllText(folder.Path("pipe"), "new"));
     EXPECT_TRUE(std::filesystem::is_fifo(folder.Path("pipe")));
+}
+
+TEST_F(FileUtilsTest, ListingsLeaveOutTheCopiesOfWritesAtWorkOrCutShort) {
+    const std::string live = fmt::format("saves/.writing-{}-7", getpid());
+    for (const std::string& made :
+         {live, std::string("saves/.writing-999999999-1"), std::string("saves/deep/.writing-1-2"),
+          std::string("saves/.writing-notes"), std::string("saves/slot")})
+        folder.Write(made, "");
+    const int holder = open(folder.Path(live).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    EXPECT_THAT(FileUtils::GetFiles(folder.Path("saves"), {}, FileUtils::SearchOption::AllDirectories),
+                testing::UnorderedElementsAre(folder.Path("saves/.writing-notes"), folder.Path("saves/slot")));
+    close(holder);
 }
 
 TEST_F(FileUtilsTest, WhatIsMissingIsLoggedOnlyWhereItIsAFailure) {

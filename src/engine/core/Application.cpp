@@ -33,7 +33,7 @@ void Application::Configure(LaunchOptions options) {
     Files::CreateParentFolder(options.dataFolder + "/");
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     *s_Options = std::move(options);
-    const std::string settings = s_Options->contentFolder + "/qx_settings.json";
+    const std::string settings = SettingsPath();
     *s_Settings = Json::ReadOptionalFile(settings);
     // The one setting that is no text; the start could not decide whether to wait for an expansion file.
     if (const Value& useObb = Setting("useObb"); !useObb.IsNull() && !useObb.IsBool())

@@ -33,6 +33,9 @@ public:
     static const LaunchOptions& Options();
     static const std::string& DataFolder() { return Options().dataFolder; }
 
+    /// The build's settings file, qx_settings.json in the content folder.
+    static std::string SettingsPath() { return Options().contentFolder + "/qx_settings.json"; }
+
     /// A member of qx_settings.json; null when it is not set.
     static const Value& Setting(std::string_view name);
 

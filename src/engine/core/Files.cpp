@@ -154,16 +154,6 @@ OpenFile CreateTemporary(const fs::path& folder, std::string& path) {
     }
 }
 
-/// Whether the name is one that CreateTemporary gives.
-bool IsTemporaryName(std::string_view name) {
-    if (!name.starts_with(WRITING))
-        return false;
-    name.remove_prefix(WRITING.size());
-    const std::size_t dash = name.find('-');
-    return dash != std::string_view::npos && ParseInteger<unsigned>(name.substr(0, dash)) &&
-           ParseInteger<unsigned>(name.substr(dash + 1));
-}
-
 /// The folders that this process has written into. Before the first write into each, the copies that dead writers
 /// left there go: so every folder that is written is cleaned once a run, when it is first written, and a start pays
 /// nothing for the folders that it only reads.
@@ -194,6 +184,15 @@ void Replace(const std::string& temporaryPath, const std::string& path) {
 }
 
 } // namespace
+
+bool Files::IsTemporaryName(std::string_view name) {
+    if (!name.starts_with(WRITING))
+        return false;
+    name.remove_prefix(WRITING.size());
+    const std::size_t dash = name.find('-');
+    return dash != std::string_view::npos && ParseInteger<unsigned>(name.substr(0, dash)) &&
+           ParseInteger<unsigned>(name.substr(dash + 1));
+}
 
 const std::string& Files::Checked(const std::string& path) {
     if (path.find('\0') != std::string::npos)

@@ -54,6 +54,9 @@ public:
     /// call it themselves before their first write into a folder in a run.
     static int RemoveLeftovers(const std::string& folder);
 
+    /// Whether `name` is that of a temporary file of Write, whether its writer still runs or not.
+    static bool IsTemporaryName(std::string_view name);
+
     /// Removes the file unless a running process holds it (see Hold); whether it went. Best effort, as above.
     static bool RemoveUnlessHeld(const std::string& path);
 

@@ -3,7 +3,9 @@
 #include "engine/assets/ShippedContent.h"
 #include "engine/assets/StagedExpansion.h"
 #include "engine/core/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/device/Permissions.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 
@@ -19,9 +21,18 @@ void ExpansionFile::Mount() {
         return;
     const std::string path = fmt::format("{0}/Android/obb/{1}/main.{2}.{1}.obb", SimulatedDevice::StorageFolder(),
                                          Application::Identifier(), SimulatedDevice::VersionCode());
-    StagedExpansion::Finish(path, Application::SettingText("obbSha256"));
-    if (Files::Exists(path))
-        ShippedContent::Mount(path);
+    const std::string sha256 = Application::SettingText("obbSha256");
+    StagedExpansion::Finish(path, sha256);
+    if (!Files::Exists(path))
+        return;
+    ShippedContent::Mount(path);
+    // A pack puts its settings in place before its expansion file, so settings that still name the hash read at
+    // start, once the file is open, mean that the open file goes with them.
+    const std::string settings = Application::SettingsPath();
+    if (Json::ReadOptionalFile(settings)["obbSha256"].ToText() != sha256)
+        throw Error("the content changed while the game started: '{}' is no longer what the start read, and '{}' "
+                    "may not go with what it read; start the game again",
+                    settings, path);
 }
 
 } // namespace qx
