@@ -242,8 +242,12 @@ TEST_F(PbWireTest, FieldsTakeNumbersAsCConvertsThem) {
             fails(case[1], pb.encode, "M", case[2])
         end
         -- A proto3 field is left out when it holds zero before its width cuts it, not after.
-        for _, row in ipairs{{{i32 = 2^32}, "08 00"}, {{i32 = 0.5}, ""}, {{f = 1e-50}, "15 00 00 00 00"},
-                             {{f = -0.0}, "15 00 00 00 80"}, {{m = {[2^32] = 2^33}}, "1A 04 08 00 10 00"}} do
+        local rows = {{{i32 = 2^32}, "08 00"}, {{i32 = 0.5}, ""}, {{f = 1e-50}, "15 00 00 00 00"},
+                      {{f = -1e-50}, "15 00 00 00 80"}, {{m = {[2^32] = 2^33}}, "1A 04 08 00 10 00"}}
+        -- Where LuaJIT keeps whole numbers as integers (32-bit ARM), -0.0 is plain 0.
+        local negative_zero = -0.0
+        if 1 / negative_zero < 0 then rows[#rows + 1] = {{f = negative_zero}, "15 00 00 00 80"} end
+        for _, row in ipairs(rows) do
             equal(pb.tohex(pb.encode("M3", row[1])), row[2])
         end
         -- 64-bit fields decode as the signed value of their bits, or with int64_as_string as texts
