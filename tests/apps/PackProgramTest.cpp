@@ -132,11 +132,10 @@ TEST_F(PackProgramTest, AnExpansionFileAndItsSettingsChangeTogether) {
 TEST_F(PackProgramTest, APackFirstFinishesTheSwapThatTheSettingsInPlaceStandFor) {
     ASSERT_EQ(StartPack("old")->Wait().status, 0);
     // Killed once its settings have taken their place.
-    std::vector<std::string> stopped = STRACE;
-    stopped.push_back("--inject=renameat2:signal=STOP");
-    const auto killed = StartPack("new", stopped);
-    kill(Stopped(*killed), SIGKILL);
-    ASSERT_EQ(killed->Wait().status, 128 + SIGKILL);
+    std::vector<std::string> killing = STRACE;
+    killing.push_back("--inject=rename:signal=KILL:when=3"); // the expansion file's own, after the settings'
+    const auto killed = StartPack("new", killing)->Wait();
+    ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
     ASSERT_EQ(ExpansionFolder().size(), 2u);
     // The next pack meets a full disk before its own settings.
     std::vector<std::string> full = STRACE;
