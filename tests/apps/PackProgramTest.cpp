@@ -170,9 +170,9 @@ TEST_F(PackProgramTest, AStartWhileAPackRunsFindsTheOldPairOrTheNew) {
 TEST_F(PackProgramTest, AStartThatAWholePackOvertakesEndsWithAnError) {
     ASSERT_EQ(StartPack("old")->Wait().status, 0);
     // Stopped once it has read the settings, as it looks for the expansion file; a whole pack runs meanwhile.
-    Process player({"strace", "-f", "-P", EXPANSION, "-e", "trace=newfstatat", "--inject=newfstatat:signal=STOP:when=1",
-                    ProgramPath("qx-player"), "--headless", "--content", folder.Path("content"), "--data",
-                    folder.Path("data"), "--device", folder.Path("device")},
+    Process player({"strace", "-f", "-P", EXPANSION, "-e", "trace=newfstatat,statx",
+                    "--inject=newfstatat,statx:signal=STOP:when=1", ProgramPath("qx-player"), "--headless", "--content",
+                    folder.Path("content"), "--data", folder.Path("data"), "--device", folder.Path("device")},
                    {"ASAN_OPTIONS=detect_leaks=0"});
     const int started = Stopped(player);
     ASSERT_EQ(StartPack("new")->Wait().status, 0);
