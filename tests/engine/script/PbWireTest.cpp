@@ -303,6 +303,9 @@ TEST_F(PbWireTest, BuffersWriteAndSlicesReadEveryFormat) {
         local at = #b
         equal(b:pack("vv", 1, 2):pack("#", at):tohex(), "08 02 01 02")
         equal(b:pack("#", 0):result(), "\8")
+        -- Inside "(", the offsets count a byte for the length of each open one, before its bytes.
+        equal(buffer.tohex(buffer.pack("v(v#v)", 1, 2, 2, 4)), "01 03 01 02 04")
+        equal(buffer.tohex(buffer.pack("v(v(v#))", 1, 2, 3, 4)), "01 04 02 02 01 03")
     )lua");
 }
 
@@ -456,6 +459,7 @@ TEST_F(PbWireTest, BuffersAndSlicesNameWhatIsWrong) {
             {"invalid sub string at offset 1", slice.unpack, "ab", "c", 0},
             {"bad argument #2 to '?' (string expected, got no value)", b.pack, b},
             {"encode bytes failed", b.pack, b, "#", 9},
+            {"encode bytes failed", buffer.pack, "v(v#v)", 1, 2, 1, 4}, -- before the bytes of its "("
             {"invalid varint value at offset 2", s.unpack, s, "vv"},
             {"invalid fixed32 value at offset 1", slice.unpack, "\1\2", "d"},
             {"invalid bytes value at offset 1", slice.unpack, "\5ab", "s"},

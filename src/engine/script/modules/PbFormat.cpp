@@ -44,24 +44,26 @@ public:
             m_Out.resize(std::min(m_Out.size(), m_Before));
     }
 
-    /// Up to the ")" that closes `depth`, or the end.
-    void Run(int depth) {
+    /// Up to the ")" that closes `depth`, whose bytes begin at `start`, or the end.
+    void Run(int depth, std::size_t start = 0) {
         while (m_At < m_Format.size()) {
             const char letter = m_Format[m_At++];
             if (letter == '(') {
                 if (depth == MAX_DEPTH)
                     ThrowPbArgument(L, 1, "format level overflow");
-                const std::size_t start = m_Out.size();
-                Run(depth + 1);
-                InsertLength(start);
+                const std::size_t inner = m_Out.size();
+                Run(depth + 1, inner);
+                InsertLength(inner);
             } else if (letter == ')') {
                 if (depth == 0)
                     ThrowPbArgument(L, 1, "unexpected ')' in format");
                 return;
             } else if (letter == '#') {
+                // Scripts count a byte for the length of each open "(", before its bytes. One that points before
+                // the innermost one's bytes would move them from under their length.
                 const int index = Argument();
-                const std::uint64_t offset = Bits(L, index);
-                if (offset > m_Out.size())
+                const std::uint64_t offset = Bits(L, index) - depth;
+                if (offset < start || offset > m_Out.size())
                     throw ArgumentError("encode bytes failed");
                 InsertLength(offset);
             } else {
