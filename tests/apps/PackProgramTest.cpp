@@ -17,16 +17,20 @@ protected:
         return Process::Run({ProgramPath("qx-pack"), folder.Path("src"), folder.Path(output)});
     }
 
-    /// Starts a pack of a tree whose start says which text it found, with its expansion file where the player looks
-    /// unless `withExpansion` is false, under `tracing` when that is given.
-    std::unique_ptr<Process> StartPack(const char* text, std::vector<std::string> tracing = {},
-                                       bool withExpansion = true) {
+    /// Starts a pack of a tree whose start says which text it found, with its expansion file where the player looks,
+    /// under `tracing` when that is given.
+    std::unique_ptr<Process> StartPack(const char* text, std::vector<std::string> tracing = {}) {
+        return StartPack(text, std::move(tracing), {"--expansion", EXPANSION});
+    }
+
+    /// The same, with the pack's `options` in the place of the expansion file.
+    std::unique_ptr<Process> StartPack(const char* text, std::vector<std::string> tracing,
+                                       const std::vector<std::string>& options) {
         Source("lua/Main.lua",
                R"(print("found " .. ManagerFacade.ResManager:LoadAsset("text/a.txt").text) Engine.Quit(0))");
         Source("assets/text/a.txt", text);
         tracing.insert(tracing.end(), {ProgramPath("qx-pack"), folder.Path("src"), folder.Path("content")});
-        if (withExpansion)
-            tracing.insert(tracing.end(), {"--expansion", EXPANSION});
+        tracing.insert(tracing.end(), options.begin(), options.end());
         return std::make_unique<Process>(tracing, std::vector<std::string>{"ASAN_OPTIONS=detect_leaks=0"});
     }
 
@@ -135,9 +139,11 @@ TEST_F(PackProgramTest, AnExpansionFileAndItsSettingsChangeTogether) {
 }
 
 TEST_F(PackProgramTest, APackFirstFinishesTheSwapThatTheSettingsInPlaceStandFor) {
-    // The next pack finishes it, whether it has an expansion file of its own or not.
-    for (const bool withExpansion : {true, false}) {
-        SCOPED_TRACE(withExpansion);
+    // The next pack finishes it, whether its own expansion file goes to the same place, to another or nowhere.
+    const std::vector<std::string> packs[] = {
+        {"--expansion", EXPANSION}, {"--expansion", folder.Path("other.obb")}, {}};
+    for (const std::vector<std::string>& options : packs) {
+        SCOPED_TRACE(options.empty() ? "none" : options.back());
         ASSERT_EQ(StartPack("old")->Wait().status, 0);
         // Killed once its settings have taken their place.
         std::vector<std::string> killing = STRACE;
@@ -148,7 +154,7 @@ TEST_F(PackProgramTest, APackFirstFinishesTheSwapThatTheSettingsInPlaceStandFor)
         // The next pack meets a full disk before its own settings.
         std::vector<std::string> full = STRACE;
         full.push_back("--inject=renameat2:error=ENOSPC");
-        const auto [status, output] = StartPack("newer", full, withExpansion)->Wait();
+        const auto [status, output] = StartPack("newer", full, options)->Wait();
         EXPECT_EQ(status, 1);
         EXPECT_THAT(output, HasSubstr("No space left on device"));
         EXPECT_THAT(output, HasSubstr("ended before its expansion file took its place"));
@@ -175,7 +181,7 @@ TEST_F(PackProgramTest, APackWithoutAnExpansionFileClearsWhatKilledPacksLeftBesi
     const int holder = open(folder.Path(EXPANSION_FOLDER + "/" + running).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(holder, LOCK_EX), 0);
 
-    const auto [status, output] = StartPack("plain", {}, false)->Wait();
+    const auto [status, output] = StartPack("plain", {}, {})->Wait();
     close(holder);
     EXPECT_EQ(status, 0) << output;
     EXPECT_THAT(output, HasSubstr("removed what a pack that ended early left beside '" + EXPANSION + "'"));
