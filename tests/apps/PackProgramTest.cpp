@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -17,11 +20,17 @@ protected:
     /// Starts a pack of a tree whose start says which text it found, with its expansion file where the player looks,
     /// under `tracing` when that is given.
     std::unique_ptr<Process> StartPack(const char* text, std::vector<std::string> tracing = {}) {
+        return StartPack(text, std::move(tracing), {"--expansion", EXPANSION});
+    }
+
+    /// The same, with the pack's `options` in the place of the expansion file.
+    std::unique_ptr<Process> StartPack(const char* text, std::vector<std::string> tracing,
+                                       const std::vector<std::string>& options) {
         Source("lua/Main.lua",
                R"(print("found " .. ManagerFacade.ResManager:LoadAsset("text/a.txt").text) Engine.Quit(0))");
         Source("assets/text/a.txt", text);
-        tracing.insert(tracing.end(),
-                       {ProgramPath("qx-pack"), folder.Path("src"), folder.Path("content"), "--expansion", EXPANSION});
+        tracing.insert(tracing.end(), {ProgramPath("qx-pack"), folder.Path("src"), folder.Path("content")});
+        tracing.insert(tracing.end(), options.begin(), options.end());
         return std::make_unique<Process>(tracing, std::vector<std::string>{"ASAN_OPTIONS=detect_leaks=0"});
     }
 
@@ -130,23 +139,54 @@ TEST_F(PackProgramTest, AnExpansionFileAndItsSettingsChangeTogether) {
 }
 
 TEST_F(PackProgramTest, APackFirstFinishesTheSwapThatTheSettingsInPlaceStandFor) {
+    // The next pack finishes it, whether its own expansion file goes to the same place, to another or nowhere.
+    const std::vector<std::string> packs[] = {
+        {"--expansion", EXPANSION}, {"--expansion", folder.Path("other.obb")}, {}};
+    for (const std::vector<std::string>& options : packs) {
+        SCOPED_TRACE(options.empty() ? "none" : options.back());
+        ASSERT_EQ(StartPack("old")->Wait().status, 0);
+        // Killed once its settings have taken their place.
+        std::vector<std::string> killing = STRACE;
+        killing.push_back("--inject=rename:signal=KILL:when=3"); // the expansion file's own, after the settings'
+        const auto killed = StartPack("new", killing)->Wait();
+        ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
+        ASSERT_EQ(ExpansionFolder().size(), 2u);
+        // The next pack meets a full disk before its own settings.
+        std::vector<std::string> full = STRACE;
+        full.push_back("--inject=renameat2:error=ENOSPC");
+        const auto [status, output] = StartPack("newer", full, options)->Wait();
+        EXPECT_EQ(status, 1);
+        EXPECT_THAT(output, HasSubstr("No space left on device"));
+        EXPECT_THAT(output, HasSubstr("ended before its expansion file took its place"));
+        EXPECT_THAT(ExpansionFolder(), ElementsAre("main.1.com.vemo.qx.obb"));
+
+        EXPECT_EQ(Start(), "new");
+    }
+}
+
+TEST_F(PackProgramTest, APackWithoutAnExpansionFileClearsWhatKilledPacksLeftBesideTheLastOne) {
     ASSERT_EQ(StartPack("old")->Wait().status, 0);
-    // Killed once its settings have taken their place.
+    // Killed as it staged its expansion file, which it leaves as a copy cut short.
     std::vector<std::string> killing = STRACE;
-    killing.push_back("--inject=rename:signal=KILL:when=3"); // the expansion file's own, after the settings'
+    killing.push_back("--inject=rename:signal=KILL:when=1");
     const auto killed = StartPack("new", killing)->Wait();
     ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.output;
     ASSERT_EQ(ExpansionFolder().size(), 2u);
-    // The next pack meets a full disk before its own settings.
-    std::vector<std::string> full = STRACE;
-    full.push_back("--inject=renameat2:error=ENOSPC");
-    const auto [status, output] = StartPack("newer", full)->Wait();
-    EXPECT_EQ(status, 1);
-    EXPECT_THAT(output, HasSubstr("No space left on device"));
-    EXPECT_THAT(output, HasSubstr("ended before its expansion file took its place"));
+    // Beside it, the staged file of a pack that was killed later, and that of a pack that still runs.
+    const std::string dead = "main.1.com.vemo.qx.obb.packing-" + std::string(64, 'a');
+    const std::string running = "main.1.com.vemo.qx.obb.packing-" + std::string(64, 'b');
+    // Not by folder.Write, whose own clean of the folder would take the killed pack's copy.
+    for (const std::string& made : {dead, running})
+        std::ofstream(folder.Path(EXPANSION_FOLDER + "/" + made)) << made;
+    const int holder = open(folder.Path(EXPANSION_FOLDER + "/" + running).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
 
-    EXPECT_EQ(Start(), "new");
-    EXPECT_THAT(ExpansionFolder(), ElementsAre("main.1.com.vemo.qx.obb"));
+    const auto [status, output] = StartPack("plain", {}, {})->Wait();
+    close(holder);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("removed what a pack that ended early left beside '" + EXPANSION + "'"));
+    EXPECT_THAT(ExpansionFolder(), ElementsAre("main.1.com.vemo.qx.obb", running));
+    EXPECT_THAT(Launch({})->Wait().output, HasSubstr("found plain"));
 }
 
 TEST_F(PackProgramTest, AStartWhileAPackRunsFindsTheOldPairOrTheNew) {

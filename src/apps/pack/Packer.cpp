@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 namespace qx {
 namespace {
@@ -337,11 +338,15 @@ fs::path WithoutLinks(const fs::path& output) {
     return root;
 }
 
+/// The hidden file `.OUT<ending>` beside the folder `root`, where qx-pack keeps what is its own.
+fs::path Beside(const fs::path& root, const std::string& ending) {
+    return root.parent_path() / ("." + root.filename().string() + ending);
+}
+
 /// Writes the new pack beside `root`, and puts it in its place only when it is whole. What an earlier pack wrote
 /// goes; anything else in `root` stays, since it may be a tree that was never packed into.
-void WriteTree(const Tree& files, const fs::path& output) {
-    const fs::path root = WithoutLinks(output);
-    const fs::path staging = root.parent_path() / ("." + root.filename().string() + ".packing");
+void WriteTree(const Tree& files, const fs::path& root) {
+    const fs::path staging = Beside(root, ".packing");
     fs::remove_all(staging);
     try {
         fs::create_directories(staging);
@@ -376,6 +381,25 @@ std::string ExpansionNamed(const fs::path& output) {
     }
 }
 
+/// Finishes what packs that ended early left beside the expansion file that the last pack into `root` wrote, and
+/// beside `expansion` (none when empty), before this pack writes anything; then notes `expansion` as the last one.
+/// The note lies beside `root`, not in it, since it holds a path of this machine, which the content must not ship.
+/// Without it, a pack without --expansion would never learn where an earlier one had left a file.
+void FinishEarlierPacks(const fs::path& root, const std::string& expansion) {
+    const fs::path note = Beside(root, ".expansion");
+    const std::optional<Bytes> noted = Files::ReadIfExists(note);
+    std::set<std::string> places;
+    if (noted)
+        places.emplace(AsText(*noted));
+    if (!expansion.empty())
+        places.insert(expansion);
+    const std::string named = ExpansionNamed(root);
+    for (const std::string& place : places)
+        StagedExpansion::Finish(place, named);
+    if (!expansion.empty() && (!noted || AsText(*noted) != expansion))
+        Files::Write(note, ToBytes(expansion));
+}
+
 } // namespace
 
 void Pack(const PackOptions& options) {
@@ -404,13 +428,14 @@ void Pack(const PackOptions& options) {
     // Both are written whole before either takes the place of what an earlier pack wrote. The settings that name the
     // new expansion file come first: should this process end before the file follows them, the next start or pack
     // finds it, named after its hash, and puts it in place.
+    const fs::path root = WithoutLinks(options.output);
+    const std::string place = useObb ? fs::absolute(options.expansion).string() : "";
+    FinishEarlierPacks(root, place);
     std::optional<StagedExpansion> staged;
-    if (useObb) {
-        StagedExpansion::Finish(options.expansion, ExpansionNamed(options.output));
-        staged.emplace(options.expansion, sha256, expansion);
-    }
+    if (useObb)
+        staged.emplace(place, sha256, expansion);
     try {
-        WriteTree(files, options.output);
+        WriteTree(files, root);
     } catch (...) {
         if (staged)
             staged->Discard();
