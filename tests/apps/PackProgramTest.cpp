@@ -189,6 +189,36 @@ TEST_F(PackProgramTest, APackWithoutAnExpansionFileClearsWhatKilledPacksLeftBesi
     EXPECT_THAT(Launch({})->Wait().output, HasSubstr("found plain"));
 }
 
+TEST_F(PackProgramTest, ASecondPackIntoTheSameFolderEndsAndTouchesNothing) {
+    ASSERT_EQ(StartPack("old")->Wait().status, 0);
+    // Stopped as it writes its second file of the new pack beside the old one.
+    std::vector<std::string> stopped = STRACE;
+    stopped.push_back("--inject=rename:signal=STOP:when=2");
+    const auto first = StartPack("new", stopped, {});
+    const int packer = Stopped(*first);
+    const auto listing = [&] {
+        return Process::Run({"find", folder.Path(), "-path", "*/src", "-prune", "-o", "-printf", "%p %s\n"}).output;
+    };
+    const std::string written = listing();
+    ASSERT_THAT(written, HasSubstr("/.content.packing/"));
+
+    // Into the same folder, by another name for it.
+    std::filesystem::create_symlink("content", folder.Path("link"));
+    const auto second = Process::Run(
+        {ProgramPath("qx-pack"), folder.Path("src"), folder.Path("link"), "--expansion", folder.Path("other.obb")});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_THAT(second.output,
+                HasSubstr("cannot pack into '" + folder.Path("link") + "': another qx-pack is writing it"));
+    std::filesystem::remove(folder.Path("link"));
+    EXPECT_EQ(listing(), written);
+
+    kill(packer, SIGCONT);
+    const auto [status, output] = first->Wait();
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(Launch({})->Wait().output, HasSubstr("found new"));
+    EXPECT_THAT(folder.Names(""), ElementsAre(".content.expansion", "content", "data", "device", "src"));
+}
+
 TEST_F(PackProgramTest, AStartWhileAPackRunsFindsTheOldPairOrTheNew) {
     ASSERT_EQ(StartPack("old")->Wait().status, 0);
     // Stopped once its expansion file waits beside the old one, then once its settings are in place.

@@ -343,6 +343,24 @@ fs::path Beside(const fs::path& root, const std::string& ending) {
     return root.parent_path() / ("." + root.filename().string() + ending);
 }
 
+/// Held while a pack runs, so that a second pack into the same folder ends before it writes or removes anything of
+/// the first's. It is the file `.OUT.lock` beside the folder, which the pack removes when it ends; the system lets go
+/// of a killed pack's.
+class OutputLock {
+public:
+    OutputLock(const fs::path& root, const std::string& output) : m_Path(Beside(root, ".lock")) {
+        std::optional<Files::Hold> hold = Files::HoldAlone(m_Path);
+        if (!hold)
+            throw Error("cannot pack into '{}': another qx-pack is writing it; pack again once it has ended", output);
+        m_Hold = std::move(*hold);
+    }
+    ~OutputLock() { m_Hold.RemoveAt(m_Path); }
+
+private:
+    std::string m_Path;
+    Files::Hold m_Hold;
+};
+
 /// Writes the new pack beside `root`, and puts it in its place only when it is whole. What an earlier pack wrote
 /// goes; anything else in `root` stays, since it may be a tree that was never packed into.
 void WriteTree(const Tree& files, const fs::path& root) {
@@ -404,6 +422,8 @@ void FinishEarlierPacks(const fs::path& root, const std::string& expansion) {
 
 void Pack(const PackOptions& options) {
     CheckArguments(options);
+    const fs::path root = WithoutLinks(options.output);
+    const OutputLock lock(root, options.output);
     Tree files = ReadTree(options.source);
     AddTroopShaders(files);
     Tree scripts = TakeFolder(files, "lua/");
@@ -428,7 +448,6 @@ void Pack(const PackOptions& options) {
     // Both are written whole before either takes the place of what an earlier pack wrote. The settings that name the
     // new expansion file come first: should this process end before the file follows them, the next start or pack
     // finds it, named after its hash, and puts it in place.
-    const fs::path root = WithoutLinks(options.output);
     const std::string place = useObb ? fs::absolute(options.expansion).string() : "";
     FinishEarlierPacks(root, place);
     std::optional<StagedExpansion> staged;

@@ -4,8 +4,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 
@@ -30,8 +28,7 @@ void StagedExpansion::PutInPlace() {
 }
 
 void StagedExpansion::Discard() {
-    if (m_Hold.IsAt(m_Path))
-        unlink(m_Path.c_str());
+    m_Hold.RemoveAt(m_Path);
 }
 
 std::string StagedExpansion::PathOf(const std::string& expansion, const std::string& sha256) {

@@ -42,6 +42,20 @@ public:
     bool Lock() {
         if (TEMP_FAILURE_RETRY(flock(m_Descriptor, LOCK_EX)) != 0)
             FailOnFile("lock", m_Path);
+        return IsLinked();
+    }
+
+    /// Takes the lock unless another holds it; whether it did.
+    bool TryLock() {
+        if (flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK)
+            FailOnFile("lock", m_Path);
+        return false;
+    }
+
+    /// Whether a name still leads to the file.
+    bool IsLinked() const {
         struct stat status {};
         return fstat(m_Descriptor, &status) == 0 && status.st_nlink > 0;
     }
@@ -234,6 +248,23 @@ bool Files::Hold::IsAt(const std::string& path) const {
     struct stat held {};
     struct stat named {};
     return fstat(m_Descriptor, &held) == 0 && stat(Checked(path).c_str(), &named) == 0 && AreSameFile(held, named);
+}
+
+void Files::Hold::RemoveAt(const std::string& path) const {
+    if (IsAt(path))
+        unlink(path.c_str());
+}
+
+std::optional<Files::Hold> Files::HoldAlone(const std::string& path) {
+    CreateParentFolder(path);
+    for (;;) {
+        OpenFile file(path, O_RDONLY | O_CREAT);
+        if (!file.TryLock())
+            return std::nullopt;
+        if (file.IsLinked())
+            return std::move(file).Keep();
+        // Its last holder removed it between the open and the lock: make another.
+    }
 }
 
 Files::Hold Files::Write(const std::string& path, ByteView content, Flush flush, const std::string& scratchFolder) {

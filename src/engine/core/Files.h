@@ -28,9 +28,17 @@ public:
         /// Whether `path` names the held file now.
         bool IsAt(const std::string& path) const;
 
+        /// Removes the file at `path` when that is the held one, while it is still held.
+        void RemoveAt(const std::string& path) const;
+
     private:
         int m_Descriptor = -1;
     };
+
+    /// Holds the file at `path`, made with its folder when missing, unless a running process holds it already: then
+    /// nothing. A lock that lasts while the Hold does, or until the process dies. Whoever removes the file removes it
+    /// while still holding it (Hold::RemoveAt), so that the next holder makes a new one and never shares it.
+    static std::optional<Hold> HoldAlone(const std::string& path);
 
     /// Whether a file, not a folder, is there.
     static bool Exists(const std::string& path);
