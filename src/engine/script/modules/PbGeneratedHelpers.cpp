@@ -2,6 +2,7 @@
 // byte offsets. Numbers come back as plain numbers, the unsigned ones up to 2^64; the decoders' 64-bit forms give
 // LuaJIT's 5LL and 5ULL instead, which keep every digit.
 
+#include "engine/core/FixedText.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/modules/PbBytes.h"
 #include "engine/script/modules/PbIntegers.h"
@@ -163,11 +164,9 @@ inline void PushPosition(lua_State* L, std::ptrdiff_t at) {
 }
 
 /// `what` at the position runs past the end of the bytes at `index`, or past `limit` bytes.
-[[noreturn, gnu::cold, gnu::noinline]] void ThrowPastTheEnd(lua_State* L, int index, std::string_view what,
-                                                            const Position& position, std::string_view limit = {}) {
-    ThrowPbArgument(L, index,
-                    fmt::format("the {} at {} runs past the end of the {} bytes{}", what, position.at,
-                                position.bytes.size(), limit));
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowPastTheEnd(lua_State* L, int index, const char* what, std::size_t at,
+                                                            std::size_t size, const char* limit = "") {
+    ThrowPbArgument(L, index, fmt::format("the {} at {} runs past the end of the {} bytes{}", what, at, size, limit));
 }
 
 /// (s, pos): the varint there, and the position after it.
@@ -177,7 +176,7 @@ int VarintDecoder(lua_State* L) {
     std::uint64_t value = 0;
     const char* after = pbwire::ReadVarint(position.Start(), position.Start() + position.Left(), value);
     if (!after) [[unlikely]]
-        ThrowPastTheEnd(L, 1, "varint", position, ", or past 10 bytes");
+        ThrowPastTheEnd(L, 1, "varint", position.at, position.bytes.size(), ", or past 10 bytes");
     if constexpr (IS_WIDE)
         LuaCodec<Result>::Push(L, static_cast<Result>(value));
     else
@@ -194,7 +193,7 @@ int ReadTag(lua_State* L) {
     while (size < rest.size() && static_cast<std::uint8_t>(rest[size]) >= 0x80)
         ++size;
     if (size == rest.size()) [[unlikely]]
-        ThrowPastTheEnd(L, 1, "key", position);
+        ThrowPastTheEnd(L, 1, "key", position.at, position.bytes.size());
     lua_pushlstring(L, rest.data(), size + 1);
     PushPosition(L, rest.data() + size + 1 - position.bytes.data());
     return 2;
@@ -202,7 +201,7 @@ int ReadTag(lua_State* L) {
 
 /// The classic module's words, which name neither the code nor the argument.
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowUnknownFormat() {
-    throw ArgumentError("Unknown, format");
+    throw ArgumentError(FixedText("Unknown, format"));
 }
 
 /// The character code of struct_pack and struct_unpack.
@@ -266,7 +265,7 @@ Encoded StructPack(lua_State* L) {
 template <class Word>
 int PushFixed(lua_State* L, const Position& position) {
     if (sizeof(Word) > position.Left()) [[unlikely]]
-        ThrowPastTheEnd(L, 2, fmt::format("{}-byte value", sizeof(Word)), position);
+        ThrowPastTheEnd(L, 2, sizeof(Word) == 4 ? "4-byte value" : "8-byte value", position.at, position.bytes.size());
     lua_pushnumber(L, static_cast<double>(pbwire::LoadFixed<Word>(position.Start())));
     return 1;
 }
@@ -334,7 +333,7 @@ int IoSub(lua_State* L) {
     const std::string& bytes = PbIoStringData::Get(L, 1).bytes;
     const std::int64_t first = Whole(L, 2), last = Whole(L, 3);
     if (first < 1 || last > std::ssize(bytes) || first > last)
-        throw ArgumentError("Out of range"); // The classic module's words
+        throw ArgumentError(FixedText("Out of range")); // The classic module's words
     lua_pushlstring(L, bytes.data() + first - 1, last - first + 1);
     return 1;
 }
