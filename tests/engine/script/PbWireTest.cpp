@@ -138,19 +138,34 @@ TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
         equal({#io, tostring(io)}, {0, ""})
         equal(getmetatable(io).__index, getmetatable(io))
 
+        -- Bad arguments fail in the classic module's words, whole, as Lua's library words them.
         local function write() end
         for _, case in ipairs{
-            {"the format 120 is none of", pb.struct_pack, write, string.byte "x", 1},
-            {"argument 1: expected a function that writes, got boolean", pb.varint_encoder, false, 1},
-            {"argument 2: expected a number, got string", pb.varint_encoder, write, "#5"},
-            {"argument 1: expected a number, got boolean", pb.zig_zag_encode32, true},
-            {"string/buffer/slice expected, got table", pb.varint_decoder, {}, 0},
-            {"the bytes 3 to 2 lie outside the 0", io.sub, pb.new_iostring(), 3, 2},
-            {"pb.IOString expected, got table", io.write, {}, "a"},
-            {"broken", pb.varint_encoder, function() error("broken") end, 1},
+            {"Unknown, format", pb.struct_pack, write, S "x", 1},
+            {"Unknown, format", pb.struct_unpack, S "x", "1234", 0},
+            {"attempt to call a boolean value", pb.varint_encoder, false, 1},
+            {"attempt to call a nil value", pb.struct_pack, nil, S "d", 1},
+            {"bad argument #2 to '?' (number expected, got string)", pb.varint_encoder, write, "#5"},
+            {"bad argument #2 to '?' (number expected, got no value)", pb.signed_varint_encoder, write},
+            {"bad argument #3 to '?' (number expected, got nil)", pb.struct_pack, write, S "i", nil, 0},
+            {"bad argument #2 to '?' (number expected, got table)", pb.struct_pack, write, {}, 1},
+            {"bad argument #1 to '?' (number expected, got boolean)", pb.zig_zag_encode32, true},
+            {"bad argument #1 to '?' (number expected, got no value)", pb.zig_zag_decode64},
+            {"bad argument #1 to '?' (string expected, got table)", pb.varint_decoder, {}, 0},
+            {"bad argument #2 to '?' (number expected, got string)", pb.read_tag, "\8", "x"},
+            {"bad argument #2 to '?' (string expected, got nil)", pb.struct_unpack, S "i", nil, 0},
+            {"bad argument #1 to '?' (number expected, got string)", pb.struct_unpack, "i", "1234", 0},
+            {"Out of range", io.sub, pb.new_iostring(), 3, 2},
+            {"bad argument #2 to '?' (string expected, got table)", io.write, io, {}},
+            {"bad argument #3 to '?' (number expected, got string)", io.sub, io, 1, "x"},
         } do
-            fails(unpack(case))
+            equal({select(2, pcall(unpack(case, 2)))}, {case[1]})
         end
+        -- One called by name from Lua code is named, after the caller's place, as Lua words it.
+        local varint_decoder = pb.varint_decoder
+        equal(select(2, pcall(function() local value = varint_decoder(nil, 0) return value end)):match(":%d+: (.*)"),
+              "bad argument #1 to 'varint_decoder' (string expected, got nil)")
+        fails("broken", pb.varint_encoder, function() error("broken") end, 1)
         -- What the writer raises reaches the caller as it was raised, and a number stands for its text.
         local raised = {}
         local ok, failure = pcall(pb.struct_pack, function() error(raised) end, S "d", 1)
@@ -160,18 +175,18 @@ TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
         equal(pb.struct_unpack(S "i", 1234, 0), 875770417)
         if OURS then -- where C leaves the result undefined, or the reading would leave the bytes
             for _, case in ipairs{
-                {"argument 2: 1.8446744073709552e+19 lies beyond the unsigned 64-bit integers", pb.varint_encoder, write, 2^64},
-                {"argument 2: 9.223372036854776e+18 lies beyond the signed 64-bit", pb.signed_varint_encoder, write, 2^63},
-                {"argument 1: inf lies beyond", pb.zig_zag_encode32, 1 / 0},
-                {"argument 3: 2147483648 lies beyond the signed 32-bit integers", pb.struct_pack, write, S "i", 2^31},
-                {"runs past the end of the 11 bytes, or past 10 bytes", pb.signed_varint_decoder, ("\128"):rep(10) .. "\1", 0},
-                {"the bytes 0 to 1 lie outside the 0", io.sub, io, 0, 1},
-                {"pb.varint_decoder: the varint at 0 runs past the end of the 2 bytes", pb.varint_decoder, "\128\128", 0},
-                {"pb.read_tag: the key at 1 runs past the end of the 3 bytes", pb.read_tag, "\1\128\128", 1},
-                {"the position 1 lies outside the 1 bytes", pb.read_tag, "\8", 1},
+                {"bad argument #2 to '?' (1.8446744073709552e+19 lies beyond the unsigned 64-bit integers)", pb.varint_encoder, write, 2^64},
+                {"#2 to '?' (9.223372036854776e+18 lies beyond the signed 64-bit", pb.signed_varint_encoder, write, 2^63},
+                {"#1 to '?' (inf lies beyond", pb.zig_zag_encode32, 1 / 0},
+                {"#3 to '?' (2147483648 lies beyond the signed 32-bit integers)", pb.struct_pack, write, S "i", 2^31},
+                {"#1 to '?' (the varint at 0 runs past the end of the 11 bytes, or past 10 bytes)", pb.signed_varint_decoder, ("\128"):rep(10) .. "\1", 0},
+                {"Out of range", io.sub, io, 0, 1},
+                {"(the varint at 0 runs past the end of the 2 bytes", pb.varint_decoder, "\128\128", 0},
+                {"#1 to '?' (the key at 1 runs past the end of the 3 bytes)", pb.read_tag, "\1\128\128", 1},
+                {"#2 to '?' (the position 1 lies outside the 1 bytes, 0 to 0)", pb.read_tag, "\8", 1},
                 {"lies outside the 0 bytes", pb.varint_decoder, "", 0},
                 {"the position -1 lies outside", pb.varint_decoder64, "\8", -1},
-                {"the 8 bytes at 2 run past the end of the 9 bytes", pb.struct_unpack, string.byte "d", "123456789", 2},
+                {"#2 to '?' (the 8-byte value at 2 runs past the end of the 9 bytes)", pb.struct_unpack, string.byte "d", "123456789", 2},
             } do
                 fails(unpack(case))
             end

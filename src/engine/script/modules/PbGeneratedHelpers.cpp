@@ -2,13 +2,16 @@
 // byte offsets. Numbers come back as plain numbers, the unsigned ones up to 2^64; the decoders' 64-bit forms give
 // LuaJIT's 5LL and 5ULL instead, which keep every digit.
 
+#include "engine/core/FixedText.h"
 #include "engine/script/LuaState.h"
+#include "engine/script/modules/PbBytes.h"
 #include "engine/script/modules/PbIntegers.h"
 #include "engine/script/modules/PbSubModules.h"
 #include "engine/script/modules/PbUserdata.h"
 #include "engine/script/modules/PbWire.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace qx {
@@ -26,33 +29,62 @@ struct PbIoString {
 
 using PbIoStringData = PbUserdata<PbIoString>;
 
+/// The helpers fail in the classic module's words, as Lua's library words a bad argument. Each refusal is kept out of
+/// line, so that the usual path of a helper is no longer than the same function bound by hand.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNotNumber(lua_State* L, int index) {
+    ThrowPbMismatch(L, index, "number");
+}
+
+/// The bytes at `index`: a Lua string, a number's text, or a pb buffer or slice.
+[[gnu::cold, gnu::noinline]] std::string_view OtherBytes(lua_State* L, int index) {
+    const auto bytes = PbReadableBytes(L, index);
+    if (!bytes)
+        ThrowPbMismatch(L, index, "string");
+    return *bytes;
+}
+
+[[gnu::always_inline]] inline std::string_view BytesAt(lua_State* L, int index) {
+    std::size_t size = 0;
+    if (const char* text = lua_tolstring(L, index, &size)) [[likely]]
+        return {text, size};
+    return OtherBytes(L, index);
+}
+
+/// A real number: a number, or a text that reads as one.
+[[gnu::always_inline]] inline double Real(lua_State* L, int index) {
+    int isNumber = 0;
+    const double number = lua_tonumberx(L, index, &isNumber);
+    if (!isNumber) [[unlikely]]
+        ThrowNotNumber(L, index);
+    return number;
+}
+
 /// The numbers these helpers take: a number, or a text that reads as one, is cut towards zero and converted as C
 /// converts it, as a signed 64-bit integer or as an unsigned one. What C leaves undefined is refused: NaN, and all
 /// beyond -2^63 to 2^63 (signed) or 2^64 (unsigned). LuaJIT's 5LL and 5ULL are taken as their bits.
 enum class Kind { Signed, Unsigned };
 
-std::uint64_t Integer(lua_State* L, int index, Kind kind) {
-    int isNumber = 0;
-    const double number = lua_tonumberx(L, index, &isNumber); // A number, or a text that reads as one
-    if (!isNumber) [[unlikely]] {
+/// What Integer leaves to the cold path: a 5LL or 5ULL, a number of 2^63 or more in size, and every refusal.
+[[gnu::cold, gnu::noinline]] std::uint64_t OtherInteger(lua_State* L, int index, Kind kind, bool isNumber,
+                                                        double number) {
+    if (!isNumber) {
         if (const auto wide = codec::ToInteger64(L, index))
             return wide->bits;
-        ThrowMismatch(L, index, "a number");
+        ThrowNotNumber(L, index);
     }
     if (const auto bits = kind == Kind::Signed ? PbIntegers::FromNumber(number) : PbIntegers::FromEnumNumber(number))
-        [[likely]]
         return *bits;
-    throw ArgumentError("argument {}: {} lies beyond the {} 64-bit integers", index, number,
-                        kind == Kind::Signed ? "signed" : "unsigned");
+    ThrowPbArgument(
+        L, index,
+        fmt::format("{} lies beyond the {} 64-bit integers", number, kind == Kind::Signed ? "signed" : "unsigned"));
 }
 
-/// A real number: a number, or a text that reads as one.
-inline double Real(lua_State* L, int index) {
+[[gnu::always_inline]] inline std::uint64_t Integer(lua_State* L, int index, Kind kind) {
     int isNumber = 0;
     const double number = lua_tonumberx(L, index, &isNumber);
-    if (!isNumber) [[unlikely]]
-        ThrowMismatch(L, index, "a number");
-    return number;
+    if (isNumber && std::fabs(number) < 0x1p63) [[likely]] // Both kinds take these as the signed value's bits.
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(number));
+    return OtherInteger(L, index, kind, isNumber, number);
 }
 
 /// A whole number at `index`, cut towards zero: a position or a count. What lies beyond +-2^62 stops there, and NaN
@@ -78,19 +110,18 @@ struct Encoded {
 /// (write, ...): pushes `write` and the bytes that ENCODE makes of the other arguments.
 template <Encoded (*ENCODE)(lua_State*)>
 int PushWrite(lua_State* L) {
-    if (lua_type(L, 1) != LUA_TFUNCTION)
-        ThrowMismatch(L, 1, "a function that writes");
     const Encoded encoded = ENCODE(L);
     lua_pushvalue(L, 1);
     lua_pushlstring(L, encoded.bytes, encoded.size);
     return 2;
 }
 
-/// Calls `write`, the first argument, with the bytes. The call comes once Guarded has returned, so no C++ frame stands
-/// between the writer and the script, and what the writer raises reaches the script as it was raised.
+/// Calls `write`, the first argument, with the bytes; one that cannot be called fails as Lua's call of it does. The
+/// call comes once the guard has returned, so no C++ frame stands between the writer and the script, and what the
+/// writer raises reaches the script as it was raised.
 template <Encoded (*ENCODE)(lua_State*)>
 int Writer(lua_State* L) {
-    Guarded<PushWrite<ENCODE>>(L);
+    PbGuarded<PushWrite<ENCODE>>(L);
     lua_call(L, 1, 0);
     return 0;
 }
@@ -107,40 +138,50 @@ Encoded Varint(lua_State* L) {
 struct Position {
     std::string_view bytes;
     std::size_t at;
+
+    const char* Start() const { return bytes.data() + at; }
+    std::size_t Left() const { return bytes.size() - at; }
 };
 
-/// (s, pos) at `index`: pos must point into s. A number stands for its text, as in Lua's string functions.
-/// The cold path stays out of line, so that the usual one, a Lua string, inlines into each helper.
-[[gnu::noinline]] void ThrowPositionOutside(std::int64_t at, std::size_t size) {
-    throw ArgumentError("the position {} lies outside the {} bytes (0 to {})", at, size,
-                        static_cast<std::int64_t>(size) - 1);
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowPositionOutside(lua_State* L, int index, std::size_t size) {
+    ThrowPbArgument(L, index,
+                    fmt::format("the position {} lies outside the {} bytes, 0 to {}", Whole(L, index), size,
+                                static_cast<std::int64_t>(size) - 1));
 }
 
+/// (s, pos) at `index`: pos must point into s, and is cut towards zero: 0.5 is 0. A number stands for its text, as in
+/// Lua's string functions.
 [[gnu::always_inline]] inline Position PositionAt(lua_State* L, int index) {
-    std::size_t size = 0;
-    const char* text = lua_tolstring(L, index, &size);
-    const std::string_view bytes = text ? std::string_view(text, size) : PbBytesAt(L, index);
-    const double at = Real(L, index + 1); // Cut towards zero: 0.5 is 0.
-    if (!(at > -1 && at < static_cast<double>(bytes.size()))) [[unlikely]]
-        ThrowPositionOutside(Whole(L, index + 1), bytes.size());
-    return {bytes, static_cast<std::size_t>(at)};
+    const std::string_view bytes = BytesAt(L, index);
+    const double at = Real(L, index + 1);
+    if (!(at > -1 && at < static_cast<double>(static_cast<std::int64_t>(bytes.size())))) [[unlikely]]
+        ThrowPositionOutside(L, index + 1, bytes.size());
+    return {bytes, static_cast<std::size_t>(static_cast<std::int64_t>(at))};
+}
+
+inline void PushPosition(lua_State* L, std::ptrdiff_t at) {
+    lua_pushnumber(L, static_cast<double>(at));
+}
+
+/// `what` at the position runs past the end of the bytes at `index`, or past `limit` bytes.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowPastTheEnd(lua_State* L, int index, const char* what, std::size_t at,
+                                                            std::size_t size, const char* limit = "") {
+    ThrowPbArgument(L, index, fmt::format("the {} at {} runs past the end of the {} bytes{}", what, at, size, limit));
 }
 
 /// (s, pos): the varint there, and the position after it.
 template <class Result, bool IS_WIDE>
 int VarintDecoder(lua_State* L) {
     const Position position = PositionAt(L, 1);
-    const char* start = position.bytes.data() + position.at;
     std::uint64_t value = 0;
-    const char* after = pbwire::ReadVarint(start, position.bytes.data() + position.bytes.size(), value);
-    if (!after)
-        throw FormatError("the varint at {} runs past the end of the {} bytes, or past 10 bytes", position.at,
-                          position.bytes.size());
+    const char* after = pbwire::ReadVarint(position.Start(), position.Start() + position.Left(), value);
+    if (!after) [[unlikely]]
+        ThrowPastTheEnd(L, 1, "varint", position.at, position.bytes.size(), ", or past 10 bytes");
     if constexpr (IS_WIDE)
         LuaCodec<Result>::Push(L, static_cast<Result>(value));
     else
         lua_pushnumber(L, static_cast<double>(static_cast<Result>(value)));
-    lua_pushnumber(L, static_cast<double>(position.at + (after - start)));
+    PushPosition(L, after - position.bytes.data());
     return 2;
 }
 
@@ -151,17 +192,22 @@ int ReadTag(lua_State* L) {
     std::size_t size = 0;
     while (size < rest.size() && static_cast<std::uint8_t>(rest[size]) >= 0x80)
         ++size;
-    if (size == rest.size())
-        throw FormatError("the key at {} runs past the end of the {} bytes", position.at, position.bytes.size());
+    if (size == rest.size()) [[unlikely]]
+        ThrowPastTheEnd(L, 1, "key", position.at, position.bytes.size());
     lua_pushlstring(L, rest.data(), size + 1);
-    lua_pushnumber(L, static_cast<double>(position.at + size + 1));
+    PushPosition(L, rest.data() + size + 1 - position.bytes.data());
     return 2;
 }
 
+/// The classic module's words, which name neither the code nor the argument.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowUnknownFormat() {
+    throw ArgumentError(FixedText("Unknown, format"));
+}
+
 /// The character code of struct_pack and struct_unpack.
-char StructFormat(lua_State* L, int index) {
-    const std::int64_t code = Whole(L, index);
-    switch (code) {
+[[gnu::always_inline]] inline char StructFormat(lua_State* L, int index) {
+    const double code = Real(L, index);
+    switch (code >= 0 && code < 128 ? static_cast<int>(code) : 0) {
     case 'i':
     case 'I':
     case 'q':
@@ -170,18 +216,23 @@ char StructFormat(lua_State* L, int index) {
     case 'd':
         return static_cast<char>(code);
     default:
-        throw ArgumentError("the format {} is none of the codes of i, I, q, Q, f and d", code);
+        ThrowUnknownFormat();
     }
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBeyondInt32(lua_State* L, int index, double number) {
+    ThrowPbArgument(L, index, fmt::format("{} lies beyond the signed 32-bit integers", number));
 }
 
 /// An int32 from a number that fits one; a 5LL keeps its low bits.
 std::int32_t Int32(lua_State* L, int index) {
-    if (const auto wide = codec::ToInteger64(L, index))
-        return static_cast<std::int32_t>(wide->bits);
-    const double number = Real(L, index);
-    if (!(number > -0x1p31 - 1 && number < 0x1p31))
-        throw ArgumentError("argument {}: {} lies beyond the signed 32-bit integers", index, number);
-    return static_cast<std::int32_t>(number);
+    int isNumber = 0;
+    const double number = lua_tonumberx(L, index, &isNumber);
+    if (isNumber && number > -0x1p31 - 1 && number < 0x1p31) [[likely]]
+        return static_cast<std::int32_t>(number);
+    if (isNumber)
+        ThrowBeyondInt32(L, index, number);
+    return static_cast<std::int32_t>(OtherInteger(L, index, Kind::Signed, false, 0));
 }
 
 template <class Word>
@@ -210,37 +261,33 @@ Encoded StructPack(lua_State* L) {
     }
 }
 
+/// Pushes the Word at the position as a plain number.
+template <class Word>
+int PushFixed(lua_State* L, const Position& position) {
+    if (sizeof(Word) > position.Left()) [[unlikely]]
+        ThrowPastTheEnd(L, 2, sizeof(Word) == 4 ? "4-byte value" : "8-byte value", position.at, position.bytes.size());
+    lua_pushnumber(L, static_cast<double>(pbwire::LoadFixed<Word>(position.Start())));
+    return 1;
+}
+
 /// (format, s, pos): the value, as a plain number.
 int StructUnpack(lua_State* L) {
-    using pbwire::LoadFixed;
     const char format = StructFormat(L, 1);
     const Position position = PositionAt(L, 2);
-    const std::size_t size = format == 'i' || format == 'I' || format == 'f' ? 4 : 8;
-    if (size > position.bytes.size() - position.at)
-        throw FormatError("the {} bytes at {} run past the end of the {} bytes", size, position.at,
-                          position.bytes.size());
-    const char* bytes = position.bytes.data() + position.at;
     switch (format) {
     case 'i':
-        lua_pushnumber(L, LoadFixed<std::int32_t>(bytes));
-        break;
+        return PushFixed<std::int32_t>(L, position);
     case 'I':
-        lua_pushnumber(L, LoadFixed<std::uint32_t>(bytes));
-        break;
+        return PushFixed<std::uint32_t>(L, position);
     case 'q':
-        lua_pushnumber(L, static_cast<double>(LoadFixed<std::int64_t>(bytes)));
-        break;
+        return PushFixed<std::int64_t>(L, position);
     case 'Q':
-        lua_pushnumber(L, static_cast<double>(LoadFixed<std::uint64_t>(bytes)));
-        break;
+        return PushFixed<std::uint64_t>(L, position);
     case 'f':
-        lua_pushnumber(L, LoadFixed<float>(bytes));
-        break;
+        return PushFixed<float>(L, position);
     default:
-        lua_pushnumber(L, LoadFixed<double>(bytes));
-        break;
+        return PushFixed<double>(L, position);
     }
-    return 1;
 }
 
 /// The 32-bit forms keep the low bits of a signed 64-bit integer.
@@ -277,11 +324,7 @@ int NewIoString(lua_State* L) {
 /// (io, bytes): a number is written as Lua writes it.
 int IoWrite(lua_State* L) {
     PbIoString& io = PbIoStringData::Get(L, 1);
-    std::size_t size = 0;
-    if (const char* text = lua_tolstring(L, 2, &size))
-        io.bytes.append(text, size);
-    else
-        io.bytes += PbBytesAt(L, 2);
+    io.bytes += BytesAt(L, 2);
     return 0;
 }
 
@@ -290,7 +333,7 @@ int IoSub(lua_State* L) {
     const std::string& bytes = PbIoStringData::Get(L, 1).bytes;
     const std::int64_t first = Whole(L, 2), last = Whole(L, 3);
     if (first < 1 || last > std::ssize(bytes) || first > last)
-        throw ArgumentError("the bytes {} to {} lie outside the {} there are", first, last, bytes.size());
+        throw ArgumentError(FixedText("Out of range")); // The classic module's words
     lua_pushlstring(L, bytes.data() + first - 1, last - first + 1);
     return 1;
 }
@@ -308,11 +351,11 @@ int IoToString(lua_State* L) {
 
 void PublishIoString(lua_State* L) {
     PushPbFunctions(L, "pb.new_iostring",
-                    {{"write", Guarded<IoWrite>}, {"sub", Guarded<IoSub>}, {"clear", Guarded<IoClear>}});
+                    {{"write", PbGuarded<IoWrite>}, {"sub", PbGuarded<IoSub>}, {"clear", PbGuarded<IoClear>}});
     PbIoStringData::Publish(L, -1);
     lua_pop(L, 1);
     luaL_getmetatable(L, PbIoString::NAME);
-    PushNamedFunction(L, "pb.new_iostring.tostring", Guarded<IoToString>);
+    PushNamedFunction(L, "pb.new_iostring.tostring", PbGuarded<IoToString>);
     RawSetField(L, -2, "__tostring");
     lua_pop(L, 1);
 }
@@ -325,20 +368,20 @@ void AddPbWireHelpers(lua_State* L, int table) {
                     {"varint_encoder64", Writer<Varint<Kind::Unsigned>>},
                     {"signed_varint_encoder", Writer<Varint<Kind::Signed>>},
                     {"signed_varint_encoder64", Writer<Varint<Kind::Signed>>},
-                    {"varint_decoder", Guarded<VarintDecoder<std::uint64_t, false>>},
-                    {"varint_decoder64", Guarded<VarintDecoder<std::uint64_t, true>>},
-                    {"signed_varint_decoder", Guarded<VarintDecoder<std::int64_t, false>>},
-                    {"signed_varint_decoder64", Guarded<VarintDecoder<std::int64_t, true>>},
-                    {"read_tag", Guarded<ReadTag>},
+                    {"varint_decoder", PbGuarded<VarintDecoder<std::uint64_t, false>>},
+                    {"varint_decoder64", PbGuarded<VarintDecoder<std::uint64_t, true>>},
+                    {"signed_varint_decoder", PbGuarded<VarintDecoder<std::int64_t, false>>},
+                    {"signed_varint_decoder64", PbGuarded<VarintDecoder<std::int64_t, true>>},
+                    {"read_tag", PbGuarded<ReadTag>},
                     {"struct_pack", Writer<StructPack>},
-                    {"struct_unpack", Guarded<StructUnpack>},
-                    {"zig_zag_encode32", Guarded<ZigZagEncode32>},
-                    {"zig_zag_decode32", Guarded<ZigZagDecode32>},
-                    {"zig_zag_encode64", Guarded<ZigZagEncode64>},
-                    {"zig_zag_decode64", Guarded<ZigZagDecode64>},
-                    {"varint_size", Guarded<VarintSize<Kind::Unsigned>>},
-                    {"signed_varint_size", Guarded<VarintSize<Kind::Signed>>},
-                    {"new_iostring", Guarded<NewIoString>}});
+                    {"struct_unpack", PbGuarded<StructUnpack>},
+                    {"zig_zag_encode32", PbGuarded<ZigZagEncode32>},
+                    {"zig_zag_decode32", PbGuarded<ZigZagDecode32>},
+                    {"zig_zag_encode64", PbGuarded<ZigZagEncode64>},
+                    {"zig_zag_decode64", PbGuarded<ZigZagDecode64>},
+                    {"varint_size", PbGuarded<VarintSize<Kind::Unsigned>>},
+                    {"signed_varint_size", PbGuarded<VarintSize<Kind::Signed>>},
+                    {"new_iostring", PbGuarded<NewIoString>}});
     PublishIoString(L);
 }
 
