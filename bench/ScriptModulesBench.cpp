@@ -2,6 +2,7 @@
 #include "engine/script/LuaRef.h"
 #include "support/GameTest.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace qx::test {
@@ -20,7 +21,23 @@ assert(#bytes == 633)
 )lua";
 
 /// The wire helpers that generated code calls, each written as plainly as the C API allows: what ours must match.
+/// They do the same work as ours, no less: a number is refused where converting it would be undefined, and a position
+/// is checked as a number before it becomes an integer.
 namespace by_hand {
+
+std::int64_t Integer(lua_State* L, int index) {
+    const double number = luaL_checknumber(L, index);
+    if (!(std::fabs(number) < 0x1p63))
+        luaL_argerror(L, index, "out of range");
+    return static_cast<std::int64_t>(number);
+}
+
+std::size_t Position(lua_State* L, int index, std::size_t size) {
+    const double at = luaL_checknumber(L, index);
+    if (!(at > -1 && at < static_cast<double>(size)))
+        luaL_argerror(L, index, "out of range");
+    return static_cast<std::size_t>(at);
+}
 
 int Write(lua_State* L, const char* bytes, std::size_t size) {
     lua_pushvalue(L, 1);
@@ -30,9 +47,8 @@ int Write(lua_State* L, const char* bytes, std::size_t size) {
 }
 
 int VarintEncoder(lua_State* L) {
-    luaL_checktype(L, 1, LUA_TFUNCTION);
     char bytes[10];
-    auto value = static_cast<std::uint64_t>(static_cast<std::int64_t>(luaL_checknumber(L, 2)));
+    auto value = static_cast<std::uint64_t>(Integer(L, 2));
     std::size_t size = 0;
     for (; value >= 0x80; value >>= 7)
         bytes[size++] = static_cast<char>(value | 0x80);
@@ -41,47 +57,62 @@ int VarintEncoder(lua_State* L) {
 }
 
 int StructPack(lua_State* L) {
-    luaL_checktype(L, 1, LUA_TFUNCTION);
-    const auto format = static_cast<char>(luaL_checkinteger(L, 2));
-    const double value = luaL_checknumber(L, 3);
+    const auto format = static_cast<char>(Integer(L, 2));
     char bytes[8];
     if (format == 'd') {
+        const double value = luaL_checknumber(L, 3);
         std::memcpy(bytes, &value, 8);
         return Write(L, bytes, 8);
     }
-    const auto word = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+    const auto word = static_cast<std::uint32_t>(Integer(L, 3));
     std::memcpy(bytes, &word, 4);
     return Write(L, bytes, 4);
 }
 
+template <class Word>
+int PushFixed(lua_State* L, const char* bytes, std::size_t size, std::size_t at) {
+    if (sizeof(Word) > size - at)
+        return luaL_error(L, "out of range");
+    Word word{};
+    std::memcpy(&word, bytes + at, sizeof(Word));
+    lua_pushnumber(L, static_cast<double>(word));
+    return 1;
+}
+
 int StructUnpack(lua_State* L) {
-    const auto format = static_cast<char>(luaL_checkinteger(L, 1));
+    const auto format = static_cast<char>(Integer(L, 1));
     std::size_t size = 0;
     const char* bytes = luaL_checklstring(L, 2, &size);
-    const lua_Integer at = luaL_checkinteger(L, 3);
-    const std::size_t width = format == 'd' || format == 'q' || format == 'Q' ? 8 : 4;
-    if (at < 0 || static_cast<std::size_t>(at) + width > size)
-        return luaL_error(L, "out of range");
-    std::uint32_t word = 0;
-    std::memcpy(&word, bytes + at, 4);
-    lua_pushnumber(L, word);
-    return 1;
+    const std::size_t at = Position(L, 3, size);
+    switch (format) {
+    case 'i':
+        return PushFixed<std::int32_t>(L, bytes, size, at);
+    case 'I':
+        return PushFixed<std::uint32_t>(L, bytes, size, at);
+    case 'q':
+        return PushFixed<std::int64_t>(L, bytes, size, at);
+    case 'Q':
+        return PushFixed<std::uint64_t>(L, bytes, size, at);
+    case 'f':
+        return PushFixed<float>(L, bytes, size, at);
+    case 'd':
+        return PushFixed<double>(L, bytes, size, at);
+    default:
+        return luaL_error(L, "bad format");
+    }
 }
 
 int VarintDecoder(lua_State* L) {
     std::size_t size = 0;
     const char* bytes = luaL_checklstring(L, 1, &size);
-    const lua_Integer at = luaL_checkinteger(L, 2);
-    if (at < 0 || static_cast<std::size_t>(at) >= size)
-        return luaL_error(L, "out of range");
+    std::size_t i = Position(L, 2, size);
     std::uint64_t value = 0;
-    std::size_t i = at;
     for (int shift = 0; i < size && shift < 70; shift += 7) {
         const auto byte = static_cast<std::uint8_t>(bytes[i++]);
         value |= std::uint64_t(byte & 0x7F) << shift;
         if (byte < 0x80) {
             lua_pushnumber(L, static_cast<double>(value));
-            lua_pushinteger(L, static_cast<lua_Integer>(i));
+            lua_pushnumber(L, static_cast<double>(i));
             return 2;
         }
     }
@@ -91,21 +122,19 @@ int VarintDecoder(lua_State* L) {
 int ReadTag(lua_State* L) {
     std::size_t size = 0;
     const char* bytes = luaL_checklstring(L, 1, &size);
-    const lua_Integer at = luaL_checkinteger(L, 2);
-    if (at < 0 || static_cast<std::size_t>(at) >= size)
-        return luaL_error(L, "out of range");
+    const std::size_t at = Position(L, 2, size);
     std::size_t end = at;
     while (end < size && static_cast<std::uint8_t>(bytes[end]) >= 0x80)
         ++end;
     if (end == size)
         return luaL_error(L, "bad key");
     lua_pushlstring(L, bytes + at, end + 1 - at);
-    lua_pushinteger(L, static_cast<lua_Integer>(end + 1));
+    lua_pushnumber(L, static_cast<double>(end + 1));
     return 2;
 }
 
 int ZigZagEncode32(lua_State* L) {
-    const auto n = static_cast<std::int32_t>(static_cast<std::int64_t>(luaL_checknumber(L, 1)));
+    const auto n = static_cast<std::int32_t>(Integer(L, 1));
     lua_pushnumber(L, (static_cast<std::uint32_t>(n) << 1) ^ static_cast<std::uint32_t>(n >> 31));
     return 1;
 }
