@@ -50,13 +50,25 @@ using PbIoStringData = PbUserdata<PbIoString>;
     return OtherBytes(L, index);
 }
 
+/// The number at `index`, or a text that reads as one. Only a 0, which lua_tonumber also gives for anything else, is
+/// asked again whether it is one: a flag that the call writes and the caller reads back at once stalls the processor,
+/// at a cost that shows in a whole message's parse.
+struct Read {
+    double number;
+    bool isNumber;
+};
+
+[[gnu::always_inline]] inline Read ReadNumber(lua_State* L, int index) {
+    const double number = lua_tonumber(L, index);
+    return {number, number != 0 || lua_isnumber(L, index)};
+}
+
 /// A real number: a number, or a text that reads as one.
 [[gnu::always_inline]] inline double Real(lua_State* L, int index) {
-    int isNumber = 0;
-    const double number = lua_tonumberx(L, index, &isNumber);
-    if (!isNumber) [[unlikely]]
+    const Read read = ReadNumber(L, index);
+    if (!read.isNumber) [[unlikely]]
         ThrowNotNumber(L, index);
-    return number;
+    return read.number;
 }
 
 /// The numbers these helpers take: a number, or a text that reads as one, is cut towards zero and converted as C
@@ -80,8 +92,7 @@ enum class Kind { Signed, Unsigned };
 }
 
 [[gnu::always_inline]] inline std::uint64_t Integer(lua_State* L, int index, Kind kind) {
-    int isNumber = 0;
-    const double number = lua_tonumberx(L, index, &isNumber);
+    const auto [number, isNumber] = ReadNumber(L, index);
     if (isNumber && std::fabs(number) < 0x1p63) [[likely]] // Both kinds take these as the signed value's bits.
         return static_cast<std::uint64_t>(static_cast<std::int64_t>(number));
     return OtherInteger(L, index, kind, isNumber, number);
@@ -152,8 +163,15 @@ struct Position {
 /// (s, pos) at `index`: pos must point into s, and is cut towards zero: 0.5 is 0. A number stands for its text, as in
 /// Lua's string functions.
 [[gnu::always_inline]] inline Position PositionAt(lua_State* L, int index) {
-    const std::string_view bytes = BytesAt(L, index);
-    const double at = Real(L, index + 1);
+    // The length that lua_tolstring writes is read once the next call has returned, for the same reason as in
+    // ReadNumber.
+    std::size_t size = 0;
+    const char* text = lua_tolstring(L, index, &size);
+    const Read position = ReadNumber(L, index + 1);
+    const std::string_view bytes = text ? std::string_view(text, size) : OtherBytes(L, index);
+    if (!position.isNumber) [[unlikely]]
+        ThrowNotNumber(L, index + 1);
+    const double at = position.number;
     if (!(at > -1 && at < static_cast<double>(static_cast<std::int64_t>(bytes.size())))) [[unlikely]]
         ThrowPositionOutside(L, index + 1, bytes.size());
     return {bytes, static_cast<std::size_t>(static_cast<std::int64_t>(at))};
@@ -226,8 +244,7 @@ int ReadTag(lua_State* L) {
 
 /// An int32 from a number that fits one; a 5LL keeps its low bits.
 std::int32_t Int32(lua_State* L, int index) {
-    int isNumber = 0;
-    const double number = lua_tonumberx(L, index, &isNumber);
+    const auto [number, isNumber] = ReadNumber(L, index);
     if (isNumber && number > -0x1p31 - 1 && number < 0x1p31) [[likely]]
         return static_cast<std::int32_t>(number);
     if (isNumber)
