@@ -12,24 +12,66 @@
 #include <sstream>
 #include <vector>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace qx::test {
 
-/// The processor time that a process has had, in seconds.
-double CpuSeconds(int process) {
-    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+/// The fields of /proc/ID/stat, for a process or a thread, that follow the name, which may hold spaces: the third on.
+std::istringstream StatFields(int id) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", id));
     const std::string text{std::istreambuf_iterator<char>(stat), {}};
-    // The fields after the name, which may hold spaces, from the third on: the 14th and 15th are user and system time.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string skipped;
-    for (int field = 3; field < 14; ++field)
-        fields >> skipped;
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return std::istringstream(text.substr(text.rfind(')') + 2));
 }
+
+/// Field `number` of /proc/ID/stat, counted from 1, where it is a number.
+double StatField(int id, int number) {
+    std::istringstream fields = StatFields(id);
+    std::string skipped;
+    for (int field = 3; field < number; ++field)
+        fields >> skipped;
+    double value = 0;
+    fields >> value;
+    return value;
+}
+
+/// The processor time that a process has had, in seconds: its user and system time, the 14th and 15th fields.
+double CpuSeconds(int process) {
+    return (StatField(process, 14) + StatField(process, 15)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Keeps a thread on one processor for as long as it lives; 0 is the calling thread.
+class KeptOn {
+public:
+    KeptOn(int thread, int processor) : m_Thread(thread) {
+        sched_getaffinity(thread, sizeof m_Allowed, &m_Allowed);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(processor, &one);
+        sched_setaffinity(thread, sizeof one, &one);
+    }
+    KeptOn(const KeptOn&) = delete;
+    ~KeptOn() { sched_setaffinity(m_Thread, sizeof m_Allowed, &m_Allowed); }
+
+    /// The processor that a thread last ran on: the 39th field.
+    static int ProcessorOf(int thread) { return static_cast<int>(StatField(thread, 39)); }
+
+    /// The processor that the calling thread runs on, or if that is `taken`, another that it may run on.
+    static int ProcessorBeside(int taken) {
+        if (const int processor = sched_getcpu(); processor != taken)
+            return processor;
+        cpu_set_t allowed;
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        for (int processor = 0;; ++processor)
+            if (processor != taken && CPU_ISSET(processor, &allowed))
+                return processor;
+    }
+
+private:
+    int m_Thread;
+    cpu_set_t m_Allowed;
+};
 
 class NetworkBench : public GameTest {
 protected:
@@ -81,26 +123,39 @@ protected:
         return {theirs / ours, ourCpu / theirCpu, ours};
     }
 
-    /// The median time of the scripts' requests in turn, back to back, over that of node's client doing `nodeWork`:
-    /// the least of each's rounds, taken in turn. The scripts' `work()` asks once and counts `done` up to 1.
-    double MedianOverNode(const std::string& nodeWork, const std::string& url, int count) {
+    /// The median time of the scripts' requests in turn, back to back, over that of node's client doing `nodeWork`,
+    /// on `server`: the least of each's rounds, taken in turn. The scripts' `work()` asks once and counts `done` up
+    /// to 1.
+    ///
+    /// Which processor a client has, against the server's, moves a request's time by a tenth, more than the clients
+    /// differ by: node's client took 72 us on one processor and 80 on another, against a server on a third. So the
+    /// server's thread stays where it is, and in each turn both clients run on the processor of the scripts' thread.
+    /// Left to the system, node's client, a new process each turn, would draw a place anew three times and ours once.
+    double MedianOverNode(const std::string& nodeWork, const std::string& url, int count, const Process& server) {
         Global("COUNT", 1.0);
         StepUntil("connected");
         const LuaFunction work = LuaState::LoadText("done = 0 work()", "=work");
         const LuaFunction isDone = LuaState::LoadText("return done == COUNT", "=condition");
+        const int serverProcessor = KeptOn::ProcessorOf(server.Id());
+        const KeptOn serverKept(server.Id(), serverProcessor);
         std::vector<double> times(count);
         double ours = 1e9, theirs = 1e9;
         for (int turn = 0; turn < 3; ++turn) {
-            for (int round = 0; round < ROUNDS; ++round) {
-                for (double& time : times)
-                    time = SecondsFor([&] {
-                        for (work.Call(); !isDone.Call<bool>();)
-                            Step();
-                    });
-                std::ranges::nth_element(times, times.begin() + count / 2);
-                ours = std::min(ours, times[count / 2]);
+            const int processor = KeptOn::ProcessorBeside(serverProcessor);
+            {
+                const KeptOn kept(0, processor);
+                for (int round = 0; round < ROUNDS; ++round) {
+                    for (double& time : times)
+                        time = SecondsFor([&] {
+                            for (work.Call(); !isDone.Call<bool>();)
+                                Step();
+                        });
+                    std::ranges::nth_element(times, times.begin() + count / 2);
+                    ours = std::min(ours, times[count / 2]);
+                }
             }
-            Process node({"node", RepositoryPath("tests/peers/clients.js"), nodeWork, url, std::to_string(count),
+            Process node({"taskset", "--cpu-list", std::to_string(processor), "node",
+                          RepositoryPath("tests/peers/clients.js"), nodeWork, url, std::to_string(count),
                           std::to_string(ROUNDS)});
             theirs = std::min(theirs, std::stod(node.WaitForLine("median ")));
             node.Wait();
@@ -136,7 +191,7 @@ TEST_F(NetworkBench, Channel) {
     )");
     const std::string bare = server.Url("ws") + "/socket.io/?EIO=3&transport=websocket";
     Report("channel requests in turn: the median request's time over a bare WebSocket client's",
-           MedianOverNode("in-turn-bare", bare, 2000), AtMost(1));
+           MedianOverNode("in-turn-bare", bare, 2000, server), AtMost(1));
     Report("  their rate over the bare client's", RaceNode("in-turn-bare", bare, 2000, server).speed);
     Report("allocations of a channel request on the main thread, once warm", AllocationsPerRequest(1000), AtMost(0));
     Lua(R"(
