@@ -57,15 +57,17 @@ public:
     /// The processor that a thread last ran on: the 39th field.
     static int ProcessorOf(int thread) { return static_cast<int>(StatField(thread, 39)); }
 
-    /// The processor that the calling thread runs on, or if that is `taken`, another that it may run on.
+    /// The processor that the calling thread runs on, or if that is `taken`, another that it may run on; `taken`
+    /// itself on a machine of one.
     static int ProcessorBeside(int taken) {
         if (const int processor = sched_getcpu(); processor != taken)
             return processor;
         cpu_set_t allowed;
         sched_getaffinity(0, sizeof allowed, &allowed);
-        for (int processor = 0;; ++processor)
+        for (int processor = 0; processor < CPU_SETSIZE; ++processor)
             if (processor != taken && CPU_ISSET(processor, &allowed))
                 return processor;
+        return taken;
     }
 
 private:
