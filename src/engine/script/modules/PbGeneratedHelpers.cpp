@@ -163,17 +163,19 @@ struct Position {
 /// (s, pos) at `index`: pos must point into s, and is cut towards zero: 0.5 is 0. A number stands for its text, as in
 /// Lua's string functions.
 [[gnu::always_inline]] inline Position PositionAt(lua_State* L, int index) {
-    // The length that lua_tolstring writes is read once the next call has returned, for the same reason as in
-    // ReadNumber.
+    // For the same reason as in ReadNumber, the length that lua_tolstring writes is read once the next call has
+    // returned, and the flag that lua_tonumberx writes only for a 0, which then needs no second call.
     std::size_t size = 0;
     const char* text = lua_tolstring(L, index, &size);
-    const Read position = ReadNumber(L, index + 1);
+    int isNumber = 0;
+    const double at = lua_tonumberx(L, index + 1, &isNumber);
     const std::string_view bytes = text ? std::string_view(text, size) : OtherBytes(L, index);
-    if (!position.isNumber) [[unlikely]]
-        ThrowNotNumber(L, index + 1);
-    const double at = position.number;
-    if (!(at > -1 && at < static_cast<double>(static_cast<std::int64_t>(bytes.size())))) [[unlikely]]
+    if (!(at > -1 && at < static_cast<double>(static_cast<std::int64_t>(bytes.size()))) || (at == 0 && !isNumber))
+        [[unlikely]] {
+        if (!isNumber)
+            ThrowNotNumber(L, index + 1);
         ThrowPositionOutside(L, index + 1, bytes.size());
+    }
     return {bytes, static_cast<std::size_t>(static_cast<std::int64_t>(at))};
 }
 
