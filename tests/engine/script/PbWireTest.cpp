@@ -158,6 +158,7 @@ TEST_F(PbWireTest, GeneratedCodeHelpersConvertAndMeasure) {
             {"Out of range", io.sub, pb.new_iostring(), 3, 2},
             {"bad argument #2 to '?' (string expected, got table)", io.write, io, {}},
             {"bad argument #3 to '?' (number expected, got string)", io.sub, io, 1, "x"},
+            {"bad argument #1 to '?' (protobuf.IOString expected, got number)", io.write, 1, "x"},
         } do
             equal({select(2, pcall(unpack(case, 2)))}, {case[1]})
         end

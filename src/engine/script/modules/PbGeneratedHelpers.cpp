@@ -19,7 +19,7 @@ namespace {
 
 /// The byte buffer of new_iostring.
 struct PbIoString {
-    static constexpr const char* NAME = "pb.IOString";
+    static constexpr const char* NAME = "protobuf.IOString";
     static constexpr std::uint64_t TAG = 0x70622E494F537472;
 
     std::string bytes;
