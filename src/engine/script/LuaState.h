@@ -104,31 +104,39 @@ private:
 /// member if one is given, and the error.
 void PushCallError(lua_State* L, const std::exception& error, const char* member = nullptr);
 
-/// Makes a lua_CFunction of a function that throws. Push it with PushNamedFunction.
-template <int (*Thunk)(lua_State*)>
-int Guarded(lua_State* L) {
+/// How a guarded function words an error that is not a script's own value: pushes the message to raise.
+using ErrorWording = void (*)(lua_State* L, const std::exception& error);
+
+/// Makes a lua_CFunction of a function that throws: a script's error value is raised again as it was raised, any
+/// other error as `Word` words it.
+template <int (*Thunk)(lua_State*), ErrorWording Word>
+int GuardedAs(lua_State* L) {
     try {
         return Thunk(L);
     } catch (const RaisedValue& error) {
         error.Push(L);
     } catch (const std::exception& error) {
-        PushCallError(L, error);
+        Word(L, error);
     }
     return lua_error(L); // Only now: the exception and every C++ object are gone.
 }
 
-/// Guarded, for an accessor called with (self, name): its errors name the member too.
-template <int (*Thunk)(lua_State*)>
-int GuardedMember(lua_State* L) {
-    try {
-        return Thunk(L);
-    } catch (const RaisedValue& error) {
-        error.Push(L);
-    } catch (const std::exception& error) {
-        PushCallError(L, error, lua_tostring(L, 2));
-    }
-    return lua_error(L);
+inline void PushFunctionError(lua_State* L, const std::exception& error) {
+    PushCallError(L, error);
 }
+
+/// For an accessor called with (self, name): the error names the member too.
+inline void PushMemberError(lua_State* L, const std::exception& error) {
+    PushCallError(L, error, lua_tostring(L, 2));
+}
+
+/// A lua_CFunction of a function that throws. Push it with PushNamedFunction.
+template <int (*Thunk)(lua_State*)>
+constexpr lua_CFunction Guarded = GuardedAs<Thunk, PushFunctionError>;
+
+/// Guarded, for an accessor called with (self, name).
+template <int (*Thunk)(lua_State*)>
+constexpr lua_CFunction GuardedMember = GuardedAs<Thunk, PushMemberError>;
 
 /// Pushes a Guarded function with the name its errors carry. The `upvalues` values on top of the stack become its
 /// upvalues 2 and onwards.

@@ -4,6 +4,12 @@
 
 namespace qx {
 
+void PushPbError(lua_State* L, const std::exception& error) {
+    luaL_where(L, 1);
+    lua_pushstring(L, error.what());
+    lua_concat(L, 2);
+}
+
 void ThrowPbArgument(lua_State* L, int argument, std::string_view text) {
     lua_Debug frame;
     if (!lua_getstack(L, 0, &frame))

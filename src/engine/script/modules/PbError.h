@@ -9,19 +9,10 @@ namespace qx {
 /// pb fails in the words of the module that scripts are written for, since scripts and their tests match them: what a
 /// function throws is raised after the position of the Lua code that called it, as luaL_error adds it, and what a hook
 /// raised as it was raised.
+void PushPbError(lua_State* L, const std::exception& error);
+
 template <int (*Thunk)(lua_State*)>
-int PbGuarded(lua_State* L) {
-    try {
-        return Thunk(L);
-    } catch (const RaisedValue& error) {
-        error.Push(L);
-    } catch (const std::exception& error) {
-        luaL_where(L, 1);
-        lua_pushstring(L, error.what());
-        lua_concat(L, 2);
-    }
-    return lua_error(L); // Only now: the exception and every C++ object are gone.
-}
+constexpr lua_CFunction PbGuarded = GuardedAs<Thunk, PushPbError>;
 
 /// Throws "bad argument #2 to 'encode' (text)", as Lua's own library names an argument of the running function ('?'
 /// when the caller gave it no name, and a method's arguments counted after its object).
